@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/gpu/bitmap.h"
+#include "engine/gpu/gpu_object.h"
+#include "engine/gpu/texture.h"
+
+namespace korvalen {
+
+// A texture that is drawn into, with a depth buffer. Its first row is the picture's bottom. Needs a context.
+class RenderTarget {
+public:
+    explicit RenderTarget(PixelSize size);
+
+    PixelSize Size() const { return _color.Size(); }
+    const Texture& Picture() const { return _color; }
+
+    // Makes the whole target the place that is drawn to.
+    void Bind() const;
+
+    Bitmap ReadPixels() const;
+
+private:
+    Texture _color;
+    GpuObject _depth{GpuObject::Kind::Renderbuffer};
+    GpuObject _framebuffer{GpuObject::Kind::Framebuffer};
+};
+
+// The pixels of the place that is being drawn to.
+Bitmap ReadBoundPixels(PixelSize size);
+
+}  // namespace korvalen

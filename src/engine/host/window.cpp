@@ -1,0 +1,84 @@
+#include "engine/host/window.h"
+
+#include <stdexcept>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "engine/gpu/render_target.h"
+
+namespace korvalen {
+
+Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, _offscreen ? "offscreen" : nullptr,
+                            _offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("reach the display");
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    _window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
+                         options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window) Fail("open a window");
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) Fail("start OpenGL ES 3.0");
+    SDL_GL_SetSwapInterval(_offscreen ? 0 : 1);
+}
+
+Window::~Window() {
+    Close();
+}
+
+PixelSize Window::Size() const {
+    PixelSize size;
+    SDL_GetWindowSize(_window, &size.width, &size.height);
+    return size;
+}
+
+PixelSize Window::DrawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(_window, &size.width, &size.height);
+    return size;
+}
+
+void Window::Resize(PixelSize size) {
+    SDL_SetWindowSize(_window, size.width, size.height);
+}
+
+void Window::Bind() const {
+    const PixelSize size = DrawableSize();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.width, size.height);
+}
+
+Bitmap Window::Screenshot() const {
+    Bind();
+    Bitmap picture = ReadBoundPixels(DrawableSize());
+    for (Pixel& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(_window);
+    // Without a display nothing waits for the frame, and the driver would queue frames without limit.
+    if (_offscreen) glFinish();
+}
+
+void Window::Close() {
+    if (_context) SDL_GL_DeleteContext(_context);
+    if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::Fail(const char* action) {
+    const std::string message = fmt::format("cannot {}: {}", action, SDL_GetError());
+    Close();
+    throw std::runtime_error(message);
+}
+
+}  // namespace korvalen
