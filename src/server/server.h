@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "server/server_options.h"
+
+namespace korvalen {
+class AssetStore;
+class Clock;
+}  // namespace korvalen
+
+namespace korvalen::server {
+
+// The whole server. It accepts connections from construction to destruction, on threads of its own: one for the
+// network, where every service lives, and workers for the database and for password hashing.
+class Server {
+public:
+    // Throws std::runtime_error with a one-line reason when it cannot start. The clock is read from several threads.
+    Server(const ServerOptions& options, const AssetStore& assets, const Clock& clock);
+    ~Server();
+
+    // With the port that it really has.
+    const protocol::HostAndPort& Address() const;
+    const std::string& Fingerprint() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace korvalen::server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/files.h"
+#include "protocol/transport/address.h"
+#include "protocol/transport/stream.h"
+
+namespace korvalen::server {
+
+// A sustained rate, and how much may come at once.
+struct Rate {
+    double perSecond = 0;
+    double burst = 0;
+};
+
+// What one client, or one address, may ask of the server. Loopback is exempt from the limits per address.
+struct Limits {
+    int connections = 4096;
+    int connectionsPerAddress = 64;
+    Rate newConnectionsPerAddress{10, 60};
+    Rate registrationsPerAddress{1.0 / 60, 30};
+    Rate messagesPerConnection{200, 1000};
+    Rate bytesPerConnection{128 * 1024, 1024 * 1024};
+    int waitingJobs = 4096;
+    int waitingJobsPerConnection = 64;
+    protocol::StreamLimits stream;
+};
+
+struct ServerOptions {
+    // TCP and UDP share the port number; 0 takes any that is free.
+    protocol::HostAndPort listen{"127.0.0.1", 0};
+    Path dataFolder;
+    std::string region = "eu";
+
+    // The operator's own, in PEM. Without them the server makes a certificate and keeps it in its data folder.
+    Path certificateFile;
+    Path keyFile;
+
+    Limits limits;
+};
+
+}  // namespace korvalen::server
