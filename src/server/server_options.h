@@ -19,7 +19,6 @@ struct Limits {
     Rate newConnectionsPerAddress{10, 60};
     Rate registrationsPerAddress{1.0 / 60, 30};
     Rate messagesPerConnection{200, 1000};
-    Rate bytesPerConnection{128 * 1024, 1024 * 1024};
     int waitingJobs = 4096;
     int waitingJobsPerConnection = 64;
     protocol::StreamLimits stream;

@@ -8,7 +8,7 @@ void ServerConnection::Connect(const ServerEndpoint& server) {
     Disconnect();
     _stream = std::make_unique<protocol::Stream>(
         _network.Loop(), server.address, _network.TrustFor(server),
-        protocol::StreamLimits{.largestFrame = protocol::kLargestFrameToClient},
+        protocol::StreamLimits{.largestFrame = protocol::kLargestFrameToClient, .mostReceivedBytesPerBeat = SIZE_MAX},
         protocol::Stream::Handlers{.onOpen = [this] { opened.Raise(); },
                                    .onFrame = [this](const protocol::Frame& frame) { Receive(frame); },
                                    .onClosed = [this](const protocol::Disconnection& why) { HandleClosed(why); }});

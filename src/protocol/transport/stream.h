@@ -27,9 +27,10 @@ struct Disconnection {
 
 struct StreamLimits {
     size_t largestFrame = kLargestFrameToServer;
-    size_t mostQueuedBytes = 2 * kLargestFrameToClient;
+    size_t mostQueuedBytes = kLargestFrameToClient;
+    size_t mostReceivedBytesPerBeat = 1024 * 1024;
 
-    // Each end sends a heartbeat this often, and gives up after so many beats without a frame from the other. Counting
+    // Each end sends a heartbeat this often, and gives up after so many beats of silence from the other. Counting
     // beats rather than seconds keeps an end that was itself suspended from blaming the other.
     double heartbeatSeconds = 2;
     int mostSilentBeats = 7;
@@ -79,6 +80,7 @@ private:
     Bytes _sentBeforeOpen;
     bool _opened = false;
     int _silentBeats = 0;
+    size_t _bytesThisBeat = 0;
     Lifetime _lifetime;
 };
 
