@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include <fmt/core.h>
+
 #include "base/bit_stream.h"
 #include "base/data_node.h"
 
@@ -28,10 +30,15 @@ void Fixed::Serialize(BitStream& stream) {
 }
 
 void Read(const DataNode& node, Fixed& value) {
-    constexpr double kLimit = 1'000'000;
-    const double number = node.AsDouble();
-    node.Require(number >= -kLimit && number <= kLimit, "must be between -1000000 and 1000000");
-    value = Fixed::FromDouble(number);
+    value = ReadBetween(node, -1'000'000, 1'000'000);
+}
+
+Fixed ReadBetween(const DataNode& node, Fixed min, Fixed max) {
+    const Fixed value = Fixed::FromDouble(node.AsDouble());
+    if (value < min || value > max) {
+        node.Fail(fmt::format("must be between {:.7g} and {:.7g}", min.AsDouble(), max.AsDouble()));
+    }
+    return value;
 }
 
 Fixed Sqrt(Fixed value) {

@@ -86,6 +86,9 @@ private:
 // Reads a number between -1,000,000 and 1,000,000.
 void Read(const DataNode& node, Fixed& value);
 
+// Reads a number and refuses one outside the bounds.
+Fixed ReadBetween(const DataNode& node, Fixed min, Fixed max);
+
 inline namespace literals {
 
 consteval Fixed operator""_fx(long double value) {
