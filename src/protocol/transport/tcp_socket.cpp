@@ -23,9 +23,9 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
     explicit State(EventLoop& loop) : socket(loop.Context()), resolver(loop.Context()) {}
 
     // A completion that keeps this state alive, takes the next step on success, and is silent once the owner has gone.
-    template <class Step>
+    template <class... Results, class Step>
     auto Then(Step step) {
-        return [self = shared_from_this(), step](std::error_code error, const auto&... results) {
+        return [self = shared_from_this(), step](std::error_code error, const Results&... results) {
             if (self->ended) return;
             if (error) return self->End(error);
             step(results...);
@@ -34,12 +34,13 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
 
     void Connect(const HostAndPort& server) {
         const auto connect = [this](const tcp::resolver::results_type& endpoints) {
-            asio::async_connect(socket, endpoints, Then([this](const tcp::endpoint&) {
+            asio::async_connect(socket, endpoints, Then<tcp::endpoint>([this](const tcp::endpoint&) {
                                     Start();
                                     handlers.onConnected();
                                 }));
         };
-        resolver.async_resolve(server.host, std::to_string(server.port), tcp::resolver::numeric_service, Then(connect));
+        resolver.async_resolve(server.host, std::to_string(server.port), tcp::resolver::numeric_service,
+                               Then<tcp::resolver::results_type>(connect));
     }
 
     void Start() {
