@@ -34,11 +34,17 @@ public:
         _isVerified = isVerified;
     }
 
-    // An independent frame of the same match with the same state.
+    // An independent frame of the same match with the same number and state, and no events.
     virtual std::unique_ptr<FrameBase> Clone() const = 0;
 
     // Takes the state, but not the events, of a frame of the same match. Allocates nothing.
     virtual void CopyFrom(const FrameBase& other) = 0;
+
+    // Takes the other's number as well.
+    void Become(const FrameBase& other) {
+        CopyFrom(other);
+        SetTick(other.Number(), other.IsVerified());
+    }
 
     // Sets the match up on frame 0. Not called on a frame that is restored from a snapshot.
     virtual void Start() = 0;

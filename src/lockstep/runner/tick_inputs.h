@@ -17,7 +17,7 @@ using InputBytes = std::array<uint8_t, kInputSize>;
 
 enum class InputFlags : uint8_t {
     None = 0,
-    Repeated = 1,          // The seat's input was late, or is still a prediction, so its last one stands in.
+    Repeated = 1,          // The seat's last input stands in for a late one. The rules must not depend on this.
     PlayerNotPresent = 2,  // Nobody sits here: a bot's seat, or a player who is cut off. The bytes are zero.
     Command = 8,           // The attached bytes are meant for the runner and are not player data.
 };
