@@ -25,4 +25,8 @@ const T* FindProperty(const Properties& properties, std::string_view key) {
 
 void ApplyChanges(Properties& properties, const Properties& changes);
 
+// Roughly the memory that they take.
+size_t SizeOf(const PropertyValue& value);
+size_t SizeOf(const Properties& properties);
+
 }  // namespace korvalen::protocol

@@ -22,6 +22,7 @@ struct RoomPlayer {
     Properties properties;
 
     bool operator==(const RoomPlayer&) const = default;
+    void Describe(auto& fields) { fields(id, userId, isMaster, isInactive, properties); }
 };
 
 // Who may find and enter a room.
@@ -35,6 +36,7 @@ struct RoomSettings {
     std::vector<std::string> lobbyProperties;
 
     bool operator==(const RoomSettings&) const = default;
+    void Describe(auto& fields) { fields(isOpen, isVisible, maxPlayers, lobbyProperties); }
 };
 
 // A room, as all of its members see it.
@@ -56,6 +58,7 @@ struct Room {
     void SetMaster(int32_t id);
 
     bool operator==(const Room&) const = default;
+    void Describe(auto& fields) { fields(name, settings, properties, players); }
 };
 
 struct RoomOptions {
@@ -65,6 +68,8 @@ struct RoomOptions {
     // How long the room outlives its last member, active or not.
     int32_t emptyRoomTtlMs = 0;
     Properties properties;
+
+    void Describe(auto& fields) { fields(settings, playerTtlMs, emptyRoomTtlMs, properties); }
 };
 
 // What a random join looks for. A room must hold an equal value for every expected property that it lists in the
@@ -73,6 +78,8 @@ struct RoomFilter {
     Properties expectedProperties;
     // 0 accepts any size.
     int32_t expectedMaxPlayers = 0;
+
+    void Describe(auto& fields) { fields(expectedProperties, expectedMaxPlayers); }
 };
 
 // Where the friend look-up found a user.
@@ -84,6 +91,7 @@ struct FriendLocation {
 
     bool IsInRoom() const { return !room.empty(); }
     bool operator==(const FriendLocation&) const = default;
+    void Describe(auto& fields) { fields(userId, isOnline, room); }
 };
 
 enum class EventReceivers : uint8_t { Others, All };
