@@ -67,10 +67,13 @@ bool HostedRoom::IsOfferedTo(const RoomFilter& filter) const {
 std::optional<RoomError> HostedRoom::ObstacleTo(const UserId& user, const UserIds& companions) const {
     if (_room.FindUser(user)) return RoomError::StillInactiveMember;
     if (!_room.settings.isOpen) return RoomError::RoomClosed;
-
-    const int32_t places = _room.settings.maxPlayers > 0 ? _room.settings.maxPlayers : _limits.playersPerRoom;
-    if (_room.PlayerCount() + 1 + std::ssize(ExpectedWith(user, companions)) > places) return RoomError::RoomFull;
+    if (!HasPlacesFor(user, companions)) return RoomError::RoomFull;
     return std::nullopt;
+}
+
+bool HostedRoom::HasPlacesFor(const UserId& user, const UserIds& companions) const {
+    const int32_t places = _room.settings.maxPlayers > 0 ? _room.settings.maxPlayers : _limits.playersPerRoom;
+    return _room.PlayerCount() + 1 + std::ssize(ExpectedWith(user, companions)) <= places;
 }
 
 // Whom the room would still be waiting for once this user had joined.

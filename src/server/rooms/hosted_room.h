@@ -27,6 +27,7 @@ public:
 
     // Why a newcomer, who asks to keep places for some companions, cannot join.
     std::optional<protocol::RoomError> ObstacleTo(const protocol::UserId& user, const UserIds& companions) const;
+    bool HasPlacesFor(const protocol::UserId& user, const UserIds& companions) const;
 
     // Both return the player's id. The peer must stay until the player is deactivated or removed.
     int32_t Join(Peer& peer, const protocol::UserId& user, const UserIds& companions);

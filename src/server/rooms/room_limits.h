@@ -24,6 +24,10 @@ struct RoomLimits {
 
     // Of the commands that make the server send to others or search its rooms. A user who exceeds it is disconnected.
     Rate costlyCommands{20, 200};
+    // Those beyond it are dropped.
+    Rate datagrams{200, 1000};
+    // What the relay sends one user reliably: room for the longest history at once, but not for asking over and over.
+    Rate relayedBytes{128 * 1024, 8 * 1024 * 1024};
 };
 
 }  // namespace korvalen::server

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+#include "protocol/rooms/room_notices.h"
+#include "protocol/transport/datagram_socket.h"
+
+namespace korvalen {
+
+class ServerConnection;
+
+namespace lockstep {
+class PeerLink;
+}
+
+// The client's end of one link to a room's match: reliable messages over the room connection, and sealed datagrams
+// from a socket of its own. The runner reaches it through a PeerLink, which falls silent when this is destroyed.
+class MatchConnection : public std::enable_shared_from_this<MatchConnection> {
+public:
+    // The connection is open and outlives this. Throws NetworkError when there is no socket to be had.
+    MatchConnection(protocol::EventLoop& loop, ServerConnection& connection, uint32_t link);
+
+    // Once. Destroying the result closes the link.
+    std::unique_ptr<lockstep::PeerLink> Open();
+
+    // Both ignore what was meant for an earlier link.
+    void Accept(const protocol::rooms::LinkOpened& opened);
+    void Accept(protocol::rooms::LinkMessage message);
+
+private:
+    class Link;
+
+    void ReceiveDatagram(ByteView datagram);
+
+    ServerConnection& _connection;
+    uint32_t _link;
+    protocol::Address _server;
+    protocol::DatagramSocket _socket;
+    std::optional<protocol::DatagramSeal> _seal;
+    std::deque<Bytes> _inbox;
+    bool _isClosed = false;
+};
+
+}  // namespace korvalen

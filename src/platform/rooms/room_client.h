@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/rooms/room_connection.h"
+#include "platform/rooms/room_mirror.h"
+#include "platform/rooms/room_network.h"
+
+namespace korvalen {
+
+// The room network of a Korvalen server. Poll it after the Network, which does the receiving.
+class RoomClient final : public RoomNetwork {
+public:
+    RoomClient(Network& network, ServerEndpoint server, const Clock& clock);
+
+    void Poll() override;
+
+    bool Connect(const std::string& version, Region region) override;
+    void Disconnect() override;
+
+    RoomClientState State() const override { return _state; }
+    Region CurrentRegion() const override { return _region; }
+    int RoundTripTimeMs() const override { return _connection.RoundTripTimeMs(); }
+
+    bool CreateRoom(const std::string& name, const RoomOptions& options, const UserIds& expectedUsers = {}) override;
+    bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options,
+                          const UserIds& expectedUsers = {}) override;
+    bool JoinRoom(const std::string& name) override;
+    bool RejoinRoom(const std::string& name) override;
+    bool JoinRandomRoom(const RoomFilter& filter, const UserIds& expectedUsers = {}) override;
+    bool FindFriends(const UserIds& userIds) override;
+    bool LeaveRoom() override;
+
+    const Room* CurrentRoom() const override { return _room ? &_room->Shown() : nullptr; }
+    const RoomPlayer& LocalPlayer() const override { return _room ? _room->LocalPlayer() : _outsider; }
+
+    bool SetLocalPlayerProperties(const Properties& changes) override;
+    bool SetRoomProperties(const Properties& changes) override;
+    bool SetRoomSettings(const RoomSettings& settings) override;
+    bool HasUnconfirmedWrites() const override { return _room && _room->HasUnconfirmedWrites(); }
+    bool CloseConnection(int32_t playerId) override;
+    bool RaiseEvent(uint8_t code, const PropertyValue& content, EventReceivers receivers) override;
+
+    std::unique_ptr<lockstep::PeerLink> OpenMatchLink() override;
+
+private:
+    bool Enter(protocol::rooms::Enter request);
+    bool Write(const RoomMirror::Change& change);
+    void ForgetRoom();
+
+    void Handle(const protocol::rooms::Notice& notice);
+    void OnNotice(const protocol::rooms::Welcome& welcome);
+    void OnNotice(const protocol::rooms::Goodbye& goodbye);
+    void OnNotice(const protocol::rooms::Entered& entered);
+    void OnNotice(const protocol::rooms::EntryRefused& refused);
+    void OnNotice(const protocol::rooms::Left& left);
+    void OnNotice(const protocol::rooms::FriendsFound& found);
+    void OnRoomNews(const protocol::rooms::PlayerJoined& joined);
+    void OnRoomNews(const protocol::rooms::PlayerLeft& left);
+    void OnRoomNews(const protocol::rooms::ActivityChanged& changed);
+    void OnRoomNews(const protocol::rooms::MasterChanged& changed);
+    void OnRoomNews(const protocol::rooms::Written& written);
+    void OnRoomNews(const protocol::rooms::WriteRefused& refused);
+    void OnRoomNews(const protocol::rooms::EventRaised& event);
+
+    template <class... Parameters, class... Arguments>
+    void Tell(void (RoomListener::*callback)(Parameters...), const Arguments&... arguments) const {
+        Notify([&](RoomListener& listener) { (listener.*callback)(arguments...); });
+    }
+
+    ServerEndpoint _server;
+    RoomConnection _connection;
+    RoomClientState _state = RoomClientState::Disconnected;
+    Region _region = Region::None;
+    RoomPlayer _outsider;
+    std::optional<RoomMirror> _room;
+    bool _owesDisconnectedCallback = false;
+};
+
+}  // namespace korvalen

@@ -1,0 +1,60 @@
+#include "server/rooms/match_line.h"
+
+#include "base/clock.h"
+#include "protocol/rooms/room_notices.h"
+#include "server/host/peer.h"
+#include "server/rooms/hosted_match.h"
+#include "server/rooms/room_session.h"
+
+namespace korvalen::server {
+
+using namespace protocol;
+using namespace protocol::rooms;
+
+MatchLine::MatchLine(MatchHost& host, HostedMatch& match, RoomSession& session, uint32_t link)
+    : _host(host),
+      _match(match),
+      _session(session),
+      _link(link),
+      _channel(host.AddLine(*this)),
+      _seal(_channel, DatagramSeal::End::Server) {
+    _match.Attach(_session.playerId, *this);
+    _session.peer.Send(Notice{LinkOpened{_link, _channel}});
+}
+
+MatchLine::~MatchLine() {
+    _match.Detach(_session.playerId);
+    _host._linesByChannel.erase(_channel.id);
+}
+
+void MatchLine::ReceiveReliable(const LinkMessage& message) {
+    if (message.link != _link) return;
+    RequireWellFormed(_match.Receive(_session.playerId, message.bytes, Now()), "the relay cannot read a message");
+}
+
+void MatchLine::ReceiveDatagram(const Address& sender, ByteView datagram) {
+    const std::optional<ByteView> payload = _seal.Open(datagram);
+    if (!payload || !_session.datagrams.TryTake(Now())) return;
+
+    // A phone's address may change in mid-match. A straggler from the old one must not move it back.
+    if (_seal.OpenedNewest()) _address = sender;
+    if (!_match.Receive(_session.playerId, *payload, Now())) _session.peer.Close("the relay cannot read a datagram");
+}
+
+void MatchLine::SendReliable(ByteView message) {
+    if (_session.relayedBytes.TryTake(Now(), static_cast<double>(message.size()))) {
+        _session.peer.Send(Notice{LinkMessage{_link, {message.begin(), message.end()}}});
+    } else {
+        _session.peer.Close("it asks for a match's history too often");
+    }
+}
+
+void MatchLine::SendDatagram(ByteView message) {
+    if (_address) _host._sender(*_address, _seal.Seal(message));
+}
+
+double MatchLine::Now() const {
+    return _host._clock.Seconds();
+}
+
+}  // namespace korvalen::server

@@ -1,0 +1,56 @@
+#include "server/rooms/room_directory.h"
+
+#include <algorithm>
+
+namespace korvalen::server {
+
+ListedRoom* RoomDirectory::Find(const std::string& version, const std::string& name) {
+    const auto found = _byVersionAndName.find({version, name});
+    return found == _byVersionAndName.end() ? nullptr : &*found->second;
+}
+
+ListedRoom* RoomDirectory::FindRandom(const std::string& version, const protocol::UserId& user,
+                                      const protocol::rooms::Enter& request) {
+    ListedRoom* oldest = nullptr;
+    for (ListedRoom& listed : _rooms) {
+        const HostedRoom& room = listed.room;
+        if (listed.version != version || !room.IsOfferedTo(request.filter)) continue;
+        if (room.IsInactiveMember(user)) return &listed;
+        if (!oldest && room.HasActiveMembers() && !room.ObstacleTo(user, request.expectedUsers)) oldest = &listed;
+    }
+    return oldest;
+}
+
+ListedRoom& RoomDirectory::Create(const std::string& version, const std::string& name,
+                                  const protocol::RoomOptions& options) {
+    const auto listed = _rooms.insert(_rooms.end(), {version, HostedRoom(name, options, _limits)});
+    _byVersionAndName.emplace(std::pair(version, name), listed);
+    return *listed;
+}
+
+void RoomDirectory::NoteDeparture(ListedRoom& listed, const protocol::UserId& user, double now) {
+    if (listed.room.HasActiveMembers()) return;
+    if (listed.room.HasExpired(now)) return Close(listed);
+
+    listed.abandonedBy = user;
+    const auto isAbandonedByUser = [&](const ListedRoom& other) {
+        return !other.room.HasActiveMembers() && other.abandonedBy == user;
+    };
+    if (static_cast<size_t>(std::ranges::count_if(_rooms, isAbandonedByUser)) > _limits.abandonedRoomsPerUser) {
+        Close(*std::ranges::find_if(_rooms, isAbandonedByUser));
+    }
+}
+
+void RoomDirectory::Sweep(double now) {
+    for (auto next = _rooms.begin(); next != _rooms.end();) {
+        ListedRoom& listed = *next++;
+        listed.room.RemoveExpiredPlayers(now);
+        if (listed.room.HasExpired(now)) Close(listed);
+    }
+}
+
+void RoomDirectory::Close(const ListedRoom& listed) {
+    _rooms.erase(_byVersionAndName.extract({listed.version, listed.room.State().name}).mapped());
+}
+
+}  // namespace korvalen::server

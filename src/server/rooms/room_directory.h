@@ -1,0 +1,54 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+
+#include "server/rooms/hosted_room.h"
+
+namespace korvalen::server {
+
+class HostedMatch;
+
+struct ListedRoom {
+    std::string version;
+    HostedRoom room;
+    // From the first link to it until the room closes.
+    std::shared_ptr<HostedMatch> match;
+    // The user who was the last to be active in it.
+    protocol::UserId abandonedBy;
+};
+
+// The rooms of this server. Each version of the game has names of its own, and sees no other's rooms.
+class RoomDirectory {
+public:
+    explicit RoomDirectory(const RoomLimits& limits) : _limits(limits) {}
+
+    bool IsFull() const { return _rooms.size() >= _limits.rooms; }
+
+    ListedRoom* Find(const std::string& version, const std::string& name);
+
+    // The oldest room that is offered and has a place, but first of all one in which the user still holds a place.
+    ListedRoom* FindRandom(const std::string& version, const protocol::UserId& user,
+                           const protocol::rooms::Enter& request);
+
+    // The name must be free. A room stays where it is for as long as it has an active member.
+    ListedRoom& Create(const std::string& version, const std::string& name, const protocol::RoomOptions& options);
+
+    // To be called when a user has gone from a room, which may close it.
+    void NoteDeparture(ListedRoom& listed, const protocol::UserId& user, double now);
+
+    // Ends the players and rooms whose time-to-live has passed.
+    void Sweep(double now);
+
+private:
+    using Rooms = std::list<ListedRoom>;
+
+    void Close(const ListedRoom& listed);
+
+    const RoomLimits& _limits;
+    Rooms _rooms;  // Oldest first.
+    std::map<std::pair<std::string, std::string>, Rooms::iterator> _byVersionAndName;
+};
+
+}  // namespace korvalen::server

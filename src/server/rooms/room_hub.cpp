@@ -1,0 +1,222 @@
+#include "server/rooms/room_hub.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/clock.h"
+#include "server/accounts/tickets.h"
+
+namespace korvalen::server {
+
+using namespace protocol;
+using namespace protocol::rooms;
+
+namespace {
+
+// Also the longest that a match waits to start once its last player has joined.
+constexpr double kSweepSeconds = 0.05;
+
+std::optional<RoomError> TryJoin(RoomSession& session, ListedRoom& listed, const Enter& request) {
+    if (const auto obstacle = listed.room.ObstacleTo(session.user, request.expectedUsers)) return obstacle;
+    session.playerId = listed.room.Join(session.peer, session.user, request.expectedUsers);
+    session.listed = &listed;
+    return std::nullopt;
+}
+
+std::optional<RoomError> TryRejoin(RoomSession& session, ListedRoom& listed) {
+    if (!listed.room.IsInactiveMember(session.user)) return RoomError::NoInactiveMember;
+    session.playerId = listed.room.Rejoin(session.peer, session.user);
+    session.listed = &listed;
+    return std::nullopt;
+}
+
+}  // namespace
+
+RoomHub::RoomHub(Region region, const Tickets& tickets, const Clock& clock, DatagramSender sender, RoomLimits limits)
+    : _region(region),
+      _tickets(tickets),
+      _clock(clock),
+      _limits(limits),
+      _matches(clock, std::move(sender)),
+      _directory(_limits) {}
+
+void RoomHub::Receive(Peer& peer, const Command& command) {
+    if (const auto found = _sessions.find(peer.Id()); found != _sessions.end()) {
+        std::visit([&](const auto& body) { Handle(*found->second, body); }, command.body);
+    } else {
+        RequireWellFormed(std::holds_alternative<Hello>(command.body), "a room command came without a session");
+        Greet(peer, std::get<Hello>(command.body));
+    }
+}
+
+void RoomHub::ReceiveDatagram(const Address& sender, ByteView datagram) const {
+    _matches.ReceiveDatagram(sender, datagram);
+}
+
+void RoomHub::Disconnect(const Peer& peer) {
+    const auto found = _sessions.find(peer.Id());
+    if (found == _sessions.end()) return;
+    RoomSession& session = *found->second;
+    if (session.listed) Depart(session, Departure::KeepingThePlace);
+    _sessionsByUser.erase(session.user);
+    _sessions.erase(found);
+}
+
+double RoomHub::Advance() {
+    const std::optional<double> nextTick = _matches.Advance();
+    const double now = _clock.Seconds();
+    if (now >= _nextSweep) {
+        _directory.Sweep(now);
+        _nextSweep = now + kSweepSeconds;
+    }
+    return std::max(0.0, std::min(_nextSweep, nextTick.value_or(_nextSweep)) - now);
+}
+
+void RoomHub::Greet(Peer& peer, const Hello& hello) {
+    const auto refuse = [&](DisconnectCause cause) { peer.Send(Notice{Goodbye{cause}}); };
+    const std::optional<UserId> user = _tickets.Verify(hello.ticket);
+    if (!user) return refuse(DisconnectCause::InvalidAuthentication);
+    if (hello.region != Region::None && hello.region != _region) return refuse(DisconnectCause::InvalidRegion);
+
+    if (RoomSession* earlier = FindSession(*user)) {
+        earlier->peer.Send(Notice{Goodbye{DisconnectCause::DisconnectedByServerLogic}});
+        Disconnect(earlier->peer);
+    }
+    if (_sessions.size() >= _limits.users) return refuse(DisconnectCause::MaxConcurrentUsersReached);
+
+    const double now = _clock.Seconds();
+    auto session = std::make_unique<RoomSession>(RoomSession{
+        .peer = peer,
+        .user = *user,
+        .version = hello.version,
+        .costlyCommands = {_limits.costlyCommands, now},
+        .datagrams = {_limits.datagrams, now},
+        .relayedBytes = {_limits.relayedBytes, now},
+    });
+    _sessionsByUser[*user] = session.get();
+    _sessions[peer.Id()] = std::move(session);
+    peer.Send(Notice{Welcome{*user, _region}});
+}
+
+void RoomHub::Charge(RoomSession& session) const {
+    RequireWellFormed(session.costlyCommands.TryTake(_clock.Seconds()), "it sends room commands too fast");
+}
+
+void RoomHub::Handle(RoomSession&, const Hello&) {
+    throw MalformedMessage("it said hello twice");
+}
+
+void RoomHub::Handle(RoomSession& session, const Ping& ping) {
+    session.peer.Send(Notice{ping});
+}
+
+void RoomHub::Handle(RoomSession& session, const Enter& request) {
+    Charge(session);
+    if (const auto error = TryEnter(session, request)) session.peer.Send(Notice{EntryRefused{request.mode, *error}});
+}
+
+std::optional<RoomError> RoomHub::TryEnter(RoomSession& session, const Enter& request) {
+    if (session.listed) return RoomError::AlreadyInRoom;
+    if (!HostedRoom::Allows(_limits, request)) return RoomError::InvalidRequest;
+
+    if (request.mode == EntryMode::JoinRandom) {
+        ListedRoom* found = _directory.FindRandom(session.version, session.user, request);
+        if (!found) return RoomError::NoRandomMatchFound;
+        return found->room.IsInactiveMember(session.user) ? TryRejoin(session, *found)
+                                                          : TryJoin(session, *found, request);
+    }
+
+    ListedRoom* named = _directory.Find(session.version, request.name);
+    const bool mayCreate = request.mode == EntryMode::Create || request.mode == EntryMode::JoinOrCreate;
+    if (!named) return mayCreate ? TryCreate(session, request) : RoomError::RoomDoesNotExist;
+    if (request.mode == EntryMode::Create) return RoomError::RoomAlreadyExists;
+    return request.mode == EntryMode::Rejoin ? TryRejoin(session, *named) : TryJoin(session, *named, request);
+}
+
+std::optional<RoomError> RoomHub::TryCreate(RoomSession& session, const Enter& request) {
+    if (_directory.IsFull()) return RoomError::ServerFull;
+    if (!HostedRoom(request.name, request.options, _limits).HasPlacesFor(session.user, request.expectedUsers)) {
+        return RoomError::RoomFull;
+    }
+    session.listed = &_directory.Create(session.version, request.name, request.options);
+    session.playerId = session.listed->room.Join(session.peer, session.user, request.expectedUsers);
+    return std::nullopt;
+}
+
+void RoomHub::Handle(RoomSession& session, const Leave&) {
+    if (!session.listed) return;
+    Depart(session, Departure::ForGood);
+    session.peer.Send(Notice{Left{}});
+}
+
+void RoomHub::Depart(RoomSession& session, Departure departure) {
+    session.line.reset();
+    ListedRoom& listed = *std::exchange(session.listed, nullptr);
+    const int32_t playerId = std::exchange(session.playerId, kNoPlayerId);
+    const double now = _clock.Seconds();
+    if (departure == Departure::ForGood) {
+        listed.room.Remove(playerId, now);
+    } else {
+        listed.room.Deactivate(playerId, now);
+    }
+    _directory.NoteDeparture(listed, session.user, now);
+}
+
+void RoomHub::Handle(RoomSession& session, const FindFriends& request) {
+    Charge(session);
+    FriendsFound found;
+    for (const UserId& user : request.userIds) {
+        FriendLocation& location = found.friends.emplace_back(FriendLocation{.userId = user});
+        const RoomSession* other = FindSession(user);
+        location.isOnline = other && other->version == session.version;
+        if (location.isOnline && other->listed) location.room = other->listed->room.State().name;
+    }
+    session.peer.Send(Notice{std::move(found)});
+}
+
+void RoomHub::Handle(RoomSession& session, const Write& write) {
+    Charge(session);
+    if (session.listed) session.listed->room.Write(session.playerId, write.change);
+}
+
+void RoomHub::Handle(RoomSession& session, const Kick& kick) {
+    if (!session.listed || !session.listed->room.IsMaster(session.playerId)) return;
+    HostedRoom& room = session.listed->room;
+    const RoomPlayer* player = room.State().FindPlayer(kick.playerId);
+    if (!player || player->isMaster) return;
+
+    if (player->isInactive) {
+        room.Remove(kick.playerId, _clock.Seconds());
+    } else {
+        Handle(*FindSession(player->userId), Leave{});
+    }
+}
+
+void RoomHub::Handle(RoomSession& session, const RaiseEvent& event) {
+    Charge(session);
+    if (session.listed) session.listed->room.RaiseEvent(session.playerId, event);
+}
+
+void RoomHub::Handle(RoomSession& session, const OpenLink& open) {
+    Charge(session);
+    if (!session.listed) return;
+    std::shared_ptr<HostedMatch>& match = session.listed->match;
+    if (!match) match = _matches.StartMatch(session.listed->room.State());
+    session.line.reset();
+    session.line = std::make_unique<MatchLine>(_matches, *match, session, open.link);
+}
+
+void RoomHub::Handle(RoomSession& session, const CloseLink&) {
+    session.line.reset();
+}
+
+void RoomHub::Handle(RoomSession& session, const LinkMessage& message) {
+    if (session.line) session.line->ReceiveReliable(message);
+}
+
+RoomSession* RoomHub::FindSession(const UserId& user) const {
+    const auto found = _sessionsByUser.find(user);
+    return found == _sessionsByUser.end() ? nullptr : found->second;
+}
+
+}  // namespace korvalen::server

@@ -1,0 +1,37 @@
+#include "server/rooms/room_service.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "protocol/transport/datagram_socket.h"
+#include "server/host/router.h"
+
+namespace korvalen::server {
+namespace {
+
+// Matches whose ticks fall this close together share one wake-up.
+constexpr double kShortestWaitSeconds = 0.0005;
+
+protocol::Region RegionOf(const ServerOptions& options) {
+    const protocol::Region region = protocol::ParseRegion(options.region).value_or(protocol::Region::None);
+    if (region == protocol::Region::None) throw std::runtime_error("\"" + options.region + "\" is not a region code");
+    return region;
+}
+
+}  // namespace
+
+RoomService::RoomService(const ServiceContext& context)
+    : _hub(RegionOf(context.options), context.tickets, context.clock,
+           std::bind_front(&protocol::DatagramSocket::Send, &context.datagrams)),
+      _timer(context.loop) {
+    context.router.On<protocol::rooms::Command>(std::bind_front(&RoomHub::Receive, &_hub));
+    context.router.peerClosed.Subscribe(_lifetime, std::bind_front(&RoomHub::Disconnect, &_hub));
+    context.datagrams.StartReceiving(_lifetime.Guard(std::bind_front(&RoomHub::ReceiveDatagram, &_hub)));
+    Advance();
+}
+
+void RoomService::Advance() {
+    _timer.Start(std::max(_hub.Advance(), kShortestWaitSeconds), [this] { Advance(); });
+}
+
+}  // namespace korvalen::server
