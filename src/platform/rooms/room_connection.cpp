@@ -39,7 +39,6 @@ DisconnectCause CauseOf(const Disconnection& why) {
 RoomConnection::RoomConnection(Network& network, const Clock& clock)
     : _network(network), _clock(clock), _connection(network), _beat(network.Loop()) {
     _connection.On<Notice>([this](Notice notice) { Receive(std::move(notice)); });
-    _connection.opened.Subscribe(_lifetime, [this] { Beat(); });
     _connection.closed.Subscribe(_lifetime, [this](const Disconnection& why) {
         log::Warning("The room connection ended: {}", why.detail);
         End(CauseOf(why));
@@ -48,7 +47,6 @@ RoomConnection::RoomConnection(Network& network, const Clock& clock)
 
 void RoomConnection::Open(const ServerEndpoint& server, Hello hello) {
     Close();
-    _silentBeats = 0;
     _roundTripMs.reset();
     _connection.Connect(server);
     Send({std::move(hello)});
@@ -88,6 +86,7 @@ void RoomConnection::Receive(Notice notice) {
     } else if (auto* message = std::get_if<LinkMessage>(&notice.body)) {
         if (_match) _match->Accept(std::move(*message));
     } else {
+        if (std::holds_alternative<Welcome>(notice.body)) Beat();
         _notices.push_back(std::move(notice));
     }
 }

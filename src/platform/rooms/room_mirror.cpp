@@ -4,7 +4,8 @@ namespace korvalen {
 
 using protocol::RequireWellFormed;
 
-RoomMirror::RoomMirror(Room room, int32_t localId) : _localId(localId), _confirmed(std::move(room)), _shown(_confirmed) {
+RoomMirror::RoomMirror(Room room, int32_t localId)
+    : _localId(localId), _confirmed(std::move(room)), _shown(_confirmed) {
     RequireWellFormed(_confirmed.FindPlayer(localId), "the player is not in the room");
 }
 

@@ -107,7 +107,8 @@ struct LinkMessage {
 struct Command {
     static constexpr MessageType kType = TypeOf(Topic::Rooms, 1);
 
-    std::variant<Hello, Ping, Enter, Leave, FindFriends, Write, Kick, RaiseEvent, OpenLink, CloseLink, LinkMessage> body;
+    std::variant<Hello, Ping, Enter, Leave, FindFriends, Write, Kick, RaiseEvent, OpenLink, CloseLink, LinkMessage>
+        body;
 
     void Describe(auto& fields) { fields(body); }
 };
