@@ -34,6 +34,9 @@ public:
         };
     }
 
+    // Only something that ends its own lifetime early, such as a destroyed scene object, can be asked this in time.
+    bool HasEnded() const { return !_token; }
+
     // Ends everything that is tied to this lifetime and begins a new one.
     void Renew() { _token = std::make_shared<char>(); }
 
