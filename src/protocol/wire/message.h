@@ -45,6 +45,8 @@ struct Failure {
     int code = 0;
     std::string message;
 
+    bool IsTemporary() const { return code == kDisconnected || code == kTimedOut || code == kUnavailable; }
+
     void Describe(auto& fields) { fields(code, AtMost(message, 512)); }
 };
 
