@@ -33,11 +33,6 @@ Separation Horizontally(const UprightBox& box, const UprightBox& other) {
     return Wider(AcrossSides(other, box).Reversed(), AcrossSides(box, other));
 }
 
-// Takes an offset from the corner's axis.
-Separation PointToCorner(Vector2 offset, const RoundCorner& corner) {
-    return {Vector3::FromXZ(offset.Normalized()), corner.Radius - offset.Magnitude()};
-}
-
 }  // namespace
 
 Separation Separate(const Sphere& sphere, const Sphere& other) {
@@ -66,8 +61,7 @@ Separation Separate(const Sphere& sphere, const HalfSpace& halfSpace) {
 Separation Separate(const Sphere& sphere, const RoundCorner& corner) {
     const Vector2 offset = sphere.Center.XZ() - corner.Axis;
     if (!corner.IsInQuadrant(offset)) return kFarApart;
-    const Separation center = PointToCorner(offset, corner);
-    return {center.normal, center.gap - sphere.Radius};
+    return {Vector3::FromXZ(offset.Normalized()), corner.Radius - offset.Magnitude() - sphere.Radius};
 }
 
 Separation Separate(const UprightBox& box, const Sphere& sphere) {
@@ -96,7 +90,10 @@ Separation Separate(const UprightBox& box, const RoundCorner& corner) {
         if (corner.IsInQuadrant(edge) && edge.SqrMagnitude() > outermost.SqrMagnitude()) outermost = edge;
     }
     if (outermost == Vector2{}) return kFarApart;
-    return PointToCorner(outermost, corner);
+
+    // The edges take turns in touching, and their different normals would shake the box; its centre's is steady.
+    const Vector2 steady = corner.IsInQuadrant(center) ? center : outermost;
+    return {Vector3::FromXZ(steady.Normalized()), corner.Radius - outermost.Magnitude()};
 }
 
 Separation SeparateSideways(const UprightBox& box, const UprightBox& other) {
