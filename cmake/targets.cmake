@@ -38,6 +38,7 @@ endfunction()
 
 # korvalen_tests(<name> <library>...)
 # Builds <name>-tests, labelled <name>, from the folder's *_test.cpp, and <name>-benchmarks from its *_benchmark.cpp.
+# In the fuzz preset each *_fuzzer.cpp becomes a program in fuzzers/, and the target `fuzzers` builds them all.
 # The folder's other sources are fixtures, which other folders' tests can link as korvalen::<name>_fixtures.
 function(korvalen_tests name)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS *_test.cpp)
@@ -62,7 +63,23 @@ function(korvalen_tests name)
         gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                              PROPERTIES LABELS ${name})
     endif()
-    if(benchmarks)
+    if(benchmarks AND NOT KORVALEN_SANITIZE)
         korvalen_program(${name}-benchmarks "${benchmarks}" ${shared} benchmark::benchmark_main)
     endif()
+    if(KORVALEN_SANITIZE MATCHES "fuzzer")
+        korvalen_fuzzers(${name} ${shared})
+    endif()
+endfunction()
+
+function(korvalen_fuzzers name library)
+    if(NOT TARGET fuzzers)
+        add_custom_target(fuzzers)
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *_fuzzer.cpp)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source STEM stem)
+        korvalen_program(${name}-${stem} ${source} ${library} -fsanitize=fuzzer)
+        set_target_properties(${name}-${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+        add_dependencies(fuzzers ${name}-${stem})
+    endforeach()
 endfunction()

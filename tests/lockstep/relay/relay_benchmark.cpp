@@ -16,7 +16,8 @@ class NoTransport final : public RelayTransport {
 void RelayTick(benchmark::State& state) {
     NoTransport transport;
     Relay relay(transport);
-    for (int32_t actor = 0; actor < kMaxSeats; ++actor) relay.Receive({actor, std::to_string(actor)}, Encode(JoinRequest{kMaxSeats}), 0);
+    for (int32_t actor = 0; actor < kMaxSeats; ++actor)
+        relay.Receive({actor, std::to_string(actor)}, Encode(JoinRequest{kMaxSeats}), 0);
 
     std::mt19937 random;
     const auto axis = [&] { return static_cast<int32_t>(random() % 65536); };
@@ -24,7 +25,8 @@ void RelayTick(benchmark::State& state) {
         const double now = *relay.NextDeadline();
         const int32_t tick = relay.ConfirmedTicks();
         for (int32_t actor = 0; actor < kMaxSeats; ++actor) {
-            const InputReport report{0, std::max(0, tick - 15), 0, tick + 3, {{axis(), axis()}, {axis(), axis()}, {axis(), axis()}}};
+            const InputReport report{
+                0, std::max(0, tick - 15), 0, tick + 3, {{axis(), axis()}, {axis(), axis()}, {axis(), axis()}}};
             relay.Receive({actor}, Encode(report), now);
         }
         relay.Advance(now);

@@ -23,9 +23,10 @@ class CheckingTransport final : public RelayTransport {
 
 // Ticks near the relay's own are hard to hit by mutating bytes.
 Bytes PlausibleReport(FuzzedDataProvider& data, int32_t tick) {
-    InputReport report{data.ConsumeIntegral<uint32_t>(), data.ConsumeIntegralInRange(0, tick + 2), data.ConsumeIntegral<uint8_t>(),
-                       data.ConsumeIntegralInRange(1, tick + 200)};
-    report.inputs = {{data.ConsumeIntegral<int16_t>() * 128, data.ConsumeIntegral<int16_t>(), data.ConsumeIntegral<uint8_t>()}};
+    InputReport report{data.ConsumeIntegral<uint32_t>(), data.ConsumeIntegralInRange(0, tick + 2),
+                       data.ConsumeIntegral<uint8_t>(), data.ConsumeIntegralInRange(1, tick + 200)};
+    report.inputs = {
+        {data.ConsumeIntegral<int16_t>() * 128, data.ConsumeIntegral<int16_t>(), data.ConsumeIntegral<uint8_t>()}};
     report.presses = {{data.ConsumeIntegralInRange(1, report.newestTick), data.ConsumeIntegral<uint8_t>()}};
     return Encode(std::move(report));
 }

@@ -14,7 +14,9 @@ protected:
     void Send(int32_t actor, PeerMessage message, std::string_view userId = "") {
         EXPECT_TRUE(relay.Receive({actor, userId}, Encode(std::move(message)), now));
     }
-    void Join(int32_t actor, std::string_view userId, uint8_t seatCount = 2) { Send(actor, JoinRequest{seatCount, kHeld}, userId); }
+    void Join(int32_t actor, std::string_view userId, uint8_t seatCount = 2) {
+        Send(actor, JoinRequest{seatCount, kHeld}, userId);
+    }
 
     // Confirms one more tick and returns it.
     ConfirmedTick NextTick() {
@@ -37,10 +39,13 @@ protected:
     Relay relay{*this};
 
 private:
-    void SendReliable(int32_t actor, ByteView message) override { _sent[actor].push_back(DecodeRelayMessage(message).value()); }
+    void SendReliable(int32_t actor, ByteView message) override {
+        _sent[actor].push_back(DecodeRelayMessage(message).value());
+    }
     void SendDatagram(int32_t, ByteView message) override {
         EXPECT_LE(message.size(), kMaxDatagramSize);
-        _newestTick = UnpackTicks(std::get<TickUpdate>(DecodeRelayMessage(message).value()).packedTicks).value().ticks.back();
+        _newestTick =
+            UnpackTicks(std::get<TickUpdate>(DecodeRelayMessage(message).value()).packedTicks).value().ticks.back();
     }
 
     std::map<int32_t, std::vector<RelayMessage>> _sent;

@@ -159,7 +159,8 @@ TEST(Multiplayer, ADeadLinkRepeatsTheStickThenFreesTheSeatAndLosesNothingOnceItI
         match.BlackOut(1, outage);
         cutOff.controls.buttons |= kFireButton;
         match.Play(1);
-        EXPECT_EQ(match.players[0].Verified().inputs[1], (SeatInput{Controls{5, 6, kBoostButton}.ToBytes(), InputFlags::Repeated}));
+        EXPECT_EQ(match.players[0].Verified().inputs[1],
+                  (SeatInput{Controls{5, 6, kBoostButton}.ToBytes(), InputFlags::Repeated}));
         match.Play(1);
         EXPECT_EQ(match.players[0].Verified().inputs[1], SeatInput{});
         EXPECT_EQ(cutOff.runner.Predicted().Number(), cutOff.runner.Verified().Number() + kMaxPredictedTicks);

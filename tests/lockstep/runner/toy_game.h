@@ -70,7 +70,8 @@ private:
 // Plays a toy game with the controls that it is given, and notes what it hears.
 class ToyPlayer final : public RunnerListener {
 public:
-    ToyPlayer(const RunnerSettings& settings, const Clock& clock) : runner(std::make_unique<ToyFrame>(), settings, clock, *this) {}
+    ToyPlayer(const RunnerSettings& settings, const Clock& clock)
+        : runner(std::make_unique<ToyFrame>(), settings, clock, *this) {}
 
     const ToyFrame::State& Verified() const { return ToyFrame::StateOf(runner.Verified()); }
     const ToyFrame::State& Predicted() const { return ToyFrame::StateOf(runner.Predicted()); }
