@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "server/rooms/room_bench.h"
+
+namespace korvalen::server {
+namespace {
+
+using namespace protocol;
+using namespace protocol::rooms;
+using enum EntryMode;
+using enum RoomError;
+
+constexpr std::optional<RoomError> kIn;
+
+RoomOptions MatchOptions(int32_t maxPlayers) {
+    return {.settings = {.maxPlayers = maxPlayers, .lobbyProperties = {"G", "S"}},
+            .playerTtlMs = 120'000,
+            .emptyRoomTtlMs = 5'000,
+            .properties = {{"G", "2v2"}, {"S", false}}};
+}
+
+const Enter kQuickMatch{.mode = JoinRandom, .filter = {{{"G", "2v2"}, {"S", false}}, 4}};
+
+TEST(RoomHub, NamedRoomsAnswerWithTheirErrorCodes) {
+    RoomBench bench;
+    RoomOptions closed;
+    closed.settings.isOpen = false;
+    ASSERT_EQ(bench.Connect("a").Enter({Create, "closed", closed}), kIn);
+    ASSERT_EQ(bench.Connect("b").Enter({JoinOrCreate, "duel", MatchOptions(2)}), kIn);
+    BenchPeer& dropped = bench.Connect("dropped");
+    ASSERT_EQ(dropped.Enter({JoinOrCreate, "duel", MatchOptions(6)}), kIn);
+    EXPECT_FALSE(dropped.Last<Entered>()->hasCreated);
+    EXPECT_EQ(dropped.Enter({Create, "second"}), AlreadyInRoom);
+    dropped.Drop();
+
+    const struct {
+        const char* user;
+        const char* version;
+        Enter request;
+        std::optional<RoomError> error;
+    } cases[] = {
+        {"c", "1", {Create, "duel"}, RoomAlreadyExists},
+        {"c", "1", {Join, "nowhere"}, RoomDoesNotExist},
+        {"c", "1", {Rejoin, "nowhere"}, RoomDoesNotExist},
+        {"c", "1", {Join, "closed"}, RoomClosed},
+        {"c", "1", {Join, "duel"}, RoomFull},
+        {"c", "1", {Rejoin, "duel"}, NoInactiveMember},
+        {"c", "1", {Create, ""}, InvalidRequest},
+        {"c", "1", {Create, std::string(129, 'x')}, InvalidRequest},
+        {"c", "1", {Create, "crowd", MatchOptions(17)}, InvalidRequest},
+        {"c", "1", {Create, "heavy", {.properties = {{"C", Bytes(17'000)}}}}, InvalidRequest},
+        {"c", "1", {Create, "tight", MatchOptions(2), {}, {"x", "y"}}, RoomFull},
+        {"c", "2", {Join, "duel"}, RoomDoesNotExist},
+        {"c", "2", {Create, "duel"}, kIn},
+        {"dropped", "1", {Join, "duel"}, StillInactiveMember},
+        {"dropped", "1", {Rejoin, "duel"}, kIn},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(bench.Connect(each.user, each.version).Enter(each.request), each.error) << &each - cases;
+    }
+}
+
+TEST(RoomHub, ARandomJoinFillsTheOldestRoomThatFits) {
+    RoomBench bench;
+    const auto host = [&](const std::string& name, auto change, const std::string& version = "1") -> BenchPeer& {
+        RoomOptions options = MatchOptions(4);
+        change(options);
+        BenchPeer& peer = bench.Connect(name, version);
+        EXPECT_EQ(peer.Enter({Create, name, options}), kIn);
+        return peer;
+    };
+    const auto unchanged = [](RoomOptions&) {};
+    host("other version", unchanged, "2");
+    host("nobody there", unchanged).Drop();
+    host("hidden", [](RoomOptions& room) { room.settings.isVisible = false; });
+    host("closed", [](RoomOptions& room) { room.settings.isOpen = false; });
+    host("larger", [](RoomOptions& room) { room.settings.maxPlayers = 6; });
+    host("other game", [](RoomOptions& room) { room.properties["G"] = "1v1"; });
+    host("no game", [](RoomOptions& room) { room.properties.erase("G"); });
+    host("started but unlisted", [](RoomOptions& room) {
+        room.settings.lobbyProperties = {"G"};
+        room.properties["S"] = true;
+    });
+    EXPECT_EQ(bench.Connect("early").Enter(kQuickMatch), NoRandomMatchFound);
+
+    host("opened party", [](RoomOptions& room) { room.settings.lobbyProperties = {"G"}; });
+    host("younger", unchanged);
+    const std::pair<const char*, const char*> arrivals[] = {{"a", "opened party"}, {"nobody there", "nobody there"},
+                                                            {"b", "nobody there"}, {"c", "nobody there"},
+                                                            {"d", "nobody there"}, {"e", "opened party"}};
+    for (const auto& [user, room] : arrivals) {
+        BenchPeer& peer = bench.Connect(user);
+        ASSERT_EQ(peer.Enter(kQuickMatch), kIn);
+        EXPECT_EQ(peer.Last<Entered>()->room.name, room) << user;
+    }
+}
+
+TEST(RoomHub, PlacesAreKeptForExpectedUsersWhileTheirCompanionStays) {
+    RoomBench bench;
+    ASSERT_EQ(bench.Connect("host").Enter({Create, "room", MatchOptions(4)}), kIn);
+
+    Enter party = kQuickMatch;
+    party.expectedUsers = {"x", "y", "z"};
+    BenchPeer& leader = bench.Connect("leader");
+    EXPECT_EQ(leader.Enter(party), NoRandomMatchFound);
+    party.expectedUsers = {"x", "y", "y", "leader"};
+    ASSERT_EQ(leader.Enter(party), kIn);
+
+    BenchPeer& stranger = bench.Connect("stranger");
+    EXPECT_EQ(stranger.Enter({Join, "room"}), RoomFull);
+    EXPECT_EQ(bench.Connect("x").Enter({Join, "room"}), kIn);
+
+    leader.Say({Leave{}});
+    EXPECT_EQ(stranger.Enter({Join, "room"}), kIn);
+    EXPECT_EQ(bench.Connect("another").Enter({Join, "room"}), kIn);
+}
+
+TEST(RoomHub, ALonePlayerKeepsPlaceAndRoomForThePlayerTimeToLive) {
+    RoomBench bench;
+    BenchPeer& first = bench.Connect("a");
+    first.Enter({Create, "room", MatchOptions(2)});
+    first.Say({Write{PlayerPropertiesChange{{{"P", Bytes{7}}}}}});
+    first.Drop();
+
+    bench.Pass(119);
+    BenchPeer& second = bench.Connect("a");
+    ASSERT_EQ(second.Enter({Rejoin, "room"}), kIn);
+    const RoomPlayer expected{.id = 1, .userId = "a", .isMaster = true, .properties = {{"P", Bytes{7}}}};
+    EXPECT_EQ(second.Last<Entered>()->room.players, std::vector{expected});
+
+    bench.Pass(500);
+    second.Drop();
+    bench.Pass(124);
+    BenchPeer& third = bench.Connect("a");
+    EXPECT_EQ(third.Enter({Rejoin, "room"}), NoInactiveMember);
+    bench.Pass(1);
+    EXPECT_EQ(third.Enter({Rejoin, "room"}), RoomDoesNotExist);
+}
+
+TEST(RoomHub, OthersHearOfALostPlayerOnlyOnceThePlaceIsGivenUp) {
+    for (const int32_t ttlMs : {0, 120'000}) {
+        RoomBench bench;
+        BenchPeer& lost = bench.Connect("lost");
+        BenchPeer& other = bench.Connect("other");
+        lost.Enter({Create, "room", {.playerTtlMs = ttlMs}});
+        other.Enter({Join, "room"});
+
+        lost.Drop();
+        EXPECT_EQ(std::get<MasterChanged>(other.notices.at(1).body).playerId, 2);
+        EXPECT_EQ(other.Last<PlayerLeft>() != nullptr, ttlMs == 0);
+        bench.Pass(120);
+        EXPECT_EQ(std::get<PlayerLeft>(other.notices.back().body).playerId, 1);
+    }
+}
+
+TEST(RoomHub, ANewConnectionOfAUserTakesOverFromTheOld) {
+    RoomBench bench({.users = 1});
+    BenchPeer& old = bench.Connect("a");
+    old.Enter({Create, "room", MatchOptions(2)});
+
+    BenchPeer& fresh = bench.Connect("a");
+    EXPECT_EQ(old.Last<Goodbye>()->cause, DisconnectCause::DisconnectedByServerLogic);
+    ASSERT_EQ(fresh.Enter({Rejoin, "room"}), kIn);
+
+    old.Drop();
+    fresh.Say({FindFriends{{"a"}}});
+    EXPECT_EQ(fresh.Last<FriendsFound>()->friends.at(0).room, "room");
+    EXPECT_EQ(bench.Connect("b").Last<Goodbye>()->cause, DisconnectCause::MaxConcurrentUsersReached);
+}
+
+TEST(RoomHub, OneUserCannotUseUpTheRooms) {
+    RoomBench bench({.rooms = 4, .abandonedRoomsPerUser = 2});
+    BenchPeer& hoarder = bench.Connect("hoarder");
+    for (int count = 0; count < 10; ++count) {
+        ASSERT_EQ(hoarder.Enter({Create, std::to_string(count), MatchOptions(2)}), kIn);
+        hoarder.Say({Leave{}});
+    }
+    EXPECT_EQ(bench.Connect("a").Enter({Create, "a"}), kIn);
+    EXPECT_EQ(bench.Connect("b").Enter({Create, "b"}), kIn);
+    EXPECT_EQ(bench.Connect("c").Enter({Create, "c"}), ServerFull);
+}
+
+}  // namespace
+}  // namespace korvalen::server
