@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <future>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <arpa/inet.h>
+#include <sys/resource.h>
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "load/load_plan.h"
+#include "load/synthetic_player.h"
+
+// Plays synthetic clients over the real protocol against a server on this machine, and prints one line of figures.
+// A tick's lateness is taken as it arrives, so it includes this program's own delays: measure on a quiet machine.
+namespace korvalen::load {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kMatchesPerThread = 35;
+constexpr double kLongestSetUpSeconds = 120;
+
+struct Options {
+    std::string server;
+    std::string fingerprint;
+    int matches = 1;
+    double seconds = 10;
+    int loginsPerSecond = 0;
+};
+
+protocol::HostAndPort ParseLoopback(const std::string& text) {
+    const protocol::HostAndPort server = protocol::HostAndPort::Parse(text).value_or(protocol::HostAndPort{});
+    if (server.host == "localhost") return {"127.0.0.1", server.port};
+
+    protocol::Address address{.isV6 = server.host.find(':') != std::string::npos};
+    const bool isNumber = inet_pton(address.isV6 ? AF_INET6 : AF_INET, server.host.c_str(), address.ip.data()) == 1;
+    if (!isNumber || !address.IsLoopback()) throw std::runtime_error("--server must be a loopback HOST:PORT");
+    return server;
+}
+
+// Every player holds three sockets.
+void AllowManySockets() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// Returns how long the measurement really lasted.
+double Conduct(LoadPlan& plan, double seconds) {
+    const SystemClock clock;
+    const double giveUpAt = clock.Seconds() + kLongestSetUpSeconds;
+    while (plan.unsettledPlayers > 0 && clock.Seconds() < giveUpAt) std::this_thread::sleep_for(10ms);
+
+    log::Info("Measuring for {} s", seconds);
+    const double start = clock.Seconds();
+    plan.phase = LoadPlan::Phase::Measuring;
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    plan.phase = LoadPlan::Phase::Over;
+    return clock.Seconds() - start;
+}
+
+LoadFigures Sum(std::vector<std::future<LoadFigures>>& threads) {
+    LoadFigures sum;
+    for (auto& thread : threads) {
+        const LoadFigures figures = thread.get();
+        sum.errors += figures.errors;
+        sum.logins += figures.logins;
+        sum.bytesDown += figures.bytesDown;
+        sum.bytesUp += figures.bytesUp;
+        std::ranges::copy(figures.tickLatenessMs, std::back_inserter(sum.tickLatenessMs));
+    }
+    return sum;
+}
+
+float Percentile(std::vector<float>& samples, size_t percent) {
+    if (samples.empty()) return 0;
+    const auto nth = samples.begin() + static_cast<ptrdiff_t>(samples.size() * percent / 100);
+    std::ranges::nth_element(samples, nth);
+    return *nth;
+}
+
+int Run(const Options& options) {
+    const int clients = options.matches * kPlayersPerMatch;
+    LoadPlan plan{.server = {ParseLoopback(options.server), options.fingerprint}, .unsettledPlayers = clients};
+    protocol::TlsContext::TrustingFingerprint(options.fingerprint);
+    AllowManySockets();
+
+    std::vector<std::future<LoadFigures>> threads;
+    for (int left = options.matches; left > 0; left -= kMatchesPerThread) {
+        threads.push_back(
+            std::async(std::launch::async, PlayMatches, std::ref(plan), std::min(left, kMatchesPerThread)));
+    }
+    threads.push_back(std::async(std::launch::async, LogInSteadily, std::cref(plan), options.loginsPerSecond));
+
+    const double seconds = Conduct(plan, options.seconds);
+    LoadFigures sum = Sum(threads);
+    fmt::print(R"({{"clients":{},"errors":{},"p99_tick_late_ms":{:.1f},"down_bytes_per_client_s":{:.0f},)"
+               R"("up_bytes_per_client_s":{:.0f},"p50_tick_late_ms":{:.1f},"logins_per_s":{:.1f}}})"
+               "\n",
+               clients, sum.errors, Percentile(sum.tickLatenessMs, 99), sum.bytesDown / clients / seconds,
+               sum.bytesUp / clients / seconds, Percentile(sum.tickLatenessMs, 50), sum.logins / seconds);
+    return sum.errors == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace korvalen::load
+
+int main(int argc, char** argv) {
+    korvalen::load::Options options;
+    CLI::App app("Plays synthetic 3v3 matches against a Korvalen server on this machine.");
+    app.add_option("--server", options.server, "HOST:PORT, on loopback")->required();
+    app.add_option("--fingerprint", options.fingerprint, "as the server prints it")->required();
+    app.add_option("--matches", options.matches, "played at the same time")->check(CLI::Range(1, 500));
+    app.add_option("--seconds", options.seconds, "measured once all are playing")->check(CLI::Range(0.5, 300.0));
+    app.add_option("--logins-per-second", options.loginsPerSecond, "made meanwhile")->check(CLI::Range(0, 1000));
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return korvalen::load::Run(options);
+    } catch (const std::exception& error) {
+        korvalen::log::Error("{}", error.what());
+        return 2;
+    }
+}

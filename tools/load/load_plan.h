@@ -1,0 +1,33 @@
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "platform/net/network.h"
+
+namespace korvalen::load {
+
+// Shared by the threads of one run.
+struct LoadPlan {
+    enum class Phase { SettingUp, Measuring, Over };
+
+    ServerEndpoint server;
+    std::atomic<Phase> phase = Phase::SettingUp;
+    // Players who are neither playing yet nor have failed.
+    std::atomic<int> unsettledPlayers = 0;
+};
+
+// What one thread saw while the run was being measured. Errors count from the start.
+struct LoadFigures {
+    int errors = 0;
+    int logins = 0;
+    double bytesDown = 0;
+    double bytesUp = 0;
+    std::vector<float> tickLatenessMs;
+};
+
+// Each runs on the calling thread until the run is over.
+LoadFigures PlayMatches(LoadPlan& plan, int matches);
+LoadFigures LogInSteadily(const LoadPlan& plan, int loginsPerSecond);
+
+}  // namespace korvalen::load

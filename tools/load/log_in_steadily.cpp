@@ -1,0 +1,68 @@
+#include <list>
+
+#include "base/clock.h"
+#include "base/log.h"
+#include "load/load_plan.h"
+#include "load/new_account.h"
+#include "platform/net/server_connection.h"
+
+namespace korvalen::load {
+namespace {
+
+constexpr double kLongestWaitSeconds = 0.002;
+constexpr size_t kMostWaiting = 500;
+
+// Each login has a TLS connection of its own. The first few register; the rest return to those accounts.
+class LoginStream {
+public:
+    explicit LoginStream(const LoadPlan& plan) : _plan(plan) {}
+
+    LoadFigures Run(int loginsPerSecond) {
+        while (_plan.phase == LoadPlan::Phase::SettingUp) _network.Loop().WaitAndPoll(kLongestWaitSeconds);
+
+        const SystemClock clock;
+        const double start = clock.Seconds();
+        while (_plan.phase == LoadPlan::Phase::Measuring) {
+            const double due = (clock.Seconds() - start) * loginsPerSecond;
+            while (static_cast<double>(_begun) < due && _waiting.size() < kMostWaiting) Begin();
+            _network.Loop().WaitAndPoll(kLongestWaitSeconds);
+        }
+        return _figures;
+    }
+
+private:
+    static constexpr size_t kAccounts = 50;
+
+    void Begin() {
+        ++_begun;
+        const protocol::LogIn login = _accounts.size() < kAccounts ? NewAccount() : _accounts[_begun % kAccounts];
+        const auto connection = _waiting.emplace(_waiting.end(), _network);
+        const auto succeed = [this, connection, login](const protocol::LoggedIn&) {
+            ++_figures.logins;
+            if (login.registers) _accounts.push_back({login.username, login.password});
+            _waiting.erase(connection);
+        };
+        const auto fail = [this, connection](const protocol::Failure& failure) {
+            ++_figures.errors;
+            log::Error("A login failed: {}", failure.message);
+            _waiting.erase(connection);
+        };
+        connection->Connect(_plan.server);
+        connection->Ask(login, succeed, fail);
+    }
+
+    const LoadPlan& _plan;
+    Network _network;
+    std::list<ServerConnection> _waiting;
+    std::vector<protocol::LogIn> _accounts;
+    size_t _begun = 0;
+    LoadFigures _figures;
+};
+
+}  // namespace
+
+LoadFigures LogInSteadily(const LoadPlan& plan, int loginsPerSecond) {
+    return LoginStream(plan).Run(loginsPerSecond);
+}
+
+}  // namespace korvalen::load

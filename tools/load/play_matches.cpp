@@ -1,0 +1,89 @@
+#include <algorithm>
+#include <list>
+
+#include "base/clock.h"
+#include "load/load_plan.h"
+#include "load/synthetic_player.h"
+#include "protocol/secrets.h"
+
+namespace korvalen::load {
+namespace {
+
+constexpr double kLongestWaitSeconds = 0.001;
+
+// A crowd that arrives all at once would test the server's queue of password hashes instead.
+constexpr int kMostArrivingAtOnce = 12;
+
+class Crowd {
+public:
+    Crowd(LoadPlan& plan, int matches) : _plan(plan), _size(matches * kPlayersPerMatch) {}
+
+    LoadFigures Play() {
+        while (_plan.phase == LoadPlan::Phase::SettingUp) {
+            AdmitPlayers();
+            Poll();
+            ReportSettledPlayers();
+        }
+        for (SyntheticPlayer& player : _players) player.TakeFigures();
+        while (_plan.phase == LoadPlan::Phase::Measuring) Poll();
+        return Summarize();
+    }
+
+private:
+    template <class Condition>
+    int Count(Condition condition) const {
+        return static_cast<int>(std::ranges::count_if(_players, condition));
+    }
+
+    void AdmitPlayers() {
+        int arriving = Count([](const SyntheticPlayer& player) { return !player.IsInRoom() && !player.HasFailed(); });
+        for (; arriving < kMostArrivingAtOnce && std::ssize(_players) < _size; ++arriving) {
+            _players.emplace_back(_network, _plan.server, _clock,
+                                  _roomPrefix + std::to_string(_players.size() / kPlayersPerMatch));
+        }
+    }
+
+    void Poll() {
+        _network.Loop().WaitAndPoll(kLongestWaitSeconds);
+        const double now = _clock.Seconds();
+        for (SyntheticPlayer& player : _players) player.Poll(now);
+    }
+
+    void ReportSettledPlayers() {
+        const int settled = Count([](const SyntheticPlayer& each) { return each.IsPlaying() || each.HasFailed(); });
+        _plan.unsettledPlayers -= settled - std::exchange(_settled, settled);
+    }
+
+    LoadFigures Summarize() {
+        LoadFigures figures{.errors = _size};
+        for (SyntheticPlayer& player : _players) {
+            const LinkFigures link = player.TakeFigures();
+            figures.bytesDown += link.bytesDown;
+            figures.bytesUp += link.bytesUp;
+            if (link.tickOffsets.empty()) continue;
+
+            if (!player.HasFailed()) --figures.errors;
+            const double onTime = std::ranges::min(link.tickOffsets);
+            for (const double offset : link.tickOffsets) {
+                figures.tickLatenessMs.push_back(static_cast<float>((offset - onTime) * 1000));
+            }
+        }
+        return figures;
+    }
+
+    LoadPlan& _plan;
+    int _size;
+    int _settled = 0;
+    std::string _roomPrefix = "load-" + protocol::SecureRandomHex(4) + "-";
+    SystemClock _clock;
+    Network _network;
+    std::list<SyntheticPlayer> _players;
+};
+
+}  // namespace
+
+LoadFigures PlayMatches(LoadPlan& plan, int matches) {
+    return Crowd(plan, matches).Play();
+}
+
+}  // namespace korvalen::load
