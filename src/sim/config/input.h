@@ -10,7 +10,7 @@ namespace korvalen::sim {
 struct Input {
     static constexpr int kMaxCount = lockstep::kMaxSeats;
 
-    Vector2 Movement;  // along the world's x and z; a length above 1 counts as 1
+    Vector2 Movement;    // along the world's x and z; a length above 1 counts as 1
     bool Dash = false;   // pressed in this tick
     bool Nitro = false;  // held
     bool SkipReplay = false;

@@ -13,7 +13,7 @@ namespace {
 
 // A peer may send any GUID, whereas the seat's fallback was checked with the match.
 template <class T>
-const T& FindOrFallBack(const Frame& frame, PlayerRef player, lockstep::AssetLink<T> RuntimePlayer::*link) {
+const T& FindOrFallBack(const Frame& frame, PlayerRef player, lockstep::AssetLink<T> RuntimePlayer::* link) {
     if (const T* asset = frame.Assets().Find<T>((frame.GetPlayerOrAIConfig(player).*link).Guid)) return *asset;
     return *frame.Assets().Find<T>((frame.RuntimeConfig().AIConfigs.at(player.Seat()).*link).Guid);
 }

@@ -47,7 +47,8 @@ void RechargeDash(Frame& frame, Car& car) {
 // Turns the car, and gives the velocity that its engine asks for.
 Vector3 Steer(Frame& frame, Car& car, const Input& input, const CarSpeeds& speeds) {
     if (input.Movement != Vector2()) {
-        // The stick comes from a peer and may be so long that its square would wrap around; ClampedTo is safe from that.
+        // The stick comes from a peer and may be so long that its square would wrap around; ClampedTo is safe from
+        // that.
         const Vector3 direction = Vector3::FromXZ(input.Movement.ClampedTo(1));
         car.Transform.Rotation = Quaternion::LookRotation(direction);
         RechargeDash(frame, car);

@@ -45,7 +45,9 @@ struct TeamContext {
 
     // Null when there is no such place.
     PlayerContext* FindPlayer(PlayerRef player);
-    const PlayerContext* FindPlayer(PlayerRef player) const { return const_cast<TeamContext*>(this)->FindPlayer(player); }
+    const PlayerContext* FindPlayer(PlayerRef player) const {
+        return const_cast<TeamContext*>(this)->FindPlayer(player);
+    }
     PlayerContext* FindFreePlayer(int maxPlayers);
 
     void Serialize(BitStream& stream);

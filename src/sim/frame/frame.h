@@ -60,7 +60,7 @@ public:
 
     // For example Raise(&ISignalOnPlayerDataSet::OnPlayerDataSet, player).
     template <class Interface, class Operation>
-    void Raise(Operation Interface::*operation, auto&&... arguments) {
+    void Raise(Operation Interface::* operation, auto&&... arguments) {
         const Listeners<Interface>& listeners = _context->signals;
         for (const auto& [system, runtimeIndex] : listeners.entries) {
             if (_globals.Systems.IsSet(runtimeIndex)) (system->*operation)(*this, arguments...);

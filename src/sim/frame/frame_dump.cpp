@@ -12,8 +12,7 @@ std::string Describe(const Vector3& vector) {
 }
 
 std::string Describe(const BodyEntity& entity) {
-    return fmt::format("position {} velocity {}", Describe(entity.Transform.Position),
-                       Describe(entity.Body.Velocity));
+    return fmt::format("position {} velocity {}", Describe(entity.Transform.Position), Describe(entity.Body.Velocity));
 }
 
 std::string Describe(const Gameplay& gameplay) {

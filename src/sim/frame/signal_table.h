@@ -28,14 +28,15 @@ struct ListenersOfEach : Listeners<Interfaces>... {
 };
 
 template <class... Kinds>
-using SignalTableFor = ListenersOfEach<
-    ISignalOnPlayerDataSet, ISignalGameplayFinished, ISignalOnEntityCreated, ISignalOnEntityDestroy,
-    ISignalOnCreated<Kinds>..., ISignalOnDestroy<Kinds>..., ISignalOnCollisionDynamic, ISignalOnCollisionDynamicBallCar,
-    ISignalOnCollisionDynamicCarCar, ISignalOnCollisionStatic, ISignalOnCollisionStaticBall,
-    ISignalOnCollisionStaticCar, ISignalOnTriggerDynamic, ISignalOnTriggerDynamicBallCar, ISignalOnTriggerDynamicCarCar,
-    ISignalOnTriggerStatic, ISignalOnTriggerStaticBall, ISignalOnTriggerStaticCar, ISignalOnDynamicCollisionEnter,
-    ISignalOnDynamicCollisionStay, ISignalOnDynamicCollisionExit, ISignalOnStaticCollisionEnter,
-    ISignalOnStaticCollisionStay, ISignalOnStaticCollisionExit>;
+using SignalTableFor =
+    ListenersOfEach<ISignalOnPlayerDataSet, ISignalGameplayFinished, ISignalOnEntityCreated, ISignalOnEntityDestroy,
+                    ISignalOnCreated<Kinds>..., ISignalOnDestroy<Kinds>..., ISignalOnCollisionDynamic,
+                    ISignalOnCollisionDynamicBallCar, ISignalOnCollisionDynamicCarCar, ISignalOnCollisionStatic,
+                    ISignalOnCollisionStaticBall, ISignalOnCollisionStaticCar, ISignalOnTriggerDynamic,
+                    ISignalOnTriggerDynamicBallCar, ISignalOnTriggerDynamicCarCar, ISignalOnTriggerStatic,
+                    ISignalOnTriggerStaticBall, ISignalOnTriggerStaticCar, ISignalOnDynamicCollisionEnter,
+                    ISignalOnDynamicCollisionStay, ISignalOnDynamicCollisionExit, ISignalOnStaticCollisionEnter,
+                    ISignalOnStaticCollisionStay, ISignalOnStaticCollisionExit>;
 
 // Who listens to which signal, worked out once for a match. It converts to the Listeners of any signal.
 using SignalTable = SignalTableFor<Ball, Car, Gameplay, Ghost, Level>;

@@ -17,10 +17,10 @@ struct Level;
 struct StaticCollisionInfo;
 
 // A signal interface: one operation that takes the frame and then the given arguments.
-#define KORVALEN_SIGNAL(Name, ...)                             \
-    struct ISignal##Name {                                     \
-        virtual ~ISignal##Name() = default;                    \
-        virtual void Name(__VA_ARGS__) = 0;                    \
+#define KORVALEN_SIGNAL(Name, ...)          \
+    struct ISignal##Name {                  \
+        virtual ~ISignal##Name() = default; \
+        virtual void Name(__VA_ARGS__) = 0; \
     }
 
 KORVALEN_SIGNAL(OnPlayerDataSet, Frame&, PlayerRef);

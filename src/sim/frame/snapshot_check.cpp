@@ -51,7 +51,8 @@ public:
             untouched.Ref = slot.Ref;
             return Require(HaveSameBytes(slot, untouched), "free slot");
         }
-        Require((slot.Flags & ~(EntityFlags::Culled | EntityFlags::NotCullable)) == EntityFlags::Active, "entity flags");
+        Require((slot.Flags & ~(EntityFlags::Culled | EntityFlags::NotCullable)) == EntityFlags::Active,
+                "entity flags");
         CheckLive(slot);
     }
 
@@ -65,7 +66,9 @@ private:
         Require(namesSlot, "handle");
     }
 
-    void CheckSeat(PlayerRef player) const { Require(player.IsValid() && player.Seat() < _match.PlayerCount(), "seat"); }
+    void CheckSeat(PlayerRef player) const {
+        Require(player.IsValid() && player.Seat() < _match.PlayerCount(), "seat");
+    }
 
     void CheckBody(const BodyEntity& entity, const BodySettings& settings) const {
         Require(entity.Prefab == settings.Prefab, "view template");
@@ -76,7 +79,8 @@ private:
     }
 
     void CheckLive(const Ball& ball) const {
-        Require(ball.Fields.GameSettings == &_settings.Game && ball.Fields.Settings == &_settings.Ball, "ball settings");
+        Require(ball.Fields.GameSettings == &_settings.Game && ball.Fields.Settings == &_settings.Ball,
+                "ball settings");
         CheckBody(ball, _settings.Ball);
         CheckHandle(ball.Fields.FirstInstigator);
         CheckHandle(ball.Fields.SecondInstigator);

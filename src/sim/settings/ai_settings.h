@@ -3,7 +3,6 @@
 #include "lockstep/assets/asset.h"
 #include "sim/bots/behaviour_tree_shared_data.h"
 
-
 namespace korvalen::sim {
 
 class BehaviourTree;

@@ -83,7 +83,8 @@ std::optional<std::string> LevelSettings::FindProblem(const lockstep::Map& map) 
     if (Teams.size() != 2) return "Incompatible level with gameplay settings. Please check teams.";
     for (const lockstep::StaticCollider& collider : map.Colliders) {
         const bool isGoal = collider.Data.IsTrigger && collider.Data.Layer == ToInt(EGameLayer::Goal);
-        if (isGoal && FindDefender(*this, collider.Data.ColliderId) == nullptr) return MissingGoal(collider.Data.ColliderId);
+        if (isGoal && FindDefender(*this, collider.Data.ColliderId) == nullptr)
+            return MissingGoal(collider.Data.ColliderId);
     }
     return std::nullopt;
 }

@@ -12,7 +12,8 @@ class BounceSystem final : public SystemBase,
                            public ISignalOnStaticCollisionStay,
                            public ISignalOnStaticCollisionExit {
 public:
-    void OnDynamicCollisionEnter(Frame& frame, BodyEntity& entity, BodyEntity& other, const DynamicCollisionInfo& info) override;
+    void OnDynamicCollisionEnter(Frame& frame, BodyEntity& entity, BodyEntity& other,
+                                 const DynamicCollisionInfo& info) override;
     void OnStaticCollisionEnter(Frame& frame, BodyEntity& entity, const StaticCollisionInfo& info) override;
     void OnStaticCollisionStay(Frame& frame, BodyEntity& entity, const StaticCollisionInfo& info) override;
     void OnStaticCollisionExit(Frame& frame, BodyEntity& entity, int32_t layer) override;

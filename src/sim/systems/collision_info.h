@@ -10,7 +10,10 @@ namespace korvalen::sim {
 
 struct CollisionInfo {
     explicit CollisionInfo(lockstep::Contact& contact)
-        : ContactPoint3D(contact.Point), ContactNormal3D(contact.Normal), Penetration(contact.Penetration), _contact(contact) {}
+        : ContactPoint3D(contact.Point),
+          ContactNormal3D(contact.Normal),
+          Penetration(contact.Penetration),
+          _contact(contact) {}
 
     // The physics lets the two sides of an ignored contact pass through each other for this tick.
     bool IgnoreCollision() const { return _contact.IsIgnored; }

@@ -25,7 +25,8 @@ void EndUnreportedContacts(Frame& frame, BodyEntity& entity) {
         if (entry.Type == CollisionType::Static) {
             frame.Raise(&ISignalOnStaticCollisionExit::OnStaticCollisionExit, entity, entry.Data.Layer());
         } else {
-            frame.Raise(&ISignalOnDynamicCollisionExit::OnDynamicCollisionExit, entity, frame.GetEntity(entry.Data.Other));
+            frame.Raise(&ISignalOnDynamicCollisionExit::OnDynamicCollisionExit, entity,
+                        frame.GetEntity(entry.Data.Other));
         }
         entry = {};
     }

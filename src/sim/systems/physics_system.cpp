@@ -33,7 +33,8 @@ public:
         }
     }
 
-    void OnStaticContact(size_t body, const lockstep::StaticColliderData& collider, lockstep::Contact& contact) override {
+    void OnStaticContact(size_t body, const lockstep::StaticColliderData& collider,
+                         lockstep::Contact& contact) override {
         const StaticCollisionInfo info{CollisionInfo(contact), *_entities[body], collider};
         if (contact.IsTrigger) {
             Route(info, &ISignalOnTriggerStatic::OnTriggerStatic, &ISignalOnTriggerStaticBall::OnTriggerStaticBall,
