@@ -34,6 +34,21 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
         std::copy_n(&source.At(0, row), source.size.width, &At(x, y + row));
 }
 
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half({bitmap.size.width / 2, bitmap.size.height / 2});
+    for (int y = 0; y < half.size.height; ++y) {
+        for (int x = 0; x < half.size.width; ++x) {
+            const Pixel* upper = &bitmap.At(2 * x, 2 * y);
+            const Pixel* lower = &bitmap.At(2 * x, 2 * y + 1);
+            for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
+                const int sum = upper[0].*channel + upper[1].*channel + lower[0].*channel + lower[1].*channel;
+                half.At(x, y).*channel = static_cast<uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
 Bitmap RasteriseSvg(std::string_view svg, PixelSize fit, std::string_view source) {
     SDL_RWops* stream = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     const Surface surface(stream ? IMG_LoadSizedSVG_RW(stream, fit.width, fit.height) : nullptr, SDL_FreeSurface);

@@ -37,6 +37,9 @@ struct Bitmap {
     void Paste(const Bitmap& source, int x, int y);
 };
 
+// Half as wide and high, each pixel the mean of four.
+Bitmap Halved(const Bitmap& bitmap);
+
 // Draws an SVG document as large as fits into `fit`, keeping its proportions; an empty `fit` gives its own size.
 // Throws DataError, which names `source`, when the text is not SVG.
 Bitmap RasteriseSvg(std::string_view svg, PixelSize fit, std::string_view source);

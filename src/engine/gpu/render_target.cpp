@@ -30,6 +30,16 @@ Bitmap RenderTarget::ReadPixels() const {
     return ReadBoundPixels(Size());
 }
 
+TargetKeeper::TargetKeeper() {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_framebuffer);
+    glGetIntegerv(GL_VIEWPORT, _viewport);
+}
+
+TargetKeeper::~TargetKeeper() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(_viewport[0], _viewport[1], _viewport[2], _viewport[3]);
+}
+
 Bitmap ReadBoundPixels(PixelSize size) {
     Bitmap bitmap(size);
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());

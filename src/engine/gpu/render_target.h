@@ -25,6 +25,19 @@ private:
     GpuObject _framebuffer{GpuObject::Kind::Framebuffer};
 };
 
+// When it ends, drawing goes back to the place where it went when this was made.
+class TargetKeeper {
+public:
+    TargetKeeper();
+    TargetKeeper(const TargetKeeper&) = delete;
+    TargetKeeper& operator=(const TargetKeeper&) = delete;
+    ~TargetKeeper();
+
+private:
+    int _framebuffer = 0;
+    int _viewport[4] = {};
+};
+
 // The pixels of the place that is being drawn to.
 Bitmap ReadBoundPixels(PixelSize size);
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/camera/view.h"
+#include "engine/scene/per_scene.h"
+
+namespace korvalen {
+
+// One way of filming the scene. The Camera shows that of the virtual camera which was activated last.
+//
+// With a follow target it stands `distance` behind it, along its own object's forward axis; without one it stands at
+// its object. With a look-at target it turns to that; without one it looks the way its object does.
+// Dampings are the seconds in which most of a gap is closed; 0 is rigid.
+class VirtualCamera final : public LastEnabledWins<VirtualCamera> {
+public:
+    struct Shot {
+        Vec3 position{0};
+        Quat rotation = kNoRotation;
+        Lens lens;
+        Vec3 focus{0};  // what must not be hidden
+    };
+
+    Lens lens;
+    float blendTime = 0.8f;  // of the move to this camera from another; 0 is a cut
+
+    Handle<SceneObject> follow;
+    float distance = 10;
+    Vec3 followOffset{0};  // in the world's axes
+    Vec3 followDamping{0.15f};
+
+    Handle<SceneObject> lookAt;
+    Vec3 lookOffset{0};
+    float lookDamping = 0.15f;
+
+    // Swings its object round, so that the look-at target lies beyond the follow target.
+    bool orbits = false;
+    float orbitDamping = 0.5f;
+
+    // The next shot catches up with the targets at once, as the first one after activation does.
+    void Snap() { _isSettled = false; }
+
+    // Moves on by one frame.
+    Shot Film(float deltaTime);
+
+private:
+    void OnEnable() override;
+    void Orbit(float share);
+
+    Vec3 _followed{0};
+    Vec3 _lookedAt{0};
+    bool _isSettled = false;
+};
+
+// Reads the settings that the node mentions, and its object's `position` and `rotation`.
+void Read(const DataNode& node, VirtualCamera& camera);
+
+}  // namespace korvalen
