@@ -34,6 +34,7 @@ struct DateTime {
 
     // Stops at the ends of the years 1 to 9999, so that a damaged time stamp cannot overflow.
     DateTime AddSeconds(double seconds) const;
+    DateTime AddDays(double days) const { return AddSeconds(days * 86'400); }
     double SecondsSince(DateTime earlier) const;
 
     // Midnight at the start of this day.

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers as text, the same in every locale.
+namespace korvalen {
+
+// Nothing unless the whole text is a number that fits.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number number{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return number;
+}
+
+// 0.256 with one decimal is "25.6%".
+std::string FormatPercent(double fraction, int decimals);
+
+}  // namespace korvalen
