@@ -1,0 +1,162 @@
+#include "profile/data/data_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "base/asset_store.h"
+#include "base/clock.h"
+#include "base/log.h"
+#include "engine/scene/scene.h"
+#include "profile/data/profile_file.h"
+
+namespace korvalen {
+namespace {
+
+constexpr int kStartingCoins = 100;
+constexpr int kStartingGems = 50;
+
+// A new player's free chest is nearly ready.
+constexpr double kFreeChestHeadStartSeconds = 235 * 60;
+
+ChestSlotData CountingDownSince(DateTime start) {
+    return {ChestSlotData::kNoSlotId, chest_status::kCountdown, kNone, start.ticks};
+}
+
+}  // namespace
+
+void DataManager::Awake() {
+    Singleton::Awake();
+    if (IsInstance()) LoadGameData();
+}
+
+std::optional<PlayerData> DataManager::GetPersistendData(const Path& path) {
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text) return std::nullopt;
+    return DataNode::Parse(*text, path).As<PlayerData>();
+}
+
+void DataManager::LoadGameData() {
+    _savedText.clear();
+    std::optional<PlayerData> saved;
+    try {
+        saved = GetPersistendData(filePath);
+        log::Debug("{}", saved ? "File Exists" : "File is not Exist");
+    } catch (const std::runtime_error& error) {
+        const Path aside = SetAside(filePath);
+        log::Error("The profile is damaged and was kept as {}: {}", aside.string(), error.what());
+        onProblem.Raise("Your saved profile could not be read, so a new one was started. The old file was kept as " +
+                        aside.filename().string() + ".");
+    }
+
+    if (saved) {
+        playerData = *std::move(saved);
+    } else {
+        StartFromSeed();
+    }
+    _isReady = true;
+}
+
+void DataManager::StartFromSeed() {
+    Read(GetScene().Assets().ReadData(originName), playerData);
+    SaveData();
+}
+
+bool DataManager::SaveData() {
+    if (_isChangingTogether) return true;
+    std::string text = ToJson(playerData);
+    try {
+        if (text != _savedText) WriteFileAtomically(filePath, text);
+    } catch (const FileError& error) {
+        log::Error("The profile was not saved: {}", error.what());
+        if (!std::exchange(_didLastSaveFail, true)) {
+            onProblem.Raise("Your progress cannot be saved. Check that the disk is not full or read-only.");
+        }
+        return false;
+    }
+    _savedText = std::move(text);
+    _didLastSaveFail = false;
+    return true;
+}
+
+void DataManager::ChangeTogether(const std::function<void()>& changes) {
+    const bool isNested = std::exchange(_isChangingTogether, true);
+    try {
+        changes();
+    } catch (...) {
+        _isChangingTogether = isNested;
+        throw;
+    }
+    _isChangingTogether = isNested;
+    SaveData();
+}
+
+void DataManager::SetFirstOpen(const std::string& displayName) {
+    ChangeTogether([&] {
+        playerData.firstOpen = true;
+        playerData.displayName = displayName;
+        playerData.carID = kStarterCarId;
+        playerData.stickerGUID = kNone;
+        playerData.coin = kStartingCoins;
+        playerData.gem = kStartingGems;
+        CompleteProfile(/*isFirstStart=*/true);
+    });
+}
+
+void DataManager::SetOpenCount() {
+    ChangeTogether([&] {
+        if (playerData.freeSlotData.ID.empty()) log::Debug("<color=yellow>[Data]</color> free slot is null");
+        if (playerData.goalChestData.ID.empty()) log::Debug("<color=yellow>[Data]</color> goal slot is null");
+        if (playerData.stickerGUID.empty()) playerData.stickerGUID = kNone;
+        if (playerData.carID.empty()) playerData.carID = kStarterCarId;
+        CompleteProfile(/*isFirstStart=*/false);
+    });
+}
+
+void DataManager::CompleteProfile(bool isFirstStart) {
+    isNewPlayer = isFirstStart;
+    if (playerData.openCount < std::numeric_limits<int>::max()) ++playerData.openCount;
+    playerData.hatGUID = kNone;
+    if (isFirstStart || playerData.ownedCarsIDs.empty()) AddOwnedCarsIDToList(kStarterCarId);
+
+    const DateTime now = GetScene().GetClock().Now();
+    if (isFirstStart || playerData.freeSlotData.ID.empty()) {
+        playerData.freeSlotData = CountingDownSince(now.AddSeconds(-kFreeChestHeadStartSeconds));
+    }
+    if (isFirstStart || playerData.goalChestData.ID.empty()) {
+        playerData.goalChestData = CountingDownSince(now.Date().AddDays(-1));
+    }
+
+    std::vector<ChestSlotData>& slots = playerData.chestSlotDatas;
+    while (slots.size() < kChestSlotCount) slots.push_back({"", chest_status::kEmpty, kNone, ChestSlotData::kNoTime});
+    for (size_t index = 0; index < slots.size(); ++index) slots[index].ID = std::to_string(index);
+}
+
+bool DataManager::OwnsCar(std::string_view id) const {
+    return std::ranges::count(playerData.ownedCarsIDs, id) > 0;
+}
+
+void DataManager::AddOwnedCarsIDToList(const std::string& id) {
+    if (OwnsCar(id)) return log::Debug("Car ID :{} is already on list", id);
+    log::Debug("<color=yellow>[Data]</color> New Car : {}", id);
+    AddOnce(playerData.ownedCarsIDs, id);
+}
+
+void DataManager::AddOnce(std::vector<std::string>& ids, const std::string& id) {
+    if (std::ranges::count(ids, id) > 0) return;
+    ids.push_back(id);
+    SaveData();
+}
+
+InventoryData* DataManager::GetInventoryDataWithId(std::string_view id) {
+    const auto record = std::ranges::find(playerData.inventoryDatas, id, &InventoryData::ID);
+    return record != playerData.inventoryDatas.end() ? &*record : nullptr;
+}
+
+InventoryData& DataManager::AddNewInventoryToData(const std::string& id) {
+    if (InventoryData* record = GetInventoryDataWithId(id)) return *record;
+    playerData.inventoryDatas.push_back({.ID = id});
+    SaveData();
+    return playerData.inventoryDatas.back();
+}
+
+}  // namespace korvalen
