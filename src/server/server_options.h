@@ -19,9 +19,9 @@ struct Limits {
     Rate newConnectionsPerAddress{10, 60};
     Rate registrationsPerAddress{1.0 / 60, 30};
     Rate messagesPerConnection{200, 1000};
-    int waitingJobs = 4096;
-    int waitingJobsPerConnection = 64;
-    protocol::StreamLimits stream;
+    int waitingJobs = 8192;
+    int waitingJobsPerConnection = 512;
+    protocol::StreamLimits stream{.mostQueuedBytes = 1024 * 1024};
 };
 
 struct ServerOptions {

@@ -35,10 +35,17 @@ public:
 template <class Reply>
 class Responder {
 public:
-    Responder(Peer& peer, protocol::RequestId request) : _peer(peer.weak_from_this()), _request(request) {}
+    Responder(Peer& peer, protocol::RequestId request) : _peer(peer.weak_from_this()), _peerId(peer.Id()), _request(request) {}
 
     void Succeed(const Reply& reply = {}) const { Send(protocol::PackAs(protocol::kReplyType, reply, _request)); }
     void Fail(const protocol::Failure& failure) const { Send(protocol::Pack(failure, _request)); }
+
+    // Fail, as a callback.
+    auto Failing() const {
+        return [*this](const protocol::Failure& failure) { Fail(failure); };
+    }
+
+    PeerId AskerId() const { return _peerId; }
 
     // Null once it has gone.
     Peer* Asker() const { return _peer.lock().get(); }
@@ -49,6 +56,7 @@ private:
     }
 
     std::weak_ptr<Peer> _peer;
+    PeerId _peerId;
     protocol::RequestId _request;
 };
 

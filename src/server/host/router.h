@@ -5,19 +5,9 @@
 
 #include "base/event.h"
 #include "server/host/peer.h"
+#include "server/host/refusal.h"
 
 namespace korvalen::server {
-
-// Thrown by a request's handler to answer with a failure.
-class Refusal : public std::runtime_error {
-public:
-    Refusal(int code, const std::string& message) : std::runtime_error(message), _code(code) {}
-
-    protocol::Failure AsFailure() const { return {_code, what()}; }
-
-private:
-    int _code;
-};
 
 // Decodes each frame and hands it to the service that registered its type. Network thread only.
 class Router {

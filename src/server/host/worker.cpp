@@ -1,0 +1,58 @@
+#include "server/host/worker.h"
+
+#include "base/log.h"
+#include "server/host/refusal.h"
+
+namespace korvalen::server {
+
+using protocol::Failure;
+
+namespace {
+
+std::optional<Failure> Attempt(const std::function<void()>& job) {
+    try {
+        job();
+        return std::nullopt;
+    } catch (const Refusal& refusal) {
+        return refusal.AsFailure();
+    } catch (const protocol::MalformedMessage& error) {
+        return Failure{Failure::kInvalidRequest, error.what()};
+    } catch (const std::exception& error) {
+        log::Error("{}", error.what());
+        return Failure{Failure::kUnavailable, "The server's storage is unavailable"};
+    }
+}
+
+}  // namespace
+
+Worker::Worker(protocol::EventLoop& network, const Limits& limits)
+    : _network(network), _limits(limits), _thread([this] { _jobs.Run(); }) {}
+
+Worker::~Worker() {
+    _jobs.Post([this] { _jobs.Stop(); });
+    _thread.join();
+}
+
+bool Worker::HasRoomFor(PeerId owner) const {
+    const auto owners = _waitingByOwner.find(owner);
+    const bool hasTooMany = owners != _waitingByOwner.end() && owners->second >= _limits.waitingJobsPerConnection;
+    return owner == kNoPeer || (!hasTooMany && _waiting < _limits.waitingJobs);
+}
+
+void Worker::Submit(PeerId owner, std::function<void()> job, std::function<void()> onDone, FailureHandler onFailure) {
+    if (!HasRoomFor(owner)) return onFailure({Failure::kUnavailable, "The server is too busy"});
+    ++_waiting;
+    ++_waitingByOwner[owner];
+
+    auto complete = [this, owner, onDone = std::move(onDone),
+                     onFailure = std::move(onFailure)](const std::optional<Failure>& failure) {
+        --_waiting;
+        if (--_waitingByOwner[owner] == 0) _waitingByOwner.erase(owner);
+        failure ? onFailure(*failure) : onDone();
+    };
+    _jobs.Post([this, job = std::move(job), complete = std::move(complete)]() mutable {
+        _network.Post([failure = Attempt(job), complete = std::move(complete)] { complete(failure); });
+    });
+}
+
+}  // namespace korvalen::server

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <thread>
+#include <unordered_map>
+
+#include "protocol/transport/event_loop.h"
+#include "server/host/peer.h"
+#include "server/server_options.h"
+
+namespace korvalen::server {
+
+// A thread for work that would hold up the network thread. Jobs run in the order given, and so do their completions,
+// back on the network thread, which is also the only one to give jobs. Destruction finishes the jobs that wait.
+class Worker {
+public:
+    using FailureHandler = std::function<void(const protocol::Failure&)>;
+
+    // The owner of the server's own jobs, which are never turned away.
+    static constexpr PeerId kNoPeer = 0;
+
+    Worker(protocol::EventLoop& network, const Limits& limits);
+    ~Worker();
+
+    bool HasRoomFor(PeerId owner) const;
+
+    // Either onDone gets the job's result, or onFailure is told what it threw, or at once that too many jobs wait.
+    template <class Job, class DoneHandler>
+    void Run(PeerId owner, Job job, DoneHandler onDone, FailureHandler onFailure) {
+        const auto result = std::make_shared<decltype(job())>();
+        Submit(
+            owner, [result, job = std::move(job)] { *result = job(); },
+            [result, onDone = std::move(onDone)] { onDone(std::move(*result)); }, std::move(onFailure));
+    }
+
+private:
+    void Submit(PeerId owner, std::function<void()> job, std::function<void()> onDone, FailureHandler onFailure);
+
+    protocol::EventLoop& _network;
+    const Limits& _limits;
+    int _waiting = 0;
+    std::unordered_map<PeerId, int> _waitingByOwner;
+    protocol::EventLoop _jobs;
+    std::thread _thread;
+};
+
+}  // namespace korvalen::server

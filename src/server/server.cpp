@@ -1,0 +1,124 @@
+#include "server/server.h"
+
+#include "base/log.h"
+#include "protocol/transport/datagram_socket.h"
+#include "server/accounts/login_service.h"
+#include "server/accounts/tickets.h"
+#include "server/backend/backend_context.h"
+#include "server/host/connections.h"
+#include "server/host/server_identity.h"
+#include "server/remote_config/remote_config_service.h"
+#include "server/storage/schema.h"
+#include "server/storage/sqlite_database.h"
+
+namespace korvalen::server {
+
+namespace {
+
+constexpr int kAttemptsAtAFreePort = 20;
+
+struct Sockets {
+    std::unique_ptr<protocol::TcpListener> listener;
+    std::unique_ptr<protocol::DatagramSocket> datagrams;
+};
+
+// A port that is free for TCP may be taken for UDP, so "any port" can take a few attempts.
+Sockets Bind(protocol::EventLoop& loop, const protocol::HostAndPort& address) {
+    for (int attempt = 1;; ++attempt) {
+        auto listener = std::make_unique<protocol::TcpListener>(loop, address);
+        try {
+            auto datagrams = std::make_unique<protocol::DatagramSocket>(loop, listener->LocalAddress());
+            return {std::move(listener), std::move(datagrams)};
+        } catch (const protocol::NetworkError&) {
+            if (address.port != 0 || attempt == kAttemptsAtAFreePort) throw;
+        }
+    }
+}
+
+std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {
+    std::unique_ptr<Database> database = OpenSqliteDatabase(options.dataFolder / "korvalen.sqlite");
+    UpgradeSchema(*database);
+    return database;
+}
+
+}  // namespace
+
+// Made and destroyed on the owner's thread; in between they belong to the network thread.
+struct Server::Parts {
+    Parts(const ServerOptions& serverOptions, const AssetStore& assets, const Clock& clock)
+        : options(serverOptions),
+          folderLock(options.dataFolder),
+          sockets(Bind(loop, options.listen)),
+          address{options.listen.host, sockets.listener->LocalAddress().port},
+          tls(LoadTlsContext(options)),
+          fingerprint(tls.Fingerprint()),
+          database(OpenDatabase(options)),
+          tickets(LoadSharedKey(*database, "tickets", Tickets::kKeySize), clock),
+          connections(loop, tls, router, options.limits, clock),
+          context{options, clock, loop, *sockets.datagrams, router, tickets},
+          sessions(router),
+          storage(*database, sessions, clock, loop, options.limits),
+          presence(loop, sessions, storage, LoadServerId(options.dataFolder)),
+          logins(context, sessions, storage),
+          remoteConfig(context, assets) {
+        const BackendContext backend{router, sessions, storage, presence};
+        ServeLiveBackend(backend);
+        ServeEventBackend(backend);
+        sockets.listener->StartAccepting([this](auto socket) { connections.Admit(std::move(socket)); });
+    }
+
+    // One service's fault must not end everyone's matches.
+    void Run() {
+        for (;;) {
+            try {
+                return loop.Run();
+            } catch (const std::exception& error) {
+                log::Error("The network thread goes on after an error: {}", error.what());
+            }
+        }
+    }
+
+    const ServerOptions options;
+    FolderLock folderLock;
+    protocol::EventLoop loop;
+    Sockets sockets;
+    const protocol::HostAndPort address;
+    const protocol::TlsContext tls;
+    const std::string fingerprint;
+    std::unique_ptr<Database> database;
+    const Tickets tickets;
+    Router router;
+    Connections connections;
+    const ServiceContext context;
+
+    Sessions sessions;
+    Storage storage;
+    Presence presence;
+    LoginService logins;
+    RemoteConfigService remoteConfig;
+
+    std::thread networkThread;
+};
+
+Server::Server(const ServerOptions& options, const AssetStore& assets, const Clock& clock)
+    : _parts(std::make_unique<Parts>(options, assets, clock)) {
+    _parts->networkThread = std::thread(&Parts::Run, _parts.get());
+}
+
+Server::~Server() {
+    _parts->loop.Post([&parts = *_parts] {
+        parts.loop.Stop();
+        parts.connections.CloseAll();
+    });
+    _parts->networkThread.join();
+}
+
+const protocol::HostAndPort& Server::Address() const {
+    return _parts->address;
+}
+
+const std::string& Server::Fingerprint() const {
+    return _parts->fingerprint;
+}
+
+}  // namespace korvalen::server

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "base/bytes.h"
+
+namespace korvalen::server {
+
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// NULL, BIGINT, TEXT or BYTEA.
+using SqlValue = std::variant<std::monostate, int64_t, std::string, Bytes>;
+using SqlArguments = std::initializer_list<SqlValue>;
+
+// For a client's text that nothing has checked: TEXT cannot hold every sequence of bytes.
+inline Bytes AsBlob(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+// Columns count from 0.
+class SqlRow {
+public:
+    virtual ~SqlRow() = default;
+
+    virtual bool IsNull(int column) const = 0;
+    virtual int64_t Number(int column) const = 0;
+    virtual std::string Text(int column) const = 0;
+    virtual Bytes Blob(int column) const = 0;
+};
+
+// One connection to an SQL database, used by one thread at a time. Everything throws StorageError.
+//
+// The server's SQL is what SQLite and PostgreSQL have in common, with $1, $2 and so on for the arguments.
+class Database {
+public:
+    using RowHandler = std::function<void(const SqlRow&)>;
+
+    enum class Access { Read, Write };
+
+    virtual ~Database() = default;
+
+    // Runs the work as if it were alone, and returns once its writes are on disk; undoes them if it throws. After a
+    // conflict with another connection the work may be run again, so it must have no other lasting effect.
+    virtual void Transact(Access access, const std::function<void()>& work) = 0;
+
+    // One statement each. Execute returns how many rows it changed; a row handler must not use the database.
+    virtual int64_t Execute(std::string_view sql, SqlArguments arguments = {}) = 0;
+    virtual void Query(std::string_view sql, SqlArguments arguments, const RowHandler& onRow) = 0;
+
+    // The first column of the one row that there may be.
+    std::optional<int64_t> QueryNumber(std::string_view sql, SqlArguments arguments = {}) {
+        std::optional<int64_t> number;
+        Query(sql, arguments, [&](const SqlRow& row) { number = row.Number(0); });
+        return number;
+    }
+};
+
+}  // namespace korvalen::server

@@ -1,0 +1,100 @@
+#include "server/storage/schema.h"
+
+#include "protocol/secrets.h"
+
+namespace korvalen::server {
+
+namespace {
+
+// A database's version is how many of these it has been through, so a step is never changed, only added.
+// Times are ticks of DateTime, in UTC.
+constexpr const char* kSteps[] = {
+    "CREATE TABLE shared_keys (name TEXT PRIMARY KEY, value BYTEA NOT NULL)",
+
+    // `sort_name` is the display name in lower case, as bytes so that every database puts it in the same order.
+    R"(CREATE TABLE players (
+        user_id TEXT PRIMARY KEY,
+        realm BIGINT NOT NULL,
+        display_name TEXT NOT NULL,
+        sort_name BYTEA NOT NULL,
+        total_point BIGINT NOT NULL DEFAULT 0,
+        goal BIGINT NOT NULL DEFAULT 0,
+        in_game_status TEXT NOT NULL,
+        last_seen BIGINT NOT NULL,
+        version BIGINT NOT NULL,
+        total_coin BIGINT,
+        total_gem BIGINT,
+        attempt_count BIGINT,
+        win_count BIGINT,
+        open_count BIGINT,
+        chest_open_count BIGINT,
+        chest_earned_count BIGINT,
+        app_version TEXT NOT NULL DEFAULT ''))",
+    "CREATE INDEX players_by_points ON players (realm, total_point DESC, user_id)",
+    "CREATE INDEX players_by_name ON players (realm, sort_name, user_id)",
+
+    R"(CREATE TABLE accounts (
+        realm BIGINT NOT NULL,
+        name BYTEA NOT NULL,
+        password_hash TEXT NOT NULL,
+        user_id TEXT NOT NULL UNIQUE REFERENCES players ON DELETE CASCADE,
+        PRIMARY KEY (realm, name)))",
+
+    "CREATE TABLE social_records (name BYTEA PRIMARY KEY, sealed_credentials BYTEA NOT NULL)",
+
+    R"(CREATE TABLE journals (
+        user_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        journal BYTEA NOT NULL,
+        last_applied BIGINT NOT NULL,
+        last_used BIGINT NOT NULL,
+        PRIMARY KEY (user_id, journal)))",
+
+    // A friendship is two rows, one for each side.
+    R"(CREATE TABLE friends (
+        user_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        other_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        state BIGINT NOT NULL,
+        PRIMARY KEY (user_id, other_id)))",
+    "CREATE INDEX friends_by_other ON friends (other_id)",
+
+    R"(CREATE TABLE open_questions (
+        asker_id TEXT NOT NULL,
+        asked_id TEXT NOT NULL,
+        kind BIGINT NOT NULL,
+        room_id BYTEA NOT NULL,
+        slot BIGINT NOT NULL,
+        expiry BIGINT NOT NULL,
+        PRIMARY KEY (asker_id, asked_id, kind)))",
+
+    R"(CREATE TABLE presence (
+        user_id TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+        server_id TEXT NOT NULL,
+        heartbeat BIGINT NOT NULL))",
+};
+
+}  // namespace
+
+void UpgradeSchema(Database& database) {
+    database.Transact(Database::Access::Write, [&] {
+        database.Execute("CREATE TABLE IF NOT EXISTS schema_steps (step BIGINT PRIMARY KEY)");
+        const int64_t version = *database.QueryNumber("SELECT COUNT(*) FROM schema_steps");
+        if (version > std::ssize(kSteps)) throw StorageError("The database was written by a newer korvalen-server");
+        for (int64_t step = version; step < std::ssize(kSteps); ++step) {
+            database.Execute(kSteps[step]);
+            database.Execute("INSERT INTO schema_steps VALUES ($1)", {step});
+        }
+    });
+}
+
+Bytes LoadSharedKey(Database& database, const std::string& name, size_t size) {
+    Bytes key;
+    database.Transact(Database::Access::Write, [&] {
+        database.Execute("INSERT INTO shared_keys VALUES ($1, $2) ON CONFLICT DO NOTHING",
+                         {name, protocol::SecureRandomBytes(size)});
+        database.Query("SELECT value FROM shared_keys WHERE name = $1", {name},
+                       [&](const SqlRow& row) { key = row.Blob(0); });
+    });
+    return key;
+}
+
+}  // namespace korvalen::server
