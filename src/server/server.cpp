@@ -8,6 +8,7 @@
 #include "server/host/connections.h"
 #include "server/host/server_identity.h"
 #include "server/remote_config/remote_config_service.h"
+#include "server/rooms/room_service.h"
 #include "server/storage/schema.h"
 #include "server/storage/sqlite_database.h"
 
@@ -60,7 +61,8 @@ struct Server::Parts {
           storage(*database, sessions, clock, loop, options.limits),
           presence(loop, sessions, storage, LoadServerId(options.dataFolder)),
           logins(context, sessions, storage),
-          remoteConfig(context, assets) {
+          remoteConfig(context, assets),
+          rooms(context) {
         const BackendContext backend{router, sessions, storage, presence};
         ServeLiveBackend(backend);
         ServeEventBackend(backend);
@@ -96,6 +98,7 @@ struct Server::Parts {
     Presence presence;
     LoginService logins;
     RemoteConfigService remoteConfig;
+    RoomService rooms;
 
     std::thread networkThread;
 };

@@ -29,12 +29,14 @@ LoginService::LoginService(const ServiceContext& context, Sessions& sessions, St
     });
     context.router.OnRequest<protocol::LogInDevice>(
         [this](Peer&, const auto& request, const auto& responder) { LogInDevice(request.secret, responder); });
-    context.router.OnRequest<protocol::SyncSocialRecord>([this](Peer& peer, const auto& request, const auto& responder) {
-        RefuseUnless(request.sealedCredentials.empty() || MayRegister(peer), Failure::kUnavailable,
-                     kTooManyRegistrations);
-        _storage.Answer(responder, Storage::Access::Write,
-                        [request](Transaction& transaction) { return SyncSocialRecord(transaction.database, request); });
-    });
+    context.router.OnRequest<protocol::SyncSocialRecord>(
+        [this](Peer& peer, const auto& request, const auto& responder) {
+            RefuseUnless(request.sealedCredentials.empty() || MayRegister(peer), Failure::kUnavailable,
+                         kTooManyRegistrations);
+            _storage.Answer(responder, Storage::Access::Write, [request](Transaction& transaction) {
+                return SyncSocialRecord(transaction.database, request);
+            });
+        });
 }
 
 void LoginService::Register(const Peer& peer, const protocol::LogIn& request, const LoginResponder& responder) {
@@ -70,7 +72,9 @@ void LoginService::CheckPassword(const protocol::LogIn& request, const LoginResp
 
 void LoginService::LogInDevice(const protocol::LoginSecret& secret, const LoginResponder& responder) {
     const Bytes name = NameOfSecret(secret);
-    const auto find = [name](Transaction& transaction) { return FindAccount(transaction.database, Realm::Events, name); };
+    const auto find = [name](Transaction& transaction) {
+        return FindAccount(transaction.database, Realm::Events, name);
+    };
     const auto admitOrCreate = [this, name, responder](const std::optional<Account>& account) {
         if (account) return Admit(account->user, false, responder);
         const Peer* peer = responder.Asker();

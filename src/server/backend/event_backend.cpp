@@ -36,7 +36,8 @@ std::vector<PlayerObject> BestAmongFriends(Database& database, const User& user,
             players.push_back(FindPlayer(database, user.realm, id).value());
         }
     }
-    std::ranges::sort(players, {}, [](const PlayerObject& player) { return std::pair(-player.totalPoint, player.key); });
+    std::ranges::sort(players, {},
+                      [](const PlayerObject& player) { return std::pair(-player.totalPoint, player.key); });
     players.resize(std::min<size_t>(players.size(), request.count));
     return players;
 }

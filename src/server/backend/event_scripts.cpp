@@ -78,7 +78,8 @@ ScriptData ListFriends(Transaction& transaction, const User& user, const LogEven
 }
 
 ScriptData DescribePlayer(Transaction& transaction, const User& user, const LogEvent& event) {
-    std::optional<PlayerObject> player = FindPlayer(transaction.database, user.realm, TextOf(Attribute(event, "userID")));
+    std::optional<PlayerObject> player =
+        FindPlayer(transaction.database, user.realm, TextOf(Attribute(event, "userID")));
     RefuseUnless(player.has_value(), Failure::kNotFound, "There is no such player");
     return {.player = std::move(*player)};
 }

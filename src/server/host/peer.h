@@ -35,7 +35,8 @@ public:
 template <class Reply>
 class Responder {
 public:
-    Responder(Peer& peer, protocol::RequestId request) : _peer(peer.weak_from_this()), _peerId(peer.Id()), _request(request) {}
+    Responder(Peer& peer, protocol::RequestId request)
+        : _peer(peer.weak_from_this()), _peerId(peer.Id()), _request(request) {}
 
     void Succeed(const Reply& reply = {}) const { Send(protocol::PackAs(protocol::kReplyType, reply, _request)); }
     void Fail(const protocol::Failure& failure) const { Send(protocol::Pack(failure, _request)); }

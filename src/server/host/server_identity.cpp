@@ -27,7 +27,8 @@ Path KeepOwnCertificate(const Path& dataFolder) {
 }  // namespace
 
 protocol::TlsContext LoadTlsContext(const ServerOptions& options) {
-    const Path chain = options.certificateFile.empty() ? KeepOwnCertificate(options.dataFolder) : options.certificateFile;
+    const Path chain =
+        options.certificateFile.empty() ? KeepOwnCertificate(options.dataFolder) : options.certificateFile;
     const Path key = options.keyFile.empty() ? chain : options.keyFile;
     try {
         return protocol::TlsContext::ForServer({ReadRequiredFile(chain), ReadRequiredFile(key)});

@@ -109,10 +109,10 @@ std::vector<PlayerObject> LoadBestPlayers(Database& database, Realm realm, size_
 }
 
 int RankOf(Database& database, Realm realm, const PlayerObject& player) {
-    return static_cast<int>(*database.QueryNumber(
-        "SELECT 1 + (SELECT COUNT(*) FROM players WHERE realm = $1 AND total_point > $2) "
-        "+ (SELECT COUNT(*) FROM players WHERE realm = $1 AND total_point = $2 AND user_id < $3)",
-        {static_cast<int>(realm), player.totalPoint, player.key}));
+    return static_cast<int>(
+        *database.QueryNumber("SELECT 1 + (SELECT COUNT(*) FROM players WHERE realm = $1 AND total_point > $2) "
+                              "+ (SELECT COUNT(*) FROM players WHERE realm = $1 AND total_point = $2 AND user_id < $3)",
+                              {static_cast<int>(realm), player.totalPoint, player.key}));
 }
 
 std::vector<PlayerObject> LoadPlayersByName(Database& database, Realm realm, std::string_view start, size_t count) {

@@ -19,8 +19,8 @@ size_t AdvanceJournal(Transaction& transaction, const User& user, const protocol
     const int64_t first = request.position->first;
     const int64_t count = std::ssize(request.changes);
 
-    const std::optional<int64_t> lastApplied =
-        database.QueryNumber("SELECT last_applied FROM journals WHERE user_id = $1 AND journal = $2", {user.id, journal});
+    const std::optional<int64_t> lastApplied = database.QueryNumber(
+        "SELECT last_applied FROM journals WHERE user_id = $1 AND journal = $2", {user.id, journal});
     if (!lastApplied) {
         database.Execute(
             "DELETE FROM journals WHERE user_id = $1 AND journal NOT IN "

@@ -13,7 +13,8 @@ constexpr double kHeartbeatSeconds = 5;
 Presence::Presence(protocol::EventLoop& loop, Sessions& sessions, Storage& storage, std::string serverId)
     : _sessions(sessions), _storage(storage), _serverId(std::move(serverId)), _timer(loop) {
     _sessions.wentOffline.Subscribe(_lifetime, [this](const protocol::UserId& user) {
-        Record(Worker::kNoPeer, [server = _serverId, user](Transaction& transaction) { MarkOffline(transaction, server, user); });
+        Record(Worker::kNoPeer,
+               [server = _serverId, user](Transaction& transaction) { MarkOffline(transaction, server, user); });
     });
     Beat();
 }
@@ -22,7 +23,8 @@ void Presence::GoOnline(Peer& peer, const User& user) {
     // Each going online also costs a going offline, which cannot be turned away.
     RefuseUnless(_storage.HasRoomFor(peer.Id()), protocol::Failure::kUnavailable, "The server is too busy");
     _sessions.GoOnline(peer);
-    Record(peer.Id(), [server = _serverId, user](Transaction& transaction) { MarkOnline(transaction, server, user.id); });
+    Record(peer.Id(),
+           [server = _serverId, user](Transaction& transaction) { MarkOnline(transaction, server, user.id); });
 }
 
 // A failure is left to the next beat.

@@ -44,7 +44,8 @@ void MarkOnline(Transaction& transaction, const std::string& server, const UserI
 }
 
 void MarkOffline(Transaction& transaction, const std::string& server, const UserId& user) {
-    if (transaction.database.QueryNumber("SELECT 1 FROM presence WHERE user_id = $1 AND server_id = $2", {user, server})) {
+    if (transaction.database.QueryNumber("SELECT 1 FROM presence WHERE user_id = $1 AND server_id = $2",
+                                         {user, server})) {
         TakeOffline(transaction, user, transaction.now);
     }
 }

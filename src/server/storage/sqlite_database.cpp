@@ -53,7 +53,8 @@ class SqliteDatabase final : public Database {
 public:
     explicit SqliteDatabase(Path file) : _file(std::move(file)) {
         sqlite3* connection = nullptr;
-        const int result = sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const int result =
+            sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         _connection.reset(connection);
         Check(result);
         sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);

@@ -14,7 +14,8 @@ class Storage {
 public:
     using Access = Database::Access;
 
-    Storage(Database& database, Courier& courier, const Clock& clock, protocol::EventLoop& network, const Limits& limits)
+    Storage(Database& database, Courier& courier, const Clock& clock, protocol::EventLoop& network,
+            const Limits& limits)
         : _database(database), _courier(courier), _clock(clock), _worker(network, limits) {}
 
     bool HasRoomFor(PeerId owner) const { return _worker.HasRoomFor(owner); }
@@ -33,7 +34,8 @@ public:
 
     // For work whose result is the reply to a request.
     template <class Reply>
-    void Answer(const Responder<Reply>& responder, Access access, std::type_identity_t<std::function<Reply(Transaction&)>> work) {
+    void Answer(const Responder<Reply>& responder, Access access,
+                std::type_identity_t<std::function<Reply(Transaction&)>> work) {
         Run(
             responder.AskerId(), access, std::move(work), [responder](const Reply& reply) { responder.Succeed(reply); },
             responder.Failing());

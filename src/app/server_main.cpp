@@ -1,0 +1,81 @@
+#include <csignal>
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+#include <sys/resource.h>
+
+#include "base/asset_store.h"
+#include "base/clock.h"
+#include "base/log.h"
+#include "server/server.h"
+
+namespace korvalen {
+namespace {
+
+void DescribeOptions(CLI::App& program, server::ServerOptions& options) {
+    const auto setListen = [&options](const std::string& text) {
+        const auto address = protocol::HostAndPort::Parse(text);
+        if (!address) throw CLI::ValidationError("--listen", "expected HOST:PORT, got " + text);
+        options.listen = *address;
+    };
+    options.listen = {"0.0.0.0", 7420};
+    program.add_option_function<std::string>("--listen", setListen, "Where to accept TCP and UDP; port 0 takes any")
+        ->type_name("HOST:PORT")
+        ->default_str(options.listen.ToString());
+
+    options.dataFolder = "korvalen-data";
+    program.add_option("--data-dir", options.dataFolder, "Holds the database, certificate and remote configuration")
+        ->capture_default_str();
+    program.add_option("--region", options.region, "The code of this server's region")->capture_default_str();
+
+    CLI::Option* certificate = program.add_option("--certificate", options.certificateFile,
+                                                  "A certificate chain in PEM, in place of the generated certificate");
+    program.add_option("--key", options.keyFile, "Its private key, unless that is in the same file")
+        ->needs(certificate);
+}
+
+// Each player holds a few connections, and the usual allowance is about a thousand.
+void AllowManyConnections() {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+}
+
+void ServeUntilStopped(const server::ServerOptions& options) {
+    // Blocked before the server's threads start, so that they inherit that and the signal arrives below.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const SystemClock clock;
+    const server::Server server(options, AssetStore::Shipped(), clock);
+    fmt::print("listening on {} with fingerprint {}\n", server.Address().ToString(), server.Fingerprint());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    log::Info("Stopping");
+}
+
+}  // namespace
+}  // namespace korvalen
+
+int main(int argc, char** argv) {
+    korvalen::server::ServerOptions options;
+    CLI::App program("The Korvalen server: accounts, friends, rooms and matches.", "korvalen-server");
+    korvalen::DescribeOptions(program, options);
+    CLI11_PARSE(program, argc, argv);
+
+    try {
+        korvalen::AllowManyConnections();
+        korvalen::ServeUntilStopped(options);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "korvalen-server: {}\n", error.what());
+        return 1;
+    }
+}
