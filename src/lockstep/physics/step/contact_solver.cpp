@@ -24,6 +24,7 @@ public:
         const Fixed approachSpeed = Dot(approach, _normal);
         if (approachSpeed > settings.MinBounceSpeed)
             _partingSpeed = approachSpeed * material.Restitution * other.Restitution;
+        if (!_second) _partingSpeed = Max(_partingSpeed, other.Spring * material.Restitution);
 
         // Without this a kick that is slower than the approach would vanish in the bounce.
         _partingSpeed += Max(Dot((_second ? _second->Kick : Vector3{}) - _first.Kick, _normal), 0);
