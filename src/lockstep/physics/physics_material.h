@@ -9,9 +9,12 @@ namespace korvalen::lockstep {
 struct PhysicsMaterial final : Asset {
     Fixed Restitution;  // the share of its approach speed with which a body leaves, from 0 to 1
     Fixed Friction;     // the sliding speed that a contact takes away, for each unit of speed that it stops
-    Fixed Spring;       // the least speed at which a static collider throws off a body of restitution 1
     Fixed Drag;         // the share of its velocity that a body loses in a second
     Fixed AngularDrag;  // the same for its spin
+
+    // The least speed at which a contact parts, however gently it was made, so that nothing stays jammed together.
+    // Two bodies use the weaker of their springs; a static collider's is scaled by the body's restitution.
+    Fixed Spring;
 };
 
 void Read(const DataNode& node, PhysicsMaterial& material);

@@ -12,6 +12,7 @@ AssetDatabase Materials() {
     types.Register<PhysicsMaterial>("Material");
     return {{DataNode::Parse(R"([{"Type": "Material", "Guid": "Hard", "Restitution": 1, "Friction": 1},
                                  {"Type": "Material", "Guid": "Rubber", "Restitution": 0.5, "Friction": 0},
+                                 {"Type": "Material", "Guid": "Sprung", "Restitution": 1, "Friction": 0, "Spring": 8},
                                  {"Type": "Material", "Guid": "Felt", "Restitution": 0, "Friction": 0.5}])",
                              "materials.json")},
             types};
@@ -98,6 +99,18 @@ TEST_F(PhysicsStep, AKickGivenInTheCallbackComesOnTopOfTheBounce) {
     scene.Step();
     EXPECT_TRUE(IsNear(striker.body.Velocity, {0, 0, 10}, 0.01_fx));
     EXPECT_TRUE(IsNear(struck.body.Velocity, {0, 0, 16}, 0.01_fx));
+}
+
+TEST_F(PhysicsStep, SpringsPartEvenWhatMerelyRestsTogether) {
+    map.Colliders.push_back({HalfSpace{{-1, 0, 0}, -10}, {kWall}, assets.Find<PhysicsMaterial>("Sprung")});
+    const auto& ball = AddBall({8.5_fx, 1.5_fx, 0});
+    const auto& car = AddCar({9, 10});
+    const auto& first = AddBall({0, 5, 0}, "Sprung");
+    const auto& second = AddBall({0, 5, 3}, "Sprung");
+    scene.Step();
+    EXPECT_EQ(ball.body.Velocity.X, -4);
+    EXPECT_EQ(car.body.Velocity.X, 0);
+    EXPECT_EQ(second.body.Velocity.Z - first.body.Velocity.Z, 8);
 }
 
 TEST_F(PhysicsStep, IgnoredContactsAndTriggersAreReportedButStopNothing) {

@@ -14,6 +14,11 @@ struct FoundContact {
     Fixed time;  // the share of the step that passes before they meet
 
     bool IsSolid() const { return !contact.IsTrigger && !contact.IsIgnored; }
+
+    // How much of any change between the two falls to the first: the lighter it is, the more.
+    Fixed FirstShare() const {
+        return second ? first->body.InverseMass / (first->body.InverseMass + second->body.InverseMass) : 1;
+    }
 };
 
 inline constexpr size_t kMaxContacts = 96;

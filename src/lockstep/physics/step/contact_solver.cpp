@@ -7,30 +7,40 @@ namespace {
 constexpr int kMaxPasses = 4;
 constexpr Fixed kSettledSpeed = 0.01_fx;
 
+const PhysicsMaterial& SecondMaterial(const FoundContact& found) {
+    return found.second ? found.second->material : OrInert(found.neighbor->collider->Material);
+}
+
+Fixed BounceSpeed(const FoundContact& found, const SceneSettings& settings) {
+    const PhysicsMaterial& first = found.first->material;
+    const PhysicsMaterial& second = SecondMaterial(found);
+    const Vector3 approach =
+        found.first->approachVelocity - (found.second ? found.second->approachVelocity : Vector3{});
+    const Fixed approachSpeed = Dot(approach, found.contact.Normal);
+    const Fixed bounce =
+        approachSpeed > settings.MinBounceSpeed ? approachSpeed * first.Restitution * second.Restitution : 0;
+    return Max(bounce, found.second ? Min(first.Spring, second.Spring) : second.Spring * first.Restitution);
+}
+
+// Negative when the two may still close the gap between them.
+Fixed PartingSpeed(const FoundContact& found, const SceneSettings& settings, Fixed deltaTime) {
+    // Counted apart, as a kick that is slower than the approach would otherwise vanish in the bounce.
+    const Vector3 kick = (found.second ? found.second->body.Kick : Vector3{}) - found.first->body.Kick;
+    const Fixed speed = BounceSpeed(found, settings) + Max(Dot(kick, found.contact.Normal), 0);
+    return speed == 0 && found.gap > 0 ? -found.gap / deltaTime : speed;
+}
+
 // Keeps the two sides of a contact parting at no less than a target speed. It works in changes of their relative
 // velocity, which the two share by their masses.
 class Constraint {
 public:
-    Constraint(const FoundContact& found, const SceneSettings& settings, Fixed deltaTime)
+    Constraint(const FoundContact& found, Fixed partingSpeed)
         : _first(found.first->body),
           _second(found.second ? &found.second->body : nullptr),
           _normal(found.contact.Normal),
-          _firstShare(_second ? _first.InverseMass / (_first.InverseMass + _second->InverseMass) : 1) {
-        const PhysicsMaterial& material = found.first->material;
-        const PhysicsMaterial& other = _second ? found.second->material : OrInert(found.neighbor->collider->Material);
-        _friction = material.Friction * other.Friction;
-
-        const Vector3 approach = found.first->approachVelocity - (_second ? found.second->approachVelocity : Vector3{});
-        const Fixed approachSpeed = Dot(approach, _normal);
-        if (approachSpeed > settings.MinBounceSpeed)
-            _partingSpeed = approachSpeed * material.Restitution * other.Restitution;
-        if (!_second) _partingSpeed = Max(_partingSpeed, other.Spring * material.Restitution);
-
-        // Without this a kick that is slower than the approach would vanish in the bounce.
-        _partingSpeed += Max(Dot((_second ? _second->Kick : Vector3{}) - _first.Kick, _normal), 0);
-
-        if (_partingSpeed == 0 && found.gap > 0) _partingSpeed = -found.gap / deltaTime;
-    }
+          _firstShare(found.FirstShare()),
+          _friction(found.first->material.Friction * SecondMaterial(found).Friction),
+          _partingSpeed(partingSpeed) {}
 
     // Returns how much the speed along the normal had to change.
     Fixed Enforce() {
@@ -75,7 +85,7 @@ void SolveContacts(const FoundContacts& contacts, const SceneSettings& settings,
     // Backwards, so that the static contacts have the last word: what is left unsettled never points into a wall.
     BoundedList<Constraint, kMaxContacts> constraints;
     for (const FoundContact* found = contacts.end(); found != contacts.begin();) {
-        if ((--found)->IsSolid()) constraints.Add(*found, settings, deltaTime);
+        if ((--found)->IsSolid()) constraints.Add(*found, PartingSpeed(*found, settings, deltaTime));
     }
 
     for (int pass = 0; pass < kMaxPasses; ++pass) {

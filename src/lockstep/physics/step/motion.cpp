@@ -13,10 +13,10 @@ void Limit(Vector3& vector, Fixed maxMagnitude) {
     if (!isSmall(vector.X) || !isSmall(vector.Y) || !isSmall(vector.Z)) vector = vector.ClampedTo(maxMagnitude);
 }
 
-void PushApart(ActiveBody& first, ActiveBody& second, const Vector3& push) {
-    const Fixed firstShare = first.body.InverseMass / (first.body.InverseMass + second.body.InverseMass);
-    first.push -= push * firstShare;
-    second.push += push * (1 - firstShare);
+void PushApart(const FoundContact& found, Fixed distance) {
+    const Fixed firstDistance = distance * found.FirstShare();
+    found.first->push -= found.contact.Normal * firstDistance;
+    found.second->push += found.contact.Normal * (distance - firstDistance);
 }
 
 Vector3 TravelOf(const ActiveBody& active, Fixed deltaTime) {
@@ -69,7 +69,7 @@ void PlanMove(const FoundContact& found, Fixed maxPush) {
     } else if (found.IsSolid()) {
         found.first->impactTime = Min(found.first->impactTime, found.time);
         found.second->impactTime = Min(found.second->impactTime, found.time);
-        if (depth > 0) PushApart(*found.first, *found.second, found.contact.Normal * Min(depth, maxPush));
+        if (depth > 0) PushApart(found, Min(depth, maxPush));
     }
 }
 
