@@ -113,6 +113,18 @@ TEST_F(PhysicsStep, SpringsPartEvenWhatMerelyRestsTogether) {
     EXPECT_EQ(second.body.Velocity.Z - first.body.Velocity.Z, 8);
 }
 
+TEST_F(PhysicsStep, CarsDrivenHeadOnGlancePastEachOther) {
+    auto& northbound = AddCar({0, -5});
+    auto& southbound = AddCar({0.3_fx, 5});
+    for (int tick = 0; tick < 120; ++tick) {
+        northbound.body.Velocity = {0, 0, 16};
+        southbound.body.Velocity = {0, 0, -16};
+        scene.Step();
+    }
+    EXPECT_GT(northbound.transform.Position.Z, southbound.transform.Position.Z);
+    EXPECT_GT(southbound.transform.Position.X - northbound.transform.Position.X, 1.9_fx);
+}
+
 TEST_F(PhysicsStep, IgnoredContactsAndTriggersAreReportedButStopNothing) {
     AddCollider(UprightBox{{0, 0, 5}, {5, 5, 1}}, {.ColliderId = 7, .IsTrigger = true});
     const auto& parked = AddCar({0, 5});

@@ -38,14 +38,24 @@ Vector3 MeetingPoint(const ActiveBody& first, const ActiveBody& second, const Ve
     return center + judge.SurfaceOffset(second.IsSphere() ? -normal : normal);
 }
 
+// Two boxes meet as if their sides bulged a little, and so glance off each other. Flat sides would let two cars butt
+// heads for ever.
+Vector3 Rounded(const Vector3& normal, const Vector3& offset) {
+    return normal.Y != 0 ? normal : (normal + offset.Flattened().Normalized()).Normalized();
+}
+
 // Finds when two bodies first touch by moving one up to the other: a convex body can safely advance by the gap. A
 // fast hit thus gets the same normal as a slow one, and nothing passes through anything.
 void FindMeeting(ActiveBody& first, ActiveBody& second, Fixed deltaTime, FoundContacts& contacts) {
     const Vector3 travel = (first.body.Velocity - second.body.Velocity) * deltaTime;
     Fixed time = 0;
     for (int advance = 0; advance < kMaxAdvances; ++advance) {
-        const Separation separation = first.SeparationAt(first.transform.Position + travel * time, second);
+        const Vector3 position = first.transform.Position + travel * time;
+        Separation separation = first.SeparationAt(position, second);
         if (separation.gap <= kContactSkin) {
+            if (!first.IsSphere() && !second.IsSphere()) {
+                separation.normal = Rounded(separation.normal, second.transform.Position - position);
+            }
             const Vector3 point = MeetingPoint(first, second, separation.normal, time * deltaTime);
             const bool isTrigger = first.body.IsTrigger != 0 || second.body.IsTrigger != 0;
             const Contact contact = MakeContact(point, separation, isTrigger);
