@@ -67,6 +67,11 @@ const RuntimePlayer* Frame::GetPlayerData(PlayerRef player) const {
     return data ? &data->Player : nullptr;
 }
 
+std::optional<int32_t> Frame::GetActorId(PlayerRef player) const {
+    const std::optional<RuntimePlayerData>& data = _playerData->Seats[SeatOf(player)];
+    return data ? std::optional(data->ActorId) : std::nullopt;
+}
+
 const RuntimePlayer& Frame::GetPlayerOrAIConfig(PlayerRef player) const {
     const RuntimePlayer* sent = GetPlayerData(player);
     return sent != nullptr ? *sent : RuntimeConfig().AIConfigs.at(player.Seat());

@@ -45,6 +45,9 @@ public:
     // What the player has sent, or null.
     const RuntimePlayer* GetPlayerData(PlayerRef player) const;
 
+    // Who in the room sent that, if anyone has.
+    std::optional<int32_t> GetActorId(PlayerRef player) const;
+
     // What the player has sent, or else the seat's fallback.
     const RuntimePlayer& GetPlayerOrAIConfig(PlayerRef player) const;
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "client/views/entity_view.h"
+
+namespace korvalen {
+
+// The ball. In the live match it grows out of nothing during each warm-up.
+class Orb final : public IEntity {
+public:
+    using IEntity::IEntity;
+
+    void Initialize() override;
+    void SetActive(bool isActive) override;
+
+private:
+    void PlayEntrance(float seconds);
+
+    Handle<SceneObject> _ball;
+};
+
+}  // namespace korvalen
