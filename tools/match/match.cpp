@@ -32,7 +32,9 @@ int Match::Desyncs() const {
     }));
 }
 
-int32_t Match::MaxRollback() const { return std::ranges::max_element(_devices, {}, &Device::MaxRollback)->MaxRollback(); }
+int32_t Match::MaxRollback() const {
+    return std::ranges::max_element(_devices, {}, &Device::MaxRollback)->MaxRollback();
+}
 
 Match::Traffic Match::PeakTraffic() const {
     Traffic peak;

@@ -9,7 +9,8 @@
 
 namespace korvalen::match {
 
-MatchMaker::MatchMaker(const AssetStore& store) : _assets(sim::LoadAssets(store)), _defaults(sim::LoadDefaultConfig(store)) {}
+MatchMaker::MatchMaker(const AssetStore& store)
+    : _assets(sim::LoadAssets(store)), _defaults(sim::LoadDefaultConfig(store)) {}
 
 sim::RuntimeConfig MatchMaker::MakeConfig(const MatchPlan& plan) const {
     const auto* gameplay = sim::GameplaySettingsTeams::FindSettings(_assets, plan.teamSize);

@@ -11,7 +11,9 @@ namespace {
 constexpr int32_t kLongestMatchTicks = 30 * 60 * lockstep::kTickRate;
 constexpr int32_t kTicksBetweenSpots = 6;
 
-bool IsIn(const sim::Frame& frame, sim::EGameplayState state) { return frame.GetGameplay() && frame.GetGameplay()->State() == state; }
+bool IsIn(const sim::Frame& frame, sim::EGameplayState state) {
+    return frame.GetGameplay() && frame.GetGameplay()->State() == state;
+}
 
 }  // namespace
 
@@ -24,7 +26,9 @@ void Referee::Observe(const sim::Frame& frame) {
     if (IsOver()) BookResult(frame);
 }
 
-bool Referee::IsOver() const { return _result.isFinished || _result.ticks >= kLongestMatchTicks; }
+bool Referee::IsOver() const {
+    return _result.isFinished || _result.ticks >= kLongestMatchTicks;
+}
 
 void Referee::CountEscapes(const sim::Frame& frame) {
     const sim::ArenaShape& arena = dynamic_cast<const sim::ArenaMap&>(frame.Map()).Shape;

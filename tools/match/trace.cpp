@@ -13,7 +13,8 @@ void Trace::Add(const sim::Frame& frame) {
                              position.Y.AsDouble(), position.Z.AsDouble());
     };
     if (const sim::Ball* ball = frame.GetBall()) addRow("ball", 0, ball->Transform.Position);
-    for (const sim::Car& car : frame.GetAllCars()) addRow(car.Fields.Player.Seat(), car.Fields.TeamID, car.Transform.Position);
+    for (const sim::Car& car : frame.GetAllCars())
+        addRow(car.Fields.Player.Seat(), car.Fields.TeamID, car.Transform.Position);
 }
 
 }  // namespace korvalen::match

@@ -56,7 +56,8 @@ void PrintCost(const SceneObject& model, const std::string& name) {
 Bitmap OnPaper(Bitmap picture) {
     for (Pixel& pixel : picture.pixels) {
         for (auto channel : {&Pixel::r, &Pixel::g, &Pixel::b, &Pixel::a}) {
-            pixel.*channel = static_cast<uint8_t>(std::min(pixel.*channel + kPaper.*channel * (255 - pixel.a) / 255, 255));
+            pixel.*channel =
+                static_cast<uint8_t>(std::min(pixel.*channel + kPaper.*channel * (255 - pixel.a) / 255, 255));
         }
     }
     return picture;
@@ -72,7 +73,8 @@ void DrawSheet(const Options& options) {
     Renderer renderer(assets, fonts);
 
     const PixelSize cell{options.cellWidth, options.cellWidth * 3 / 4};
-    Bitmap sheet({cell.width * static_cast<int>(options.views.size()), cell.height * static_cast<int>(options.models.size())});
+    Bitmap sheet(
+        {cell.width * static_cast<int>(options.views.size()), cell.height * static_cast<int>(options.models.size())});
     int top = 0;
     for (const std::string& name : options.models) {
         SceneObject& model = SpawnModel(name, scene.Root());

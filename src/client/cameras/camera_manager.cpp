@@ -48,11 +48,17 @@ void CameraManager::SwitchCamera(VirtualCamera& camera) {
     _camera->orthographic = &camera == _vsCamera.Get();
 }
 
-void CameraManager::EnableMenuCamera() { SwitchCamera(*_menuCamera); }
+void CameraManager::EnableMenuCamera() {
+    SwitchCamera(*_menuCamera);
+}
 
-void CameraManager::EnableDefaultCamera() { SwitchCamera(*_defaultCamera); }
+void CameraManager::EnableDefaultCamera() {
+    SwitchCamera(*_defaultCamera);
+}
 
-void CameraManager::EnableVSCamera() { SwitchCamera(*_vsCamera); }
+void CameraManager::EnableVSCamera() {
+    SwitchCamera(*_vsCamera);
+}
 
 void CameraManager::EnableGameCamera() {
     const Rocket* rocket = _gameContext ? _gameContext->GetRegister().LocalRocket() : nullptr;

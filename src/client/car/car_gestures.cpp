@@ -17,7 +17,8 @@ Tween& Turn(SceneObject& part, const Vec3& angles, float seconds, Ease ease = Ea
 
 void Bounce(CarRoot& car, Sequence& steps, const std::string& id) {
     Lift(*car.body, 0.05F, 0.125F, Ease::InOutBounce).SetLoops(Tween::kEndless, Loop::Yoyo).SetId(id);
-    for (const Vec3 tilt : {Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(-1, 0, -1), Vec3(1, 0, 1)}) steps.Append(Turn(*car.body, tilt, 0.3F));
+    for (const Vec3 tilt : {Vec3(1, 0, -1), Vec3(-1, 0, 1), Vec3(-1, 0, -1), Vec3(1, 0, 1)})
+        steps.Append(Turn(*car.body, tilt, 0.3F));
     steps.SetLoops(Tween::kEndless);
 }
 
@@ -56,7 +57,9 @@ void RollOn(CarRoot& car, Sequence& steps, const std::string&) {
     constexpr float kSecondsPerUnit = 0.2F;
     for (const int units : {3, -6, 3}) {
         const float seconds = kSecondsPerUnit * static_cast<float>(std::abs(units));
-        steps.Append(tween::MoveLocalX(*car.pivot, static_cast<float>(units), seconds).SetRelative().SetEase(Ease::Linear))
+        steps
+            .Append(
+                tween::MoveLocalX(*car.pivot, static_cast<float>(units), seconds).SetRelative().SetEase(Ease::Linear))
             .Join(Turn(*car.pivot, {0, 0, -60 * units}, seconds));
     }
 }
@@ -75,9 +78,12 @@ struct Gesture {
 };
 
 constexpr Gesture kGestures[] = {
-    {Gestures::bounce, "car_bounce_", Bounce},        {Gestures::lowRider, "car_low_rider_", LowRider},
-    {Gestures::backFlip, "car_back_flip_", BackFlip}, {Gestures::winFlip, "car_back_flip_", WinFlip},
-    {Gestures::sadFace, "car_sad_face_", SadFace},    {Gestures::rollOn, "car_roll_on_", RollOn},
+    {Gestures::bounce, "car_bounce_", Bounce},
+    {Gestures::lowRider, "car_low_rider_", LowRider},
+    {Gestures::backFlip, "car_back_flip_", BackFlip},
+    {Gestures::winFlip, "car_back_flip_", WinFlip},
+    {Gestures::sadFace, "car_sad_face_", SadFace},
+    {Gestures::rollOn, "car_roll_on_", RollOn},
     {Gestures::lose, "car_lose_", Lose},
 };
 

@@ -101,8 +101,14 @@ void CarRoot::Flip() {
     Vec3 halfTurn(0);
     const int axis = random.Range(0, 3);
     halfTurn[axis] = random.Chance(0.5F) ? 180 : -180;
-    tween::MoveLocalY(*pivot, kFlipHeight, kHalfFlipSeconds).SetRelative().SetEase(Ease::InOutSine).SetLoops(2, Loop::Yoyo);
-    tween::RotateLocalBy(*pivot, halfTurn, kHalfFlipSeconds).SetEase(Ease::Linear).SetLoops(2, Loop::Incremental).OnComplete(Guard([this] { FlipEnded(); }));
+    tween::MoveLocalY(*pivot, kFlipHeight, kHalfFlipSeconds)
+        .SetRelative()
+        .SetEase(Ease::InOutSine)
+        .SetLoops(2, Loop::Yoyo);
+    tween::RotateLocalBy(*pivot, halfTurn, kHalfFlipSeconds)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, Loop::Incremental)
+        .OnComplete(Guard([this] { FlipEnded(); }));
 }
 
 void CarRoot::FlipEnded() {
@@ -122,7 +128,8 @@ void CarRoot::SetPropertiesBackup() {
     std::vector<Handle<SceneObject>> parts = wheels;
     parts.insert(parts.end(), {pivot, body});
     _propertiesBackup.clear();
-    for (const Handle<SceneObject>& part : parts) _propertiesBackup.push_back({part, part->LocalPosition(), part->LocalRotation()});
+    for (const Handle<SceneObject>& part : parts)
+        _propertiesBackup.push_back({part, part->LocalPosition(), part->LocalRotation()});
 }
 
 void CarRoot::ResetPropertiesBackup() {

@@ -21,7 +21,8 @@ constexpr float kStickerChance = 1.0F / 3;
 
 }  // namespace
 
-AIRandomSettings::AIRandomSettings(const AssetStore& assets, const lockstep::AssetDatabase& simulationAssets, const Catalogue& catalogue, Random& random)
+AIRandomSettings::AIRandomSettings(const AssetStore& assets, const lockstep::AssetDatabase& simulationAssets,
+                                   const Catalogue& catalogue, Random& random)
     : _catalogue(catalogue), _random(random) {
     const DataNode settings = assets.ReadData("setup/bot_players.json");
     for (const DataNode& tier : settings["AI"].Elements()) {
@@ -29,7 +30,8 @@ AIRandomSettings::AIRandomSettings(const AssetStore& assets, const lockstep::Ass
         tier["AISettings"].Require(simulationAssets.Find<sim::AISettings>(guid), "names no bot settings");
         _tiers.push_back({tier["fromPoints"].AsInt(), guid});
     }
-    settings["AI"].Require(!_tiers.empty() && std::ranges::is_sorted(_tiers, {}, &Tier::fromPoints), "must list bots by rising points");
+    settings["AI"].Require(!_tiers.empty() && std::ranges::is_sorted(_tiers, {}, &Tier::fromPoints),
+                           "must list bots by rising points");
     _randomNames = NonEmptyLines(assets.ReadText(settings["RandomNameAsset"].AsString()));
 }
 

@@ -11,11 +11,13 @@ class AssetStore;
 class Random;
 struct Catalogue;
 
-// Makes up bots that pass for players: a car, sometimes a sticker, a name. They keep pace with the local player's points.
+// Makes up bots that pass for players: a car, sometimes a sticker, a name. They keep pace with the local player's
+// points.
 class AIRandomSettings {
 public:
     // Throws DataError for settings that name bots that are not there.
-    AIRandomSettings(const AssetStore& assets, const lockstep::AssetDatabase& simulationAssets, const Catalogue& catalogue, Random& random);
+    AIRandomSettings(const AssetStore& assets, const lockstep::AssetDatabase& simulationAssets,
+                     const Catalogue& catalogue, Random& random);
 
     // Its team is left to the caller.
     sim::RuntimePlayer CreateRandom() const;

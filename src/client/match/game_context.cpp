@@ -31,21 +31,37 @@ void GameContext::Tick() {
     if (_replays) _replays->Tick();
 }
 
-void GameContext::SetActive(bool isActive, bool isTicking) { _updater->SetActive(isActive, isTicking); }
+void GameContext::SetActive(bool isActive, bool isTicking) {
+    _updater->SetActive(isActive, isTicking);
+}
 
-void GameContext::Restore() { _updater->Restore(); }
+void GameContext::Restore() {
+    _updater->Restore();
+}
 
-bool GameContext::IsReplay() const { return _runner->Mode() == lockstep::GameMode::Replay; }
+bool GameContext::IsReplay() const {
+    return _runner->Mode() == lockstep::GameMode::Replay;
+}
 
-const sim::RuntimeConfig& GameContext::Config() const { return _runner->Config(); }
+const sim::RuntimeConfig& GameContext::Config() const {
+    return _runner->Config();
+}
 
-const sim::GameSettings& GameContext::Settings() const { return CurrentFrame().Settings().Game; }
+const sim::GameSettings& GameContext::Settings() const {
+    return CurrentFrame().Settings().Game;
+}
 
-const sim::Frame& GameContext::CurrentFrame() const { return _runner->CurrentFrame(); }
+const sim::Frame& GameContext::CurrentFrame() const {
+    return _runner->CurrentFrame();
+}
 
-const sim::Frame& GameContext::PredictedFrame() const { return _runner->PredictedFrame(); }
+const sim::Frame& GameContext::PredictedFrame() const {
+    return _runner->PredictedFrame();
+}
 
-const sim::Gameplay* GameContext::GetGameplay() const { return CurrentFrame().GetGameplay(); }
+const sim::Gameplay* GameContext::GetGameplay() const {
+    return CurrentFrame().GetGameplay();
+}
 
 sim::PlayerRef GameContext::GetLocalPlayer() const {
     const std::span<const int> players = _runner->LocalPlayers();

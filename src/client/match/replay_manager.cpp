@@ -32,13 +32,15 @@ bool AdvanceTo(sim::Runner& runner, int frame) {
 ReplayManager::ReplayManager(GameContext& live)
     : _gameContext(live), _isRecording(live.Config().RecordingFlags != sim::RecordingFlags::None) {
     const sim::ReplaySettings& settings = live.Settings().Replay;
-    if (_isRecording) live.Runner().StartRecordingSnapshots(settings.BufferSize, std::max(0, settings.SnapshotFrequency));
+    if (_isRecording)
+        live.Runner().StartRecordingSnapshots(settings.BufferSize, std::max(0, settings.SnapshotFrequency));
 }
 
 ReplayManager::~ReplayManager() = default;
 
 bool ReplayManager::CanReplay(float length, float shift) const {
-    return _isRecording && _gameContext.Runner().HasRecordedInputs() && _gameContext.Settings().Replay.BufferSize >= length + shift;
+    return _isRecording && _gameContext.Runner().HasRecordedInputs() &&
+           _gameContext.Settings().Replay.BufferSize >= length + shift;
 }
 
 bool ReplayManager::MayStart(const std::string& id, float length, float shift) const {
@@ -64,8 +66,9 @@ Handle<GameContext> ReplayManager::StartReplay(const std::string& id, float leng
     int start = end - TicksIn(length);
     if (start < 0) log::Warning("Invalid start frame {}. Clamping to 0...", std::exchange(start, 0));
     if (start >= end || end > verified) {
-        log::Error("Calculated incorrect frame range for replay: <{}, {}>. Allowed range: <{}, {}>. Length: {}s, Shift: {}s",
-                   start, end, 0, verified, length, shift);
+        log::Error(
+            "Calculated incorrect frame range for replay: <{}, {}>. Allowed range: <{}, {}>. Length: {}s, Shift: {}s",
+            start, end, 0, verified, length, shift);
         return nullptr;
     }
     return StartRange(id, start, end, speed);

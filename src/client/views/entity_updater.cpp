@@ -58,7 +58,8 @@ void EntityUpdater::MoveViews(const sim::Frame& frame) {
         if (teleports) {
             view->Teleport(*BodyOf(*view, frame));
         } else {
-            view->Follow(BodyOf(*view, runner.PreviousFrame()), *BodyOf(*view, frame), static_cast<float>(runner.InterpolationFraction()));
+            view->Follow(BodyOf(*view, runner.PreviousFrame()), *BodyOf(*view, frame),
+                         static_cast<float>(runner.InterpolationFraction()));
         }
     }
 }

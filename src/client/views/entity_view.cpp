@@ -28,7 +28,8 @@ void IEntity::Follow(const sim::BodyEntity* previous, const sim::BodyEntity& cur
 
     const float deltaTime = Time().unscaledDeltaTime;
     Object().SetLocalPosition(Lerp(from, to, fraction) + _correctionOffset);
-    Object().SetLocalRotation(Slerp(Object().LocalRotation(), ToQuat(current.Transform.Rotation), Damping(kTurnSeconds, deltaTime)));
+    Object().SetLocalRotation(
+        Slerp(Object().LocalRotation(), ToQuat(current.Transform.Rotation), Damping(kTurnSeconds, deltaTime)));
     _correctionOffset *= 1 - Damping(kCorrectionSeconds, deltaTime);
 }
 

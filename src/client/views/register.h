@@ -11,7 +11,8 @@ namespace korvalen {
 class Orb;
 class Rocket;
 
-// Finds a context's views by the simulation's handles. A view leaves it when it is destroyed; every look-up may be null.
+// Finds a context's views by the simulation's handles. A view leaves it when it is destroyed; every look-up may be
+// null.
 class Register {
 public:
     void Add(Rocket& rocket);

@@ -55,7 +55,8 @@ void Rocket::BuildModel() {
     // The entity is at the middle of its box, and the model stands on the ground below.
     _car = SpawnCar(player.CarID.value_or(""), Object());
     _car->Object().SetLocalPosition(kUp * -settings.PhysicsSettings.Extents.Y.AsFloat());
-    _car->Init(_context.GetTeamColor(_player), player.PlayerName.value_or(""), player.HatID.value_or(""), /*inMenu=*/false);
+    _car->Init(_context.GetTeamColor(_player), player.PlayerName.value_or(""), player.HatID.value_or(""),
+               /*inMenu=*/false);
     _car->SetSticker(catalogue.DecalOf(player.StickerID.value_or("")));
     _car->dashTime = settings.DashTime.AsFloat();
     _car->nitroTime = settings.NitroDuration.AsFloat();

@@ -8,7 +8,8 @@ namespace korvalen {
 class CarGauges;
 class CarRoot;
 
-// A car of the match: its dressed model and its effects, and for the local player's car the gauges and the camera's aim.
+// A car of the match: its dressed model and its effects, and for the local player's car the gauges and the camera's
+// aim.
 class Rocket final : public IEntity {
 public:
     using IEntity::IEntity;

@@ -26,7 +26,9 @@ void Stamp(Bitmap& picture, const GlyphBitmap& glyph, Vec2 pen, Pixel ink) {
     for (int y = std::max(-top, 0); y < std::min(glyph.height, picture.size.height - top); ++y) {
         for (int x = std::max(-left, 0); x < std::min(glyph.width, picture.size.width - left); ++x) {
             const int coverage = glyph.coverage[static_cast<size_t>(y) * glyph.width + x];
-            const auto over = [&](uint8_t under, uint8_t added) { return static_cast<uint8_t>(under + (added - under) * coverage / 255); };
+            const auto over = [&](uint8_t under, uint8_t added) {
+                return static_cast<uint8_t>(under + (added - under) * coverage / 255);
+            };
             Pixel& pixel = picture.At(left + x, top + y);
             pixel = {over(pixel.r, ink.r), over(pixel.g, ink.g), over(pixel.b, ink.b), over(pixel.a, ink.a)};
         }
@@ -34,13 +36,15 @@ void Stamp(Bitmap& picture, const GlyphBitmap& glyph, Vec2 pen, Pixel ink) {
 }
 
 Bitmap Lettered(Fonts& fonts, const std::string& text) {
-    const TextStyle style{.size = kTextSize, .weight = FontWeight::Black, .horizontal = Align::Start, .hasEllipsis = true};
+    const TextStyle style{
+        .size = kTextSize, .weight = FontWeight::Black, .horizontal = Align::Start, .hasEllipsis = true};
     const TextLayout layout = LayOutText(fonts, text, style, {kWidest, kHeight});
     const Vec2 margin(2 * kOutline, 0);
     Bitmap picture({static_cast<int>(layout.size.x + 2 * margin.x), static_cast<int>(kHeight)});
     for (const auto& [outline, ink] : {std::pair{kOutline, kOutlineInk}, {0, kLetterInk}}) {
         for (const PlacedGlyph& glyph : layout.glyphs) {
-            Stamp(picture, fonts.Rasterize(glyph.character.code, style.weight, kTextSize, outline), glyph.pen + margin, ink);
+            Stamp(picture, fonts.Rasterize(glyph.character.code, style.weight, kTextSize, outline), glyph.pen + margin,
+                  ink);
         }
     }
     return picture;
@@ -63,7 +67,8 @@ void Text3D::Submit(RenderQueue& queue) {
     if (!_picture) _picture = std::make_unique<Texture>(Lettered(queue.fonts, _text));
 
     const float screenHeight = 2 * view.HalfHeightAt(distance);
-    const float shownSize = std::clamp(size * Object().Scale().y, smallestOnScreen * screenHeight, largestOnScreen * screenHeight);
+    const float shownSize =
+        std::clamp(size * Object().Scale().y, smallestOnScreen * screenHeight, largestOnScreen * screenHeight);
     const Vec2 half = Vec2(_picture->Size().width, _picture->Size().height) * (shownSize / kTextSize / 2);
     queue.onTop.AddSprite(Object().Position() + view.Up() * half.y, view.Right() * half.x, view.Up() * half.y,
                           SpriteBatch::Pack(color), _picture.get());

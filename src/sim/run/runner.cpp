@@ -5,7 +5,9 @@
 namespace korvalen::sim {
 namespace {
 
-const Frame& AsFrame(const lockstep::FrameBase& frame) { return static_cast<const Frame&>(frame); }
+const Frame& AsFrame(const lockstep::FrameBase& frame) {
+    return static_cast<const Frame&>(frame);
+}
 
 bool Records(const RuntimeConfig& config, RecordingFlags flag) {
     return (static_cast<int32_t>(config.RecordingFlags) & static_cast<int32_t>(flag)) != 0;
@@ -42,21 +44,33 @@ Runner::Runner(const AssetDatabase& assets, const Clock& clock, StartParameters 
 
 Runner::~Runner() = default;
 
-const RuntimeConfig& Runner::Config() const { return VerifiedFrame().RuntimeConfig(); }
+const RuntimeConfig& Runner::Config() const {
+    return VerifiedFrame().RuntimeConfig();
+}
 
-double Runner::VerifiedTime() const { return static_cast<double>(VerifiedFrame().Number()) / lockstep::kTickRate; }
+double Runner::VerifiedTime() const {
+    return static_cast<double>(VerifiedFrame().Number()) / lockstep::kTickRate;
+}
 
 void Runner::SendPlayerData(PlayerRef localPlayer, const RuntimePlayer& data) {
     _core.SendPlayerData(localPlayer.Seat(), RuntimePlayer::ToByteArray(data));
 }
 
-const Frame& Runner::CurrentFrame() const { return AsFrame(_core.Current()); }
+const Frame& Runner::CurrentFrame() const {
+    return AsFrame(_core.Current());
+}
 
-const Frame& Runner::PredictedFrame() const { return AsFrame(_core.Predicted()); }
+const Frame& Runner::PredictedFrame() const {
+    return AsFrame(_core.Predicted());
+}
 
-const Frame& Runner::VerifiedFrame() const { return AsFrame(_core.Verified()); }
+const Frame& Runner::VerifiedFrame() const {
+    return AsFrame(_core.Verified());
+}
 
-const Frame& Runner::PreviousFrame() const { return AsFrame(_core.Previous()); }
+const Frame& Runner::PreviousFrame() const {
+    return AsFrame(_core.Previous());
+}
 
 void Runner::StartRecordingSnapshots(double bufferSeconds, int snapshotsPerSecond) {
     _core.Recording().StartSnapshots(bufferSeconds, snapshotsPerSecond);
@@ -72,11 +86,17 @@ StartParameters Runner::ReplayParameters(std::string runnerId, int32_t frame) co
             .initialFrame = snapshot.Number()};
 }
 
-lockstep::InputBytes Runner::PollInput(int seat) { return _pollInput ? _pollInput(seat).ToBytes() : lockstep::InputBytes{}; }
+lockstep::InputBytes Runner::PollInput(int seat) {
+    return _pollInput ? _pollInput(seat).ToBytes() : lockstep::InputBytes{};
+}
 
-void Runner::OnEvent(const lockstep::FrameBase& frame, size_t index) { EventRaised.Raise(AsFrame(frame).Events().At(index)); }
+void Runner::OnEvent(const lockstep::FrameBase& frame, size_t index) {
+    EventRaised.Raise(AsFrame(frame).Events().At(index));
+}
 
-void Runner::OnVerified(const lockstep::FrameBase& frame) { FrameVerified.Raise(AsFrame(frame)); }
+void Runner::OnVerified(const lockstep::FrameBase& frame) {
+    FrameVerified.Raise(AsFrame(frame));
+}
 
 void Runner::OnCorrected(const lockstep::FrameBase& mispredicted, const lockstep::FrameBase& corrected) {
     PredictionCorrected.Raise(AsFrame(mispredicted), AsFrame(corrected));

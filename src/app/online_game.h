@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/game_options.h"
+#include "base/files.h"
+#include "lockstep/assets/asset_database.h"
+#include "profile/catalogue/catalogue.h"
+#include "profile/setup/matchmaking_settings.h"
+#include "profile/setup/run_switches.h"
+
+namespace korvalen {
+
+class Application;
+class Scene;
+class SceneObject;
+
+// Puts the online game together: it owns what the scene's components need, provides it to them and builds the scene.
+class OnlineGame {
+public:
+    OnlineGame(Application& application, const GameOptions& options, Path dataFolder);
+
+private:
+    void ProvideServices(Scene& scene);
+    void BuildScene(SceneObject& root);
+
+    Path _dataFolder;
+    lockstep::AssetDatabase _simulationAssets;
+    MatchmakingSettings _matchmakingSettings;
+    RunSwitches _switches;
+};
+
+}  // namespace korvalen

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "drive/driver.h"
+
+namespace korvalen::drive {
+
+// What follows a command's name on its line. Asking for what is not there throws a Refusal.
+class Arguments {
+public:
+    explicit Arguments(std::string_view text) : _text(text) {}
+
+    std::string Word();
+    double Number();
+    double NumberOr(double fallback) { return _text.empty() ? fallback : Number(); }
+
+    // The rest of the line, or what stands between the double quotes with which it begins.
+    std::string Text();
+
+    // The same, where a number at the end is a time limit unless the text is quoted or is nothing else.
+    std::string TextBeforeNumber();
+
+private:
+    std::string Take(size_t length);
+
+    std::string_view _text;
+};
+
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+
+    // Returns the JSON of its answer, or nothing.
+    std::string (*run)(Driver& driver, Arguments& arguments);
+};
+
+// Reading and operating the screen.
+std::span<const Command> ScreenCommands();
+
+// The clock, the window and the process.
+std::span<const Command> RunCommands();
+
+// Carries out one line and gives the answer: "ok", "ok JSON" or "error WHY".
+std::string Execute(Driver& driver, std::string_view line);
+
+// A line for each command.
+std::string DescribeCommands();
+
+}  // namespace korvalen::drive

@@ -1,0 +1,63 @@
+// korvalen-drive: the whole game, operated by one command a line on standard input.
+
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "app/game_program.h"
+#include "base/line_reader.h"
+#include "drive/command.h"
+
+namespace korvalen::drive {
+namespace {
+
+// The game keeps running between commands, as it would while a player thinks.
+void Obey(Driver& driver) {
+    LineReader input(STDIN_FILENO);
+    driver.RunFrame();
+    while (!driver.HasQuit() && !input.HasEnded()) {
+        if (const std::optional<std::string> line = input.Next(/*waitSeconds=*/0)) {
+            fmt::print("{}\n", Execute(driver, *line));
+            std::fflush(stdout);
+        } else {
+            driver.RunFrame();
+        }
+    }
+}
+
+int Run(int argc, char** argv) {
+    GameOptions options;
+    bool showsWindow = false;
+    bool skipsDrawing = false;
+    double speed = 1;
+    double calendarOffset = 0;
+    CLI::App commandLine("Plays Korvalen by commands. Each gets one line: ok [JSON], or error WHY.", "korvalen-drive");
+    AddGameOptions(commandLine, options);
+    commandLine.add_flag("--window", showsWindow, "Show the window, which needs a display");
+    commandLine.add_flag("--no-draw", skipsDrawing, "Draw only for shots");
+    commandLine.add_option("--overlay", options.assetOverlays, "Lay a folder over the assets")->type_name("DIR");
+    commandLine.add_option("--seed", options.seed, "Make chance repeatable");
+    commandLine.add_option("--speed", speed, "How fast the game's clock runs")->check(CLI::Range(0.05, 100.0));
+    commandLine.add_option("--calendar-offset", calendarOffset, "Start so many seconds in the future");
+    commandLine.footer(DescribeCommands());
+    CLI11_PARSE(commandLine, argc, argv);
+    options.isOffscreen = !showsWindow;
+
+    DrivenClock clock;
+    clock.SetSpeed(speed);
+    clock.AdvanceCalendar(calendarOffset);
+    GameProgram game(options, clock);
+    Driver driver(game.GetApplication(), clock, !skipsDrawing);
+    Obey(driver);
+    return 0;
+}
+
+}  // namespace
+}  // namespace korvalen::drive
+
+int main(int argc, char** argv) try { return korvalen::drive::Run(argc, argv); } catch (const std::exception& error) {
+    fmt::print(stderr, "korvalen-drive: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,87 @@
+#include <limits>
+
+#include <fmt/core.h>
+
+#include "drive/command.h"
+#include "drive/hand.h"
+#include "engine/scene/routine_runner.h"
+#include "engine/tween/tweens.h"
+
+namespace korvalen::drive {
+namespace {
+
+double NumberWithin(Arguments& arguments, double min, double max) {
+    const double number = arguments.Number();
+    if (number < min || number > max) throw Refusal(fmt::format("{} is not from {} to {}", number, min, max));
+    return number;
+}
+
+std::string Sleep(Driver& driver, Arguments& arguments) {
+    const double end = driver.clock.Seconds() + arguments.Number();
+    driver.RunUntil([&] { return driver.clock.Seconds() >= end; }, std::numeric_limits<double>::infinity());
+    return {};
+}
+
+std::string Speed(Driver& driver, Arguments& arguments) {
+    driver.clock.SetSpeed(NumberWithin(arguments, 0.05, 100));
+    return {};
+}
+
+std::string AdvanceCalendar(Driver& driver, Arguments& arguments) {
+    driver.clock.AdvanceCalendar(arguments.Number());
+    driver.RunFrame();
+    return {};
+}
+
+std::string Draw(Driver& driver, Arguments& arguments) {
+    driver.isDrawing = arguments.Word() != "off";
+    return {};
+}
+
+std::string Resize(Driver& driver, Arguments& arguments) {
+    const auto side = [&] { return static_cast<int>(NumberWithin(arguments, 240, 8192)); };
+    driver.application.GetWindow().Resize({side(), side()});
+    driver.RunFrame();
+    return {};
+}
+
+template <bool kIsMinimised>
+std::string Minimise(Driver& driver, Arguments&) {
+    hand::SetMinimised(kIsMinimised);
+    driver.RunFrame();
+    return {};
+}
+
+std::string Statistics(Driver& driver, Arguments&) {
+    const FrameStatistics statistics = driver.TakeStatistics();
+    Scene& scene = driver.application.GetScene();
+    return fmt::format(
+        R"({{"frames":{},"fps":{:.1f},"p99_frame_ms":{:.2f},"update_ms":{:.3f},"objects":{},"tweens":{},"routines":{}}})",
+        statistics.frames, statistics.framesPerSecond, statistics.p99FrameMilliseconds,
+        statistics.meanUpdateMilliseconds, scene.CountObjects(), scene.GetTweens().Count(), scene.Routines().Count());
+}
+
+std::string Quit(Driver& driver, Arguments&) {
+    driver.application.GetScene().Services().Get<MainLoop>().Quit();
+    return {};
+}
+
+constexpr Command kCommands[] = {
+    {"sleep", "SECONDS of the game's clock", Sleep},
+    {"speed", "FACTOR: how fast the game's clock runs", Speed},
+    {"advance-calendar", "SECONDS: puts the date and time of day forward", AdvanceCalendar},
+    {"draw", "on|off: whether frames between shots are drawn", Draw},
+    {"resize", "WIDTH HEIGHT", Resize},
+    {"pause", "minimises the window", Minimise<true>},
+    {"resume", "", Minimise<false>},
+    {"stats", "frame times since the last stats, and what the scene holds", Statistics},
+    {"quit", "", Quit},
+};
+
+}  // namespace
+
+std::span<const Command> RunCommands() {
+    return kCommands;
+}
+
+}  // namespace korvalen::drive
