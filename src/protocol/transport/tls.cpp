@@ -70,7 +70,7 @@ Certificate Certificate::GenerateSelfSigned() {
 
     X509* fields = certificate.get();
     X509_NAME* name = X509_get_subject_name(fields);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes("korvalen-server").data(), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, AsBytes("localhost").data(), -1, -1, 0);
     X509_set_issuer_name(fields, name);
     X509_set_version(fields, X509_VERSION_3);
     ASN1_INTEGER_set(X509_get_serialNumber(fields), 1);

@@ -1,0 +1,111 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "base/asset_store.h"
+#include "server/server_program.h"
+#include "server/storage/sqlite_database.h"
+#include "server/test_player.h"
+#include "server/test_server.h"
+#include "support/error_message.h"
+
+namespace korvalen {
+namespace {
+
+using namespace protocol::service;
+using testing::HasSubstr;
+
+TEST(ServerProgram, AfterAKillUnderLoadEveryAcknowledgedChangeIsThereAndEveryDurableOneArrivesOnce) {
+    const TemporaryFolder data;
+    std::optional<ServerProgram> program(std::in_place, data.Root());
+    const ServerEndpoint server = program->Endpoint();
+    Network network;
+    TestPlayer writer(network, server);
+    const TestPlayer absent(network, server);
+
+    int acknowledged = 0;
+    int sent = 0;
+    for (int kills = 1; kills <= 3; ++kills) {
+        PollUntil(network, [&] {
+            for (; sent < acknowledged + 40; ++sent) {
+                writer.client.Send({kGoal, {1}}, [&] { ++acknowledged; });
+                writer.client.SendDurably({kTotalPoint, {1}});
+            }
+            return acknowledged >= 150 * kills;
+        });
+        program->StopWith(SIGKILL);
+        PollUntil(network, [&] { return !writer.client.IsInServiceRoom(); });
+        program.emplace(data.Root(), server.address);
+        ASSERT_EQ(writer.Join(), 0);
+        PollUntil(network, [&] { return !writer.client.HasUnacknowledgedChanges(); });
+
+        const protocol::PlayerObject stored = writer.LoadOwn();
+        EXPECT_GE(stored.goal, acknowledged);
+        EXPECT_EQ(stored.totalPoint, sent);
+        EXPECT_FALSE(writer.Load(absent.Id()).online);
+        ASSERT_EQ(writer.Send({kGoal, {sent - stored.goal}}), 0);
+        acknowledged = sent;
+    }
+}
+
+TEST(ServerProgram, StopsCleanlyOnSigtermAndFailsOnABusyPort) {
+    const TemporaryFolder data;
+    ServerProgram program(data / "first");
+    Network network;
+    const TestPlayer player(network, program.Endpoint());
+
+    const std::string busy = program.Endpoint().address.ToString();
+    EXPECT_EQ(ChildProcess("korvalen-server", {"--listen", busy, "--data-dir", data / "second"}).WaitForExit(), 1);
+
+    EXPECT_EQ(program.StopWith(SIGTERM), 0);
+    EXPECT_EQ(server::OpenSqliteDatabase(data / "first/korvalen.sqlite")->QueryNumber("SELECT COUNT(*) FROM presence"), 0);
+}
+
+TEST(Server, SaysInOneLineWhyItCannotStart) {
+    const TemporaryFolder root;
+    const TestServer running;
+    for (const char* file : {"file", "config/remote_config.json", "database/korvalen.sqlite", "pem/certificate.pem"}) {
+        WriteFileAtomically(root / file, std::string(200, '?'));
+    }
+    CreateFolder(root / "newer");
+    server::OpenSqliteDatabase(root / "newer/korvalen.sqlite")
+        ->Execute("CREATE TABLE schema_steps AS WITH RECURSIVE n(i) AS (SELECT 0 UNION SELECT (i + 1) % 999 FROM n) SELECT i FROM n");
+
+    const std::pair<server::ServerOptions, const char*> cases[] = {
+        {{.listen = running.Endpoint().address, .dataFolder = root / "port"}, "Address already in use"},
+        {{.dataFolder = running.DataFolder()}, "in use by another process"},
+        {{.dataFolder = root / "file/folder"}, "file/folder"},
+        {{.dataFolder = root / "config"}, "remote_config.json"},
+        {{.dataFolder = root / "database"}, "korvalen.sqlite: file is not a database"},
+        {{.dataFolder = root / "newer"}, "newer korvalen-server"},
+        {{.dataFolder = root / "pem"}, "certificate.pem"},
+        {{.dataFolder = root / "own", .certificateFile = root / "missing.pem"}, "missing.pem"},
+    };
+    for (const auto& testCase : cases) {
+        const SystemClock clock;
+        const std::string error =
+            ErrorMessage<std::runtime_error>([&] { server::Server(testCase.first, AssetStore::Shipped(), clock); });
+        EXPECT_THAT(error, testing::AllOf(HasSubstr(testCase.second), testing::Not(HasSubstr("\n"))));
+    }
+}
+
+TEST(Server, TheOperatorsCertificateIsTrustedOnlyForTheHostThatItNames) {
+    const TemporaryFolder files;
+    const auto certificate = protocol::Certificate::GenerateSelfSigned();
+    WriteFileAtomically(files / "chain.pem", certificate.chain);
+    WriteFileAtomically(files / "key.pem", certificate.privateKey);
+    const TestServer host({.certificateFile = files / "chain.pem", .keyFile = files / "key.pem"});
+
+    // This makes the certificate, which names "localhost", one of the system's authorities.
+    setenv("SSL_CERT_FILE", (files / "chain.pem").c_str(), 1);
+    Network network;
+    const auto codeAt = [&](const char* name) {
+        return TestPlayer(network, {{name, host.Endpoint().address.port}}, {}, {"nobody", "password"}).LogIn();
+    };
+    EXPECT_EQ(codeAt("localhost"), protocol::Failure::kUnknownUser);
+    EXPECT_EQ(codeAt("127.0.0.1"), protocol::Failure::kDisconnected);
+    unsetenv("SSL_CERT_FILE");
+}
+
+}  // namespace
+}  // namespace korvalen

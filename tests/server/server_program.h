@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/files.h"
+#include "platform/net/network.h"
+#include "support/child_process.h"
+
+namespace korvalen {
+
+// korvalen-server as a process of its own, for tests that signal it. It accepts connections from construction.
+class ServerProgram {
+public:
+    explicit ServerProgram(const Path& dataFolder, const protocol::HostAndPort& listen = {"127.0.0.1", 0});
+
+    const ServerEndpoint& Endpoint() const { return _endpoint; }
+
+    // Its exit code, or minus the signal.
+    int StopWith(int signal);
+
+private:
+    ChildProcess _process;
+    ServerEndpoint _endpoint;
+};
+
+}  // namespace korvalen
