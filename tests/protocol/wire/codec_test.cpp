@@ -22,11 +22,14 @@ struct Sample {
     std::vector<Sample> children;
 
     bool operator==(const Sample&) const = default;
-    void Describe(auto& fields) { fields(flag, AtMost(colour, Colour::Orange), AtMost(name, 3), small, entries, children); }
+    void Describe(auto& fields) {
+        fields(flag, AtMost(colour, Colour::Orange), AtMost(name, 3), small, entries, children);
+    }
 };
 
 TEST(Codec, FramesSurviveAnySplitOfTheStream) {
-    const Sample sent{true, Colour::Orange, "abc", -300, {{INT64_MIN, UINT64_MAX}, {INT64_MAX, Bytes{0, 255}}}, {{}, {}}};
+    const Sample sent{true,    Colour::Orange, "abc", -300, {{INT64_MIN, UINT64_MAX}, {INT64_MAX, Bytes{0, 255}}},
+                      {{}, {}}};
     const Bytes frameBytes = Pack(sent, 70'000);
     Bytes stream = frameBytes;
     stream.insert(stream.end(), frameBytes.begin(), frameBytes.end());

@@ -61,7 +61,8 @@ TEST_F(Accounts, ASocialLinkTakesAnotherDeviceToTheAccountAndNoPasswordIsStoredI
         return Await<Link>(network, start).reply.value();
     };
     const auto save = [&](TestPlayer& player) {
-        Await(network, [&](auto... handlers) { player.client.SaveSocialLink("token", player.credentials, handlers...); });
+        Await(network,
+              [&](auto... handlers) { player.client.SaveSocialLink("token", player.credentials, handlers...); });
     };
     EXPECT_EQ(load("token"), std::nullopt);
     save(ann);

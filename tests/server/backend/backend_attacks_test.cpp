@@ -42,7 +42,8 @@ TEST_F(BackendAttacks, EvenAFriendReadsOnlyThePublicFields) {
     ann.Send({kAppVersion, {"1.0"}});
 
     const PlayerObject seen = bob.Load(ann.Id());
-    const PlayerObject publicFields{ann.Id(), ann.LoadOwn().displayName, 7, 0, "menu", true, seen.lastSeen, seen.serviceRoomId};
+    const PlayerObject publicFields{ann.Id(),      ann.LoadOwn().displayName, 7, 0, "menu", true,
+                                    seen.lastSeen, seen.serviceRoomId};
     EXPECT_EQ(Encode(seen), Encode(publicFields));
 }
 

@@ -26,11 +26,13 @@ struct Device {
     }
 
     Outcome<ScriptData> Log(const char* key, EventAttributes attributes = {}, Delivery delivery = Delivery::Once) {
-        return Await<ScriptData>(network, [&](auto... handlers) { client.LogEvent(key, attributes, delivery, handlers...); });
+        return Await<ScriptData>(network,
+                                 [&](auto... handlers) { client.LogEvent(key, attributes, delivery, handlers...); });
     }
 
     PlayerObject Details() {
-        return Await<PlayerObject>(network, [&](auto... handlers) { client.LoadAccountDetails(handlers...); }).reply.value();
+        return Await<PlayerObject>(network, [&](auto... handlers) { client.LoadAccountDetails(handlers...); })
+            .reply.value();
     }
 
     std::vector<std::pair<std::string, int>> Ranking(LoadRanking request) {
@@ -94,8 +96,10 @@ TEST_F(EventBackend, ADurableEventWhoseAnswerIsLostTakesEffectOnce) {
 
     proxy.SetConditions({.delaySeconds = 0.3});
     bool answered = false;
-    cat.client.LogEvent("TotalPoint_EVT", {{"TotalPoint", 3}}, Delivery::Durable, [&](const auto&) { answered = true; });
-    PollUntil(network, [&] { return ann.Log("GetOtherPlayerDetail_EVT", whoIsCat).reply.value().player.totalPoint > 0; });
+    cat.client.LogEvent("TotalPoint_EVT", {{"TotalPoint", 3}}, Delivery::Durable,
+                        [&](const auto&) { answered = true; });
+    PollUntil(network,
+              [&] { return ann.Log("GetOtherPlayerDetail_EVT", whoIsCat).reply.value().player.totalPoint > 0; });
     proxy.DropConnections();
     proxy.SetConditions({});
 
@@ -134,13 +138,17 @@ TEST_F(EventBackend, AllElevenMessagesArePushed) {
     for (const auto& step : steps) {
         Device& receiver = &step.sender == &ann ? bob : ann;
         const UserId& id = receiver.login.user;
-        ASSERT_TRUE(step.sender.Log(step.key, {{"FriendUserID", id}, {"FriendID", id}, {"RoomID", "room"}, {"Slot", 4}}).reply) << step.key;
+        ASSERT_TRUE(
+            step.sender.Log(step.key, {{"FriendUserID", id}, {"FriendID", id}, {"RoomID", "room"}, {"Slot", 4}}).reply)
+            << step.key;
         if (!step.title) continue;
         last = receiver.Receive();
         EXPECT_EQ(std::tie(last.title, last.senderId), std::tie(step.title, step.sender.login.user));
     }
-    EXPECT_EQ(std::tie(last.displayName, last.roomID, last.point, last.goal, last.slot), std::tuple("Bob", "room", 9, "2", 4));
-    EXPECT_EQ(bob.Log("AcceptJoinTeam_EVT", {{"FriendID", ann.login.user}, {"RoomID", "trap"}}).failure.code, Failure::kNotAllowed);
+    EXPECT_EQ(std::tie(last.displayName, last.roomID, last.point, last.goal, last.slot),
+              std::tuple("Bob", "room", 9, "2", 4));
+    EXPECT_EQ(bob.Log("AcceptJoinTeam_EVT", {{"FriendID", ann.login.user}, {"RoomID", "trap"}}).failure.code,
+              Failure::kNotAllowed);
 }
 
 TEST_F(EventBackend, ListsSearchesAndRanksItsPlayers) {
@@ -156,22 +164,26 @@ TEST_F(EventBackend, ListsSearchesAndRanksItsPlayers) {
 
     const ScriptData list = ann.Log("GetPlayerFriendsList_EVT").reply.value();
     EXPECT_THAT(list.friendIDs, ElementsAre(bob.login.user));
-    EXPECT_THAT(list.friendsList, testing::UnorderedElementsAre(testing::FieldsAre(bob.login.user, "Bob", FriendState::Accepted),
-                                               testing::FieldsAre(cat.login.user, "ANNA", FriendState::Requested)));
+    EXPECT_THAT(list.friendsList,
+                testing::UnorderedElementsAre(testing::FieldsAre(bob.login.user, "Bob", FriendState::Accepted),
+                                              testing::FieldsAre(cat.login.user, "ANNA", FriendState::Requested)));
     const PlayerObject detail = ann.Log("GetOtherPlayerDetail_EVT", {{"userID", bob.login.user}}).reply.value().player;
     EXPECT_EQ(std::tie(detail.online, detail.inGameStatus), std::tuple(true, "team"));
-    EXPECT_THAT(ann.Log("SearchPlayer_EVT", {{"DisplayName", "aN"}}).reply.value().playerIDs, ElementsAre(cat.login.user));
+    EXPECT_THAT(ann.Log("SearchPlayer_EVT", {{"DisplayName", "aN"}}).reply.value().playerIDs,
+                ElementsAre(cat.login.user));
 
     using testing::Pair;
     EXPECT_THAT(ann.Ranking({"GlobalLeaderboard", 2}), ElementsAre(Pair("ANNA", 1), Pair("Bob", 2)));
     EXPECT_THAT(ann.Ranking({"GlobalLeaderboard", 200, std::vector{bob.login.user, cat.login.user}}),
                 ElementsAre(Pair("Bob", 1), Pair("Ann", 2)));
     const auto loadOwn = [&](auto... handlers) { ann.client.LoadOwnRank("GlobalLeaderboard", handlers...); };
-    EXPECT_THAT(Await<LeaderboardEntry>(network, loadOwn).reply.value(), testing::FieldsAre(ann.login.user, "Ann", 3, 3));
+    EXPECT_THAT(Await<LeaderboardEntry>(network, loadOwn).reply.value(),
+                testing::FieldsAre(ann.login.user, "Ann", 3, 3));
 
     ann.Log("DeclineFriendRequest_EVT", {{"FriendUserID", bob.login.user}});
     EXPECT_TRUE(bob.Log("GetPlayerFriendsList_EVT").reply.value().friendsList.empty());
-    EXPECT_NEAR(ann.Log("ServerTime_EVT").reply.value().now / 1000.0, host.Time().UtcNow().SecondsSince(DateTime::UnixEpoch()), 600);
+    EXPECT_NEAR(ann.Log("ServerTime_EVT").reply.value().now / 1000.0,
+                host.Time().UtcNow().SecondsSince(DateTime::UnixEpoch()), 600);
     EXPECT_EQ(ann.Log("Unheard_EVT").failure.code, Failure::kInvalidRequest);
 }
 

@@ -42,7 +42,8 @@ void Measure(benchmark::State& state, Load load) {
     Network network;
     TestPlayer player(network, CrowdedServer::Endpoint());
     for (auto _ : state) {
-        if (!Await<Players>(network, std::bind_front(load, std::ref(player.client))).reply) state.SkipWithError("failed");
+        if (!Await<Players>(network, std::bind_front(load, std::ref(player.client))).reply)
+            state.SkipWithError("failed");
     }
 }
 

@@ -151,7 +151,8 @@ TEST_F(PlayerObjects, TheIndexesOrderByPointsAndByNameInAnyCase) {
         "INSERT INTO players (user_id, realm, display_name, sort_name, in_game_status, last_seen, version) "
         "SELECT i, 0, 'a', x'61', '', 0, 1 FROM n");
     EXPECT_EQ(NamesFrom("a").size(), 20u);
-    const Players best = Await<Players>(network, [&](auto... handlers) { ann.client.LoadLeaderboard(handlers...); }).reply.value();
+    const Players best =
+        Await<Players>(network, [&](auto... handlers) { ann.client.LoadLeaderboard(handlers...); }).reply.value();
     ASSERT_EQ(best.size(), 200u);
     for (size_t rank = 0; rank < bestFirst.size(); ++rank) EXPECT_EQ(best[rank].key, bestFirst[rank]);
 }

@@ -58,7 +58,8 @@ TEST(ServerProgram, StopsCleanlyOnSigtermAndFailsOnABusyPort) {
     EXPECT_EQ(ChildProcess("korvalen-server", {"--listen", busy, "--data-dir", data / "second"}).WaitForExit(), 1);
 
     EXPECT_EQ(program.StopWith(SIGTERM), 0);
-    EXPECT_EQ(server::OpenSqliteDatabase(data / "first/korvalen.sqlite")->QueryNumber("SELECT COUNT(*) FROM presence"), 0);
+    EXPECT_EQ(server::OpenSqliteDatabase(data / "first/korvalen.sqlite")->QueryNumber("SELECT COUNT(*) FROM presence"),
+              0);
 }
 
 TEST(Server, SaysInOneLineWhyItCannotStart) {
@@ -69,7 +70,9 @@ TEST(Server, SaysInOneLineWhyItCannotStart) {
     }
     CreateFolder(root / "newer");
     server::OpenSqliteDatabase(root / "newer/korvalen.sqlite")
-        ->Execute("CREATE TABLE schema_steps AS WITH RECURSIVE n(i) AS (SELECT 0 UNION SELECT (i + 1) % 999 FROM n) SELECT i FROM n");
+        ->Execute(
+            "CREATE TABLE schema_steps AS WITH RECURSIVE n(i) AS (SELECT 0 UNION SELECT (i + 1) % 999 FROM n) SELECT i "
+            "FROM n");
 
     const std::pair<server::ServerOptions, const char*> cases[] = {
         {{.listen = running.Endpoint().address, .dataFolder = root / "port"}, "Address already in use"},
