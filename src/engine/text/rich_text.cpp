@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "engine/text/utf8.h"
+#include "base/utf8.h"
 
 namespace korvalen {
 namespace {

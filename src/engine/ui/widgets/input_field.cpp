@@ -1,8 +1,8 @@
 #include "engine/ui/widgets/input_field.h"
 
+#include "base/utf8.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/scene.h"
-#include "engine/text/utf8.h"
 #include "engine/ui/layout/rect.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/widgets/text.h"

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "base/utf8.h"
 #include "engine/scene/scene.h"
-#include "engine/text/utf8.h"
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/ui_system.h"
 
