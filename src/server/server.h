@@ -13,7 +13,7 @@ class Clock;
 namespace korvalen::server {
 
 // The whole server. It accepts connections from construction to destruction, on threads of its own: one for the
-// network, where every service lives, and workers for the database and for password hashing.
+// network, where every service lives, and workers for the database, TLS handshakes and password hashing.
 class Server {
 public:
     // Throws std::runtime_error with a one-line reason when it cannot start. The clock is read from several threads.

@@ -19,7 +19,7 @@ Stream::Stream(EventLoop& loop, const HostAndPort& server, const TlsContext& tls
     : _limits(limits),
       _handlers(std::move(handlers)),
       _socket(std::make_unique<TcpSocket>(loop)),
-      _tls(TlsSession::Connect(tls, server.host)),
+      _tls(std::make_shared<TlsSession>(TlsSession::Connect(tls, server.host))),
       _frames(limits.largestFrame),
       _timer(loop) {
     _socket->Connect(server, SocketHandlers());
@@ -27,11 +27,12 @@ Stream::Stream(EventLoop& loop, const HostAndPort& server, const TlsContext& tls
 }
 
 Stream::Stream(EventLoop& loop, std::unique_ptr<TcpSocket> socket, const TlsContext& tls, StreamLimits limits,
-               Handlers handlers)
+               Offload handshaker, Handlers handlers)
     : _limits(limits),
       _handlers(std::move(handlers)),
       _socket(std::move(socket)),
-      _tls(TlsSession::Accept(tls)),
+      _tls(std::make_shared<TlsSession>(TlsSession::Accept(tls))),
+      _handshaker(std::move(handshaker)),
       _frames(limits.largestFrame),
       _timer(loop),
       _remoteAddress(_socket->RemoteAddress()) {
@@ -42,7 +43,7 @@ Stream::Stream(EventLoop& loop, std::unique_ptr<TcpSocket> socket, const TlsCont
 void Stream::Send(ByteView frame) {
     if (!_socket) return;
     if (_opened) {
-        _tls.Encrypt(frame);
+        _tls->Encrypt(frame);
         Flush();
     } else {
         _sentBeforeOpen.insert(_sentBeforeOpen.end(), frame.begin(), frame.end());
@@ -70,17 +71,44 @@ void Stream::Receive(ByteView received) {
     _bytesThisBeat += received.size();
     if (_bytesThisBeat > _limits.mostReceivedBytesPerBeat) return Close({Cause::Malformed, "It sends too much"});
 
-    Bytes plain;
+    _backlog.insert(_backlog.end(), received.begin(), received.end());
+    if (!_isHandshakerBusy) DecryptBacklog();
+}
+
+void Stream::DecryptBacklog() {
+    Bytes received = std::exchange(_backlog, {});
+    if (_opened || !_handshaker) return Proceed(Decrypt(*_tls, received));
+
+    const auto decrypted = std::make_shared<Decrypted>();
+    auto job = [session = std::weak_ptr(_tls), received = std::move(received), decrypted] {
+        if (const std::shared_ptr<TlsSession> tls = session.lock()) *decrypted = Decrypt(*tls, received);
+    };
+    const auto resume = [this, decrypted] {
+        const Lifetime::Watcher self(_lifetime);
+        _isHandshakerBusy = false;
+        if (_socket) Proceed(*decrypted);
+        if (self.IsAlive() && _socket && !_backlog.empty()) DecryptBacklog();
+    };
+    _isHandshakerBusy = true;
+    _handshaker(std::move(job), _lifetime.Guard(resume));
+}
+
+Stream::Decrypted Stream::Decrypt(TlsSession& tls, ByteView received) {
     try {
-        plain = _tls.Decrypt(received);
+        return {tls.Decrypt(received)};
     } catch (const NetworkError& error) {
-        return Close({_tls.HasRejectedCertificate() ? Cause::Untrusted : Cause::Closed, error.what()});
+        return {.failure =
+                    Disconnection{tls.HasRejectedCertificate() ? Cause::Untrusted : Cause::Closed, error.what()}};
     }
+}
+
+void Stream::Proceed(const Decrypted& decrypted) {
+    if (decrypted.failure) return Close(*decrypted.failure);
     Flush();
 
     const Lifetime::Watcher self(_lifetime);
-    if (_socket && !_opened && _tls.IsEstablished()) Open();
-    if (self.IsAlive() && !plain.empty()) Deliver(plain);
+    if (_socket && !_opened && _tls->IsEstablished()) Open();
+    if (self.IsAlive() && !decrypted.plain.empty()) Deliver(decrypted.plain);
 }
 
 void Stream::Open() {
@@ -109,7 +137,7 @@ void Stream::Deliver(ByteView plain) {
 
 void Stream::Flush() {
     if (_socket->QueuedBytes() > _limits.mostQueuedBytes) return Close({Cause::TimedOut, "It has stopped reading"});
-    _socket->Send(_tls.TakeOutgoing());
+    _socket->Send(_tls->TakeOutgoing());
 }
 
 void Stream::AwaitNextBeat() {

@@ -47,10 +47,13 @@ public:
         std::function<void(const Disconnection&)> onClosed;
     };
 
-    // The client's end, and the server's.
+    // Runs a job on another thread, and then its completion on the loop.
+    using Offload = std::function<void(std::function<void()> job, std::function<void()> onDone)>;
+
+    // The client's end; and the server's, whose handshake is too slow for the thread that relays inputs.
     Stream(EventLoop& loop, const HostAndPort& server, const TlsContext& tls, StreamLimits limits, Handlers handlers);
     Stream(EventLoop& loop, std::unique_ptr<TcpSocket> socket, const TlsContext& tls, StreamLimits limits,
-           Handlers handlers);
+           Offload handshaker, Handlers handlers);
 
     // Frames sent before the stream is open wait for that; those sent after it has closed are dropped.
     void Send(ByteView frame);
@@ -62,8 +65,17 @@ public:
     const Address& RemoteAddress() const { return _remoteAddress; }
 
 private:
+    struct Decrypted {
+        Bytes plain;
+        std::optional<Disconnection> failure;
+    };
+
+    static Decrypted Decrypt(TlsSession& tls, ByteView received);
+
     TcpSocket::Handlers SocketHandlers();
     void Receive(ByteView received);
+    void DecryptBacklog();
+    void Proceed(const Decrypted& decrypted);
     void Open();
     void Deliver(ByteView plain);
     void Flush();
@@ -73,7 +85,10 @@ private:
     StreamLimits _limits;
     Handlers _handlers;
     std::unique_ptr<TcpSocket> _socket;  // null once closed
-    TlsSession _tls;
+    std::shared_ptr<TlsSession> _tls;    // the handshaker's while it is busy
+    Offload _handshaker;
+    bool _isHandshakerBusy = false;
+    Bytes _backlog;  // received and not yet decrypted
     FrameReader _frames;
     Timer _timer;
     Address _remoteAddress;

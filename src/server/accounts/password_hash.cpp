@@ -13,7 +13,7 @@ namespace {
 // A device's password holds well over 128 random bits, which no guessing reaches at any cost per guess. A costlier hash
 // would only make logins a way to exhaust the server. A hash records its own cost, so these can be raised.
 constexpr unsigned kPasses = 1;
-constexpr size_t kMemoryBytes = 1024 * 1024;
+constexpr size_t kMemoryBytes = 256 * 1024;
 
 }  // namespace
 

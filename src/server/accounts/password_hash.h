@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Argon2id. Each call takes about a millisecond, which is too long for the network thread.
+// Argon2id. Each call takes too long for the network thread.
 namespace korvalen::server {
 
 std::string HashPassword(const std::string& password);

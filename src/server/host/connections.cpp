@@ -13,6 +13,9 @@ public:
           _id(id),
           _messages(owner._limits.messagesPerConnection, owner._clock.Seconds()),
           _stream(owner._loop, std::move(socket), owner._tls, owner._limits.stream,
+                  [&owner](auto job, auto onDone) {
+                      owner._handshaker.Submit(Worker::kNoPeer, job, onDone, [](const auto&) {});
+                  },
                   {.onFrame = [this](const protocol::Frame& frame) { Receive(frame); },
                    .onClosed = [this](const Disconnection& why) { End(why); }}) {}
 
@@ -53,7 +56,8 @@ Connections::Connections(protocol::EventLoop& loop, protocol::TlsContext tls, Ro
       _router(router),
       _limits(limits),
       _clock(clock),
-      _arrivals(limits.newConnectionsPerAddress) {}
+      _arrivals(limits.newConnectionsPerAddress),
+      _handshaker(loop, limits) {}
 
 void Connections::Admit(std::unique_ptr<protocol::TcpSocket> socket) {
     const protocol::Address address = socket->RemoteAddress();

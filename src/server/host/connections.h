@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "server/host/address_limiter.h"
 #include "server/host/router.h"
+#include "server/host/worker.h"
 
 namespace korvalen::server {
 
@@ -34,6 +35,7 @@ private:
     std::map<PeerId, std::shared_ptr<Peer>> _peers;
     std::map<protocol::Address, int> _countByHousehold;
     PeerId _lastId = 0;
+    Worker _handshaker;
 };
 
 }  // namespace korvalen::server

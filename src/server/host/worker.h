@@ -24,7 +24,10 @@ public:
 
     bool HasRoomFor(PeerId owner) const;
 
-    // Either onDone gets the job's result, or onFailure is told what it threw, or at once that too many jobs wait.
+    // Either onDone is called, or onFailure is told what the job threw, or at once that too many jobs wait.
+    void Submit(PeerId owner, std::function<void()> job, std::function<void()> onDone, FailureHandler onFailure);
+
+    // The same, with a result for onDone.
     template <class Job, class DoneHandler>
     void Run(PeerId owner, Job job, DoneHandler onDone, FailureHandler onFailure) {
         const auto result = std::make_shared<decltype(job())>();
@@ -34,8 +37,6 @@ public:
     }
 
 private:
-    void Submit(PeerId owner, std::function<void()> job, std::function<void()> onDone, FailureHandler onFailure);
-
     protocol::EventLoop& _network;
     const Limits& _limits;
     int _waiting = 0;
