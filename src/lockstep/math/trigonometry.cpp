@@ -73,10 +73,4 @@ Fixed Atan2(Fixed y, Fixed x) {
     return Sign(y) * Coarse(angle);
 }
 
-Fixed Acos(Fixed cosine) {
-    const Fixed x = Clamp(cosine, -1, 1);
-    const auto sineSquared = static_cast<uint64_t>(Fixed::kRawOne * Fixed::kRawOne - x.Raw() * x.Raw());
-    return Atan2(Fixed::FromRaw(IntegerSqrt(sineSquared)), x);
-}
-
 }  // namespace korvalen::lockstep

@@ -20,7 +20,4 @@ Fixed Cos(Fixed angle);
 // The angle of the point (x, y) from the x axis, in [-pi, pi]; zero at the origin.
 Fixed Atan2(Fixed y, Fixed x);
 
-// The argument is clamped to [-1, 1].
-Fixed Acos(Fixed cosine);
-
 }  // namespace korvalen::lockstep

@@ -28,9 +28,6 @@ struct Vector2 {
     Vector2 Normalized() const;
     Vector2 ClampedTo(Fixed maxMagnitude) const;
 
-    // Turned by a quarter, from X towards Y.
-    constexpr Vector2 Perpendicular() const { return {-Y, X}; }
-
     void Serialize(BitStream& stream);
 };
 

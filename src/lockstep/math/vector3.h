@@ -61,11 +61,6 @@ constexpr Vector3 Lerp(const Vector3& from, const Vector3& to, Fixed t) {
     return from + (to - from) * Clamp01(t);
 }
 
-// Mirrored in the plane with the given unit normal.
-constexpr Vector3 Reflect(const Vector3& vector, const Vector3& normal) {
-    return vector - normal * (2 * Dot(vector, normal));
-}
-
 // The angle between two directions, from 0 to 180; zero if either is the zero vector.
 Fixed AngleInDegrees(const Vector3& a, const Vector3& b);
 

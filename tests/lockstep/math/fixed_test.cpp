@@ -55,7 +55,6 @@ TEST(Fixed, TrigonometryIsWithinTwoStepsOfTheTruth) {
         const Fixed x = Cos(angle);
         const Fixed y = Sin(angle) * 3;
         ASSERT_NEAR(Atan2(y, x).AsDouble(), std::atan2(y.AsDouble(), x.AsDouble()), 2 * kStep) << exact;
-        ASSERT_NEAR(Acos(x).AsDouble(), std::acos(x.AsDouble()), 2 * kStep) << exact;
     }
     EXPECT_EQ(Atan2(0, 0), 0);
     EXPECT_NEAR(Atan2(Fixed::Largest(), Fixed::Largest()).AsDouble(), M_PI / 4, 2 * kStep);
