@@ -35,7 +35,7 @@ void Camera::LateUpdate() {
     const float deltaTime = Time().unscaledDeltaTime;
     _blended = live->blendTime > 0 ? Clamp01(_blended + deltaTime / live->blendTime) : 1;
     _shown = live->Film(deltaTime);
-    if (_blended < 1) _shown = Blend(_blendStart, _shown, glm::smoothstep(0.0f, 1.0f, _blended));
+    if (_blended < 1) _shown = Blend(_blendStart, _shown, glm::smoothstep(0.0F, 1.0F, _blended));
 
     Object().SetPosition(_shown.position);
     Object().SetRotation(_shown.rotation);

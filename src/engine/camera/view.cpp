@@ -18,8 +18,8 @@ Mat4 View::WorldToClip() const {
 
 Vec3 View::WorldToPicture(Vec3 point) const {
     const Vec3 local = glm::conjugate(rotation) * (point - position);
-    const Vec2 extent = 2 * HalfHeightAt(std::max(std::abs(local.z), 1e-4f)) * Vec2(aspect, 1);
-    return {Vec2(local) / extent + 0.5f, local.z};
+    const Vec2 extent = 2 * HalfHeightAt(std::max(std::abs(local.z), 1e-4F)) * Vec2(aspect, 1);
+    return {Vec2(local) / extent + 0.5F, local.z};
 }
 
 float View::HalfHeightAt(float distance) const {

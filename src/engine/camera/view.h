@@ -7,7 +7,7 @@ namespace korvalen {
 struct Lens {
     float fieldOfView = 45;      // degrees from the bottom of the picture to its top
     float orthographicSize = 5;  // half the picture's height
-    float nearest = 0.5f;
+    float nearest = 0.5F;
     float farthest = 1500;
 };
 

@@ -20,20 +20,20 @@ public:
     };
 
     Lens lens;
-    float blendTime = 0.8f;  // of the move to this camera from another; 0 is a cut
+    float blendTime = 0.8F;  // of the move to this camera from another; 0 is a cut
 
     Handle<SceneObject> follow;
     float distance = 10;
     Vec3 followOffset{0};  // in the world's axes
-    Vec3 followDamping{0.15f};
+    Vec3 followDamping{0.15F};
 
     Handle<SceneObject> lookAt;
     Vec3 lookOffset{0};
-    float lookDamping = 0.15f;
+    float lookDamping = 0.15F;
 
     // Swings its object round, so that the look-at target lies beyond the follow target.
     bool orbits = false;
-    float orbitDamping = 0.5f;
+    float orbitDamping = 0.5F;
 
     // The next shot catches up with the targets at once, as the first one after activation does.
     void Snap() { _isSettled = false; }

@@ -12,7 +12,7 @@ struct Bounds {
     Vec3 max{std::numeric_limits<float>::lowest()};
 
     bool IsEmpty() const { return min.x > max.x; }
-    Vec3 Centre() const { return (min + max) / 2.0f; }
+    Vec3 Centre() const { return (min + max) / 2.0F; }
     Vec3 Size() const { return max - min; }
 
     // 0 to 7.

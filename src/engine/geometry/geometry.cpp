@@ -11,7 +11,7 @@
 namespace korvalen {
 namespace {
 
-constexpr float kSmallestArea = 1e-9f;
+constexpr float kSmallestArea = 1e-9F;
 constexpr float kWeldsPerUnit = 4096;
 
 using WeldKey = std::array<long, 3>;
@@ -25,7 +25,7 @@ float AngleAt(const Triangle& triangle, int corner) {
     const auto edge = [&](int step) {
         return glm::normalize(triangle.corners[(corner + step) % 3].position - triangle.corners[corner].position);
     };
-    return std::acos(std::clamp(glm::dot(edge(1), edge(2)), -1.0f, 1.0f));
+    return std::acos(std::clamp(glm::dot(edge(1), edge(2)), -1.0F, 1.0F));
 }
 
 // The outline as seen along its own normal.
@@ -151,11 +151,11 @@ Geometry& Geometry::Smooth(float creaseAngle) {
         const float area = glm::length(normal);
         for (int i = 0; i < 3; ++i) {
             Corner& corner = triangle.corners[i];
-            meetings[KeyOf(corner.position)].push_back({&corner, normal / area, area * (AngleAt(triangle, i) + 1e-3f)});
+            meetings[KeyOf(corner.position)].push_back({&corner, normal / area, area * (AngleAt(triangle, i) + 1e-3F)});
         }
     }
 
-    const float leastAlignment = std::cos(glm::radians(creaseAngle)) - 1e-4f;
+    const float leastAlignment = std::cos(glm::radians(creaseAngle)) - 1e-4F;
     for (const auto& [key, faces] : meetings) {
         for (const Meeting& own : faces) {
             Vec3 sum(0);

@@ -9,7 +9,7 @@ namespace korvalen {
 namespace {
 
 constexpr int kArchSteps = 8;
-constexpr float kArchSideWidth = 0.004f;
+constexpr float kArchSideWidth = 0.004F;
 
 // Half of a cross-section of the finished skin, from the middle of the bottom to the middle of the top.
 struct Rib {
@@ -74,14 +74,14 @@ void CutBelow(Rib& rib, float y) {
 
 void CutArch(std::vector<Rib>& ribs, const Loft::Arch& arch) {
     for (int step = 0; step <= kArchSteps; ++step) {
-        InsertRib(ribs, arch.centre.x + arch.radius * std::cos(glm::radians(180.0f) * step / kArchSteps));
+        InsertRib(ribs, arch.centre.x + arch.radius * std::cos(glm::radians(180.0F) * step / kArchSteps));
     }
-    for (float side : {-1.0f, 1.0f}) InsertRib(ribs, arch.centre.x + side * (arch.radius + kArchSideWidth));
+    for (float side : {-1.0F, 1.0F}) InsertRib(ribs, arch.centre.x + side * (arch.radius + kArchSideWidth));
 
     for (Rib& rib : ribs) {
         const float along = std::abs(rib.Z() - arch.centre.x);
         if (along > arch.radius + kArchSideWidth / 2) continue;
-        CutBelow(rib, arch.centre.y + std::sqrt(std::max(arch.radius * arch.radius - along * along, 0.0f)));
+        CutBelow(rib, arch.centre.y + std::sqrt(std::max(arch.radius * arch.radius - along * along, 0.0F)));
     }
 }
 

@@ -72,11 +72,11 @@ float SignedArea(std::span<const Vec2> polygon) {
 
 std::vector<Vec2> Inset(std::span<const Vec2> polygon, float distance) {
     const size_t count = polygon.size();
-    const float side = SignedArea(polygon) > 0 ? 1.0f : -1.0f;
+    const float side = SignedArea(polygon) > 0 ? 1.0F : -1.0F;
     // Steps over points that coincide, as those of two roundings that meet do.
     const auto towardNeighbour = [&](size_t from, size_t step) {
         for (size_t i = (from + step) % count; i != from; i = (i + step) % count) {
-            if (glm::distance(polygon[i], polygon[from]) > 1e-5f) return glm::normalize(polygon[i] - polygon[from]);
+            if (glm::distance(polygon[i], polygon[from]) > 1e-5F) return glm::normalize(polygon[i] - polygon[from]);
         }
         return Vec2(0);
     };
@@ -84,14 +84,14 @@ std::vector<Vec2> Inset(std::span<const Vec2> polygon, float distance) {
     for (size_t i = 0; i < count; ++i) {
         const Vec2 in = -towardNeighbour(i, count - 1);
         const Vec2 out = towardNeighbour(i, 1);
-        const Vec2 mitre = Vec2(-in.y - out.y, in.x + out.x) / std::max(1 + glm::dot(in, out), 0.4f);
+        const Vec2 mitre = Vec2(-in.y - out.y, in.x + out.x) / std::max(1 + glm::dot(in, out), 0.4F);
         inset.push_back(polygon[i] + mitre * distance * side);
     }
     return inset;
 }
 
 std::vector<std::array<size_t, 3>> Triangulate(std::span<const Vec2> polygon) {
-    const float turn = SignedArea(polygon) > 0 ? 1.0f : -1.0f;
+    const float turn = SignedArea(polygon) > 0 ? 1.0F : -1.0F;
     std::vector<size_t> left(polygon.size());
     std::iota(left.begin(), left.end(), 0);
     const auto around = [&](size_t at) {

@@ -12,11 +12,11 @@ struct PanelRing {
     float inward, height, brightness;
 };
 constexpr std::array<PanelRing, 4> kPanelRings{
-    {{0, 0.982f, 0.45f}, {0.09f, 0.997f, 1}, {0.5f, 1.002f, 1}, {1, 1.004f, 1}}};
+    {{0, 0.982F, 0.45F}, {0.09F, 0.997F, 1}, {0.5F, 1.002F, 1}, {1, 1.004F, 1}}};
 
 std::vector<Vec3> IcosahedronPoints() {
     std::vector<Vec3> points;
-    for (float a : {-1.0f, 1.0f}) {
+    for (float a : {-1.0F, 1.0F}) {
         for (float b : {-std::numbers::phi_v<float>, std::numbers::phi_v<float>}) {
             points.insert(points.end(), {{0, a, b}, {a, b, 0}, {b, 0, a}});
         }
@@ -25,11 +25,11 @@ std::vector<Vec3> IcosahedronPoints() {
 }
 
 bool AreNeighbours(Vec3 a, Vec3 b) {
-    return std::abs(glm::distance(a, b) - 2) < 0.01f;
+    return std::abs(glm::distance(a, b) - 2) < 0.01F;
 }
 
 Vec3 ThirdOfTheWay(Vec3 from, Vec3 to) {
-    return glm::mix(from, to, 1.0f / 3);
+    return glm::mix(from, to, 1.0F / 3);
 }
 
 void AddPanel(Geometry& sphere, std::vector<Vec3> corners, float radius, int material) {
@@ -44,7 +44,7 @@ void AddPanel(Geometry& sphere, std::vector<Vec3> corners, float radius, int mat
     for (const PanelRing& ring : kPanelRings) {
         std::vector<Corner>& row = rows.emplace_back();
         for (size_t half = 0; half <= corners.size() * 2; ++half) {
-            const Vec3 onSeam = (corners[half / 2 % corners.size()] + corners[(half + 1) / 2 % corners.size()]) / 2.0f;
+            const Vec3 onSeam = (corners[half / 2 % corners.size()] + corners[(half + 1) / 2 % corners.size()]) / 2.0F;
             const Vec3 direction = glm::normalize(glm::mix(onSeam, middle, ring.inward));
             row.push_back({.position = direction * radius * ring.height, .tint = kWhite.Darker(1 - ring.brightness)});
         }

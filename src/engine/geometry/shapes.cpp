@@ -33,9 +33,9 @@ Geometry Skin(const std::vector<Ring>& rings) {
 // The rings of a slab with rounded rims. `ringAt` is given how far a ring is drawn in, and its place along the depth.
 template <class RingAt>
 std::vector<Ring> BevelledRings(float depth, float bevel, int segments, RingAt ringAt) {
-    if (bevel <= 0) return {ringAt(0.0f, -depth / 2), ringAt(0.0f, depth / 2)};
+    if (bevel <= 0) return {ringAt(0.0F, -depth / 2), ringAt(0.0F, depth / 2)};
     std::vector<Ring> rings;
-    for (float side : {-1.0f, 1.0f}) {
+    for (float side : {-1.0F, 1.0F}) {
         for (int step = 0; step <= segments; ++step) {
             const Vec2 turn = OnArc(side < 0 ? step : segments - step, segments, 90);
             rings.push_back(ringAt(bevel * (1 - turn.y), side * (depth / 2 - bevel * (1 - turn.x))));
@@ -45,13 +45,13 @@ std::vector<Ring> BevelledRings(float depth, float bevel, int segments, RingAt r
 }
 
 Vec3 AnyPerpendicular(Vec3 direction) {
-    return glm::normalize(glm::cross(direction, std::abs(direction.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
+    return glm::normalize(glm::cross(direction, std::abs(direction.y) < 0.9F ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
 }
 
 }  // namespace
 
 Geometry MakePlane(Vec2 size) {
-    const auto corner = [&](float u, float v) { return Corner{{(u - 0.5f) * size.x, (0.5f - v) * size.y, 0}, {u, v}}; };
+    const auto corner = [&](float u, float v) { return Corner{{(u - 0.5F) * size.x, (0.5F - v) * size.y, 0}, {u, v}}; };
     Geometry plane;
     plane.AddQuad(corner(0, 1), corner(0, 0), corner(1, 0), corner(1, 1));
     return plane;
@@ -59,7 +59,7 @@ Geometry MakePlane(Vec2 size) {
 
 Geometry MakeBox(Vec3 size, float bevel, int segments) {
     bevel = std::min(bevel, std::min({size.x, size.y, size.z}) / 2);
-    const Vec2 core = Vec2(size) / 2.0f - bevel;
+    const Vec2 core = Vec2(size) / 2.0F - bevel;
     const int cornerSteps = bevel > 0 ? segments : 0;
     return MakeHull(BevelledRings(size.z, bevel, segments, [&](float inset, float z) {
         constexpr std::array<std::array<float, 2>, 4> kQuadrants{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
@@ -108,7 +108,7 @@ Geometry MakeExtrusion(std::span<const Vec2> outline, float depth, float bevel, 
 
 Geometry MakeTube(std::span<const Vec3> path, float firstRadius, float lastRadius, int segments) {
     const size_t last = path.size() - 1;
-    const bool isRing = glm::distance(path.front(), path.back()) < 1e-4f;
+    const bool isRing = glm::distance(path.front(), path.back()) < 1e-4F;
     std::vector<Ring> rings;
     Vec3 across = AnyPerpendicular(glm::normalize(path[1] - path[0]));
     for (size_t i = 0; i <= last; ++i) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kDeepestNesting = 16;
 constexpr int kMostRepeats = 1000;
-constexpr float kDecalLift = 0.008f;
+constexpr float kDecalLift = 0.008F;
 
 // What the nodes and parts at one place in a file can refer to.
 struct Scope {

@@ -64,7 +64,7 @@ Geometry Tapered(const Geometry& shape, float height, Vec2 taper, Vec2 lean) {
     Geometry tapered;
     for (Triangle triangle : shape.triangles) {
         for (Corner& corner : triangle.corners) {
-            const float share = corner.position.y / height + 0.5f;
+            const float share = corner.position.y / height + 0.5F;
             const Vec2 level =
                 Vec2(corner.position.x, corner.position.z) * glm::mix(Vec2(1), taper, share) + lean * share;
             corner.position = {level.x, corner.position.y, level.y};
@@ -81,7 +81,7 @@ Shape ReadBox(const DataNode& part) {
     part.GetOptional("taper", taper);
     part.GetOptional("lean", lean);
     const Geometry box =
-        MakeBox(size, std::max(NumberOr(part, "bevel", 0), 0.0f), CountOr(part, "bevelSteps", 1, kBevelSteps));
+        MakeBox(size, std::max(NumberOr(part, "bevel", 0), 0.0F), CountOr(part, "bevelSteps", 1, kBevelSteps));
     return {Tapered(box, size.y, taper, lean)};
 }
 
@@ -145,11 +145,11 @@ std::vector<Vec2> RoundedSectionPoints(const DataNode& section) {
     const float bottom = section["bottom"].AsFloat(), top = section["top"].AsFloat();
     const float width = Positive(section["width"]);
     const float topWidth = NumberOr(section, "topWidth", width);
-    const float roundness = section.Has("round") ? Positive(section["round"]) : 0.5f;
+    const float roundness = section.Has("round") ? Positive(section["round"]) : 0.5F;
     std::vector<Vec2> points;
     for (int i = 0; i < kSectionPoints; ++i) {
-        const float angle = glm::radians(180.0f) * ((static_cast<float>(i) + 0.5f) / kSectionPoints - 0.5f);
-        const float rise = 0.5f + std::copysign(std::pow(std::abs(std::sin(angle)), roundness), angle) / 2;
+        const float angle = glm::radians(180.0F) * ((static_cast<float>(i) + 0.5F) / kSectionPoints - 0.5F);
+        const float rise = 0.5F + std::copysign(std::pow(std::abs(std::sin(angle)), roundness), angle) / 2;
         points.emplace_back(std::pow(std::cos(angle), roundness) * std::lerp(width, topWidth, rise) / 2,
                             std::lerp(bottom, top, rise));
     }

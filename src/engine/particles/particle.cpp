@@ -36,11 +36,11 @@ Shown Show(const Particle& particle, const EmitterSettings& settings, const Mat4
 std::pair<Vec3, Vec3> ReachOf(const Particle& particle, float radius, const EmitterSettings& settings,
                               const Mat4& toWorld, const View& view) {
     if (settings.look == Look::Streak) {
-        const Vec3 way = toWorld * Vec4(particle.velocity * settings.stretch / 2.0f, 0);
+        const Vec3 way = toWorld * Vec4(particle.velocity * settings.stretch / 2.0F, 0);
         const Vec3 across = Normalized(glm::cross(way, view.Forward()));
         return {across * radius, way + glm::cross(view.Forward(), across) * radius};
     }
-    const Quat turn = settings.look == Look::Flake  ? Euler(particle.angle, particle.angle * 0.37f, particle.spin)
+    const Quat turn = settings.look == Look::Flake  ? Euler(particle.angle, particle.angle * 0.37F, particle.spin)
                       : settings.look == Look::Flat ? Euler(90, particle.angle, 0)
                                                     : view.rotation * AngleAxis(particle.angle, kForward);
     return {turn * kRight * radius, turn * kUp * radius};
@@ -57,7 +57,7 @@ void SubmitBand(std::span<const Particle> particles, const EmitterSettings& sett
         const Shown shown = Show(particles[i], settings, toWorld);
         const Vec3 across = Normalized(glm::cross(isTrack ? kUp : queue.view.Forward(), along)) * shown.radius;
         const std::array<SpriteBatch::Vertex, 2> edge{
-            {{shown.position - across, shown.color, {0, 0.5f}}, {shown.position + across, shown.color, {1, 0.5f}}}};
+            {{shown.position - across, shown.color, {0, 0.5F}}, {shown.position + across, shown.color, {1, 0.5F}}}};
         if (joinsPrevious)
             (isTrack ? queue.onGround : queue.inAir).AddQuad({previous[0], edge[0], edge[1], previous[1]}, picture);
         previous = edge;

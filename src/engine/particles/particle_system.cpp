@@ -16,9 +16,9 @@ constexpr size_t kMostParticles = 1000;
 constexpr float kTeleportSpeed = 250;
 
 // A track is left on the ground at height 0, by an object that is at most this far above it.
-constexpr float kTrackReach = 0.35f;
-constexpr float kTrackLift = 0.03f;
-constexpr float kFaintestTrack = 0.2f;
+constexpr float kTrackReach = 0.35F;
+constexpr float kTrackLift = 0.03F;
+constexpr float kFaintestTrack = 0.2F;
 
 }  // namespace
 
@@ -102,7 +102,7 @@ void ParticleSystem::Emit(float deltaTime) {
 // Spreads the frame's particles over the frame's way and time, so that a stream stays even at any frame rate.
 void ParticleSystem::EmitAlong(Vec3 from, Vec3 to, float deltaTime) {
     const float slip = std::abs(glm::dot(to - from, Object().Rotation() * kRight)) / deltaTime;
-    const float opacity = settings.fullSlip > 0 ? Lerp(kFaintestTrack, 1.0f, slip / settings.fullSlip) : 1;
+    const float opacity = settings.fullSlip > 0 ? Lerp(kFaintestTrack, 1.0F, slip / settings.fullSlip) : 1;
     const float amount = settings.perSecond * deltaTime + settings.perDistance * glm::distance(from, to);
     for (_owed += amount; _owed >= 1; --_owed) {
         const float earliness = Fraction(_owed - 1, amount);
@@ -114,16 +114,16 @@ void ParticleSystem::AddParticle(Vec3 origin, float age, float opacity) {
     if (_particles.size() >= kMostParticles) return;
     Random& random = GetScene().GetRandom();
     const float tilt = Draw(settings.spread);
-    const float bearing = random.Range(0.0f, 360.0f);
+    const float bearing = random.Range(0.0F, 360.0F);
     const Vec3 way =
         LookRotation(settings.direction) * AngleAxis(bearing, kForward) * AngleAxis(tilt, kRight) * kForward;
     const Vec3 inBox{random.Value(), random.Value(), random.Value()};
 
-    Particle particle{.position = (inBox - 0.5f) * settings.box + way * settings.radius,
+    Particle particle{.position = (inBox - 0.5F) * settings.box + way * settings.radius,
                       .velocity = way * Draw(settings.speed),
                       .color = random.Pick(settings.colors) * kWhite.WithAlpha(opacity),
                       .size = Draw(settings.size),
-                      .angle = settings.spin.least == 0 && settings.spin.most == 0 ? 0 : random.Range(0.0f, 360.0f),
+                      .angle = settings.spin.least == 0 && settings.spin.most == 0 ? 0 : random.Range(0.0F, 360.0F),
                       .spin = Draw(settings.spin),
                       .age = age,
                       .life = Draw(settings.life),

@@ -11,10 +11,10 @@ namespace {
 
 // The colours are worked out at the corners of a grid, which leaves the pixels nothing to do.
 constexpr int kCells = 16;
-constexpr float kFarDepth = 0.9999999f;
+constexpr float kFarDepth = 0.9999999F;
 
 // The sine of the angle above the horizon at which the sky has the zenith's colour.
-constexpr float kZenithHeight = 0.45f;
+constexpr float kZenithHeight = 0.45F;
 
 Color SkyColor(const Lighting& lighting, const View& view, Vec2 clip) {
     const Vec2 slope = clip * Vec2(view.aspect, 1) * std::tan(glm::radians(view.lens.fieldOfView) / 2);
@@ -23,9 +23,9 @@ Color SkyColor(const Lighting& lighting, const View& view, Vec2 clip) {
 }
 
 Color BackdropColor(const Backdrop& backdrop, const View& view, Vec2 clip) {
-    const Vec2 place = clip / 2.0f + 0.5f;
+    const Vec2 place = clip / 2.0F + 0.5F;
     const float distance = glm::length((place - backdrop.glowCentre) * Vec2(view.aspect, 1));
-    const float glow = backdrop.glow.a * (1 - glm::smoothstep(0.0f, backdrop.glowRadius, distance));
+    const float glow = backdrop.glow.a * (1 - glm::smoothstep(0.0F, backdrop.glowRadius, distance));
     return Lerp(Lerp(backdrop.bottom, backdrop.top, place.y), backdrop.glow.WithAlpha(1), glow);
 }
 
@@ -35,7 +35,7 @@ void AddBackground(SpriteBatch& batch, const Lighting& lighting, const View& vie
     std::array<std::array<SpriteBatch::Vertex, kCells + 1>, kCells + 1> grid;
     for (int y = 0; y <= kCells; ++y) {
         for (int x = 0; x <= kCells; ++x) {
-            const Vec2 clip = Vec2(x, y) * (2.0f / kCells) - 1.0f;
+            const Vec2 clip = Vec2(x, y) * (2.0F / kCells) - 1.0F;
             const Color color =
                 lighting.backdrop ? BackdropColor(*lighting.backdrop, view, clip) : SkyColor(lighting, view, clip);
             grid[y][x] = {Vec3(clip, kFarDepth), SpriteBatch::Pack(color)};
@@ -48,7 +48,7 @@ void AddBackdropPicture(SpriteBatch& batch, const Lighting& lighting, const View
     if (!lighting.backdrop || lighting.backdrop->picture.empty()) return;
     const Texture& picture = *textures.Get(lighting.backdrop->picture, {}, {.mipmaps = false});
     const float widening = picture.Size().Aspect() / view.aspect;
-    batch.AddSprite({0, 0, kFarDepth}, kRight * std::max(widening, 1.0f), kUp * std::max(1 / widening, 1.0f),
+    batch.AddSprite({0, 0, kFarDepth}, kRight * std::max(widening, 1.0F), kUp * std::max(1 / widening, 1.0F),
                     SpriteBatch::Pack(kWhite), &picture);
 }
 

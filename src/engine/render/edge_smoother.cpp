@@ -21,7 +21,7 @@ void EdgeSmoother::Draw(PixelSize size, ShaderSet& shaders, const std::function<
     Apply({.blend = false});
     const ShaderProgram& program = shaders.ForEdgeSmoothing();
     program.Use();
-    program.Set("texel", 1.0f / Vec2(size.width, size.height));
+    program.Set("texel", 1.0F / Vec2(size.width, size.height));
     _target->Picture().Bind();
     _screen->Draw();
 }

@@ -10,7 +10,7 @@ namespace korvalen {
 
 class ShaderSet;
 
-// Anti-aliasing as a filter over the finished picture, which costs a software rasteriser far less than multisampling.
+// Anti-aliasing as a filter over the finished picture, so that its cost does not grow with the scene.
 class EdgeSmoother {
 public:
     // Lets `draw` draw aside, and then covers the place that is being drawn to with the smoothed result.

@@ -21,9 +21,9 @@ struct Material {
     Shading shading = Shading::Matte;
 
     // Strengths from 0 to 1, for glossy surfaces.
-    float highlight = 0.7f;
-    float reflection = 0.25f;
-    float rim = 0.3f;
+    float highlight = 0.7F;
+    float reflection = 0.25F;
+    float rim = 0.3F;
 
     std::string texture;   // an SVG asset that multiplies the colour; it repeats
     bool blended = false;  // the texture or the mesh's tints have see-through parts

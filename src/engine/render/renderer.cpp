@@ -17,7 +17,7 @@ namespace korvalen {
 namespace {
 
 constexpr float kPhotoFieldOfView = 22;
-constexpr float kPhotoMargin = 1.04f;
+constexpr float kPhotoMargin = 1.04F;
 
 template <class Kind>
 void Gather(const SceneObject& object, RenderQueue& queue) {
@@ -49,7 +49,7 @@ View Framing(const std::vector<RenderQueue::Surface>& surfaces, const Quat& rota
             std::max({distance, std::abs(offset.x) / slope.x - offset.z, std::abs(offset.y) / slope.y - offset.z});
     }
     view.position = rotation * (bounds.Centre() - kForward * distance);
-    view.lens.nearest = std::max(distance / 4, 0.01f);
+    view.lens.nearest = std::max(distance / 4, 0.01F);
     return view;
 }
 

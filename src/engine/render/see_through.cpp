@@ -8,7 +8,7 @@
 namespace korvalen {
 namespace {
 
-constexpr float kFadeTime = 0.2f;
+constexpr float kFadeTime = 0.2F;
 
 }  // namespace
 

@@ -8,7 +8,7 @@ namespace korvalen {
 namespace {
 
 constexpr int kSegments = 20;
-constexpr float kLift = 0.04f;
+constexpr float kLift = 0.04F;
 constexpr Color kShade = Color::Rgb(0x04142A);
 
 // At this many of its own widths above the ground, a shadow is as faint and as soft as it gets.
@@ -18,11 +18,11 @@ constexpr float kFaintestHeight = 5;
 
 void SoftShadow::Submit(RenderQueue& queue) {
     const Vec3 position = Object().Position();
-    const Vec2 half = size * Object().Scale().x / 2.0f;
+    const Vec2 half = size * Object().Scale().x / 2.0F;
     const float ground = groundHeight.value_or(position.y);
     const float remoteness = Fraction(position.y - ground, half.x * 2 * kFaintestHeight);
-    const float blur = std::min(half.x, half.y) * Lerp(0.3f, 0.5f, remoteness);
-    const uint32_t dark = SpriteBatch::Pack(kShade.WithAlpha(darkness * Lerp(1.0f, 0.7f, remoteness)));
+    const float blur = std::min(half.x, half.y) * Lerp(0.3F, 0.5F, remoteness);
+    const uint32_t dark = SpriteBatch::Pack(kShade.WithAlpha(darkness * Lerp(1.0F, 0.7F, remoteness)));
 
     const bool isRound = size.x == size.y;
     const Vec3 heading = isRound ? Vec3(0) : Normalized(Object().Forward() * Vec3(1, 0, 1));
@@ -30,7 +30,7 @@ void SoftShadow::Submit(RenderQueue& queue) {
     const Vec3 right = glm::cross(kUp, forward);
     const Vec3 centre(position.x, ground + kLift, position.z);
     const auto onRim = [&](int segment, float beyond) {
-        const float angle = glm::radians(360.0f) * static_cast<float>(segment % kSegments) / kSegments;
+        const float angle = glm::radians(360.0F) * static_cast<float>(segment % kSegments) / kSegments;
         Vec2 turn(std::cos(angle), std::sin(angle));
         if (!isRound) turn = glm::sign(turn) * glm::sqrt(glm::abs(turn));
         turn *= half + beyond;

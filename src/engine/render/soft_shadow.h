@@ -14,7 +14,7 @@ public:
     explicit SoftShadow(Vec2 widthAndLength) : size(widthAndLength) {}
 
     Vec2 size;
-    float darkness = 0.5f;
+    float darkness = 0.5F;
 
     // The height of the ground in the world. Without one, the object itself stands on the ground, as on a shelf.
     std::optional<float> groundHeight = 0;

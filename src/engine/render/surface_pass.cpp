@@ -77,7 +77,7 @@ void SurfacePass::Draw(const RenderQueue::Surface& surface, bool blends) {
     _program->Set("toWorld", *surface.toWorld);
     _program->Set("normalToWorld", glm::transpose(glm::inverse(linear)));
     _program->Set("color", Vec4(Rgb(material.color), material.color.a * surface.opacity));
-    _program->Set("cover", material.glows ? 0.0f : 1.0f);
+    _program->Set("cover", material.glows ? 0.0F : 1.0F);
     _program->Set("gloss", Vec3(material.highlight, material.reflection, material.rim));
     if (!material.texture.empty()) _queue.textures.Get(material.texture, {}, {.repeat = !material.sticker})->Bind();
     surface.mesh->Draw(surface.slot);

@@ -15,7 +15,7 @@ namespace {
 constexpr int kTextSize = 40;
 constexpr int kOutline = 5;
 constexpr float kWidest = 14 * kTextSize;
-constexpr float kHeight = 1.6f * kTextSize;
+constexpr float kHeight = 1.6F * kTextSize;
 
 constexpr Pixel kOutlineInk{10, 16, 40, 255};
 constexpr Pixel kLetterInk{255, 255, 255, 255};

@@ -20,11 +20,11 @@ public:
     void SetText(std::string text);
 
     Color color;
-    float size = 0.8f;
+    float size = 0.8F;
 
     // So that it can be read from any distance, its size on screen stays between these fractions of the height.
-    float smallestOnScreen = 0.021f;
-    float largestOnScreen = 0.034f;
+    float smallestOnScreen = 0.021F;
+    float largestOnScreen = 0.034F;
 
     void Submit(RenderQueue& queue) override;
 
