@@ -64,7 +64,8 @@ TEST(Gameplay, CreditsAGoalByWhoTouchedTheBallLast) {
         PlayerRef credited;
         bool isOwnGoal;
     };
-    const Case cases[] = {{{}, {}, false}, {{0, 2}, 2, false}, {{2, 0}, 2, false}, {{0}, 0, true}, {{2, 1, 0}, 0, true}};
+    const Case cases[] = {
+        {{}, {}, false}, {{0, 2}, 2, false}, {{2, 0}, 2, false}, {{0}, 0, true}, {{2, 1, 0}, 0, true}};
     for (const Case& goal : cases) {
         ScriptedMatch match("GameplayTeams2vs2");
         match.TickUntil(Game);

@@ -2,7 +2,8 @@
 
 namespace korvalen::sim {
 
-static_assert(PlainRecord<Entities>);
+// The size is the same on every CPU, or checksums of the raw bytes would differ.
+static_assert(PlainRecord<Entities> && sizeof(Entities) == 6368);
 
 Entities::Entities() {
     ForEachSlot([this]<class Kind>(Kind& slot) {

@@ -67,11 +67,16 @@ public:
     Ghost* GetGhost(PlayerRef player);
 
     const Entity* GetEntity(const EntityRef& ref) const { return Mutable().GetEntity(ref); }
-    const Ball* GetBall(auto... key) const { return Mutable().GetBall(key...); }
-    const Car* GetCar(auto key) const { return Mutable().GetCar(key); }
-    const Gameplay* GetGameplay(auto... key) const { return Mutable().GetGameplay(key...); }
-    const Ghost* GetGhost(auto key) const { return Mutable().GetGhost(key); }
-    const Level* GetLevel(auto... key) const { return Mutable().GetLevel(key...); }
+    const Ball* GetBall(EntityRefBall ref) const { return Mutable().GetBall(ref); }
+    const Car* GetCar(EntityRefCar ref) const { return Mutable().GetCar(ref); }
+    const Gameplay* GetGameplay(EntityRefGameplay ref) const { return Mutable().GetGameplay(ref); }
+    const Ghost* GetGhost(EntityRefGhost ref) const { return Mutable().GetGhost(ref); }
+    const Level* GetLevel(EntityRefLevel ref) const { return Mutable().GetLevel(ref); }
+    const Ball* GetBall() const { return Mutable().GetBall(); }
+    const Gameplay* GetGameplay() const { return Mutable().GetGameplay(); }
+    const Level* GetLevel() const { return Mutable().GetLevel(); }
+    const Car* GetCar(PlayerRef player) const { return Mutable().GetCar(player); }
+    const Ghost* GetGhost(PlayerRef player) const { return Mutable().GetGhost(player); }
 
     int GetGhostsReadyCount() const;
 

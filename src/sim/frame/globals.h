@@ -35,6 +35,6 @@ struct Globals {
     }
 };
 
-static_assert(PlainRecord<Globals>);
+static_assert(PlainRecord<Globals> && sizeof(Globals) == 248);
 
 }  // namespace korvalen::sim
