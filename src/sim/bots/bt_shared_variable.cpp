@@ -38,15 +38,9 @@ Value ReadConstant(const DataNode& node) {
     }
 }
 
-// The handle may come from a snapshot, so its index is not trusted.
-template <class Kind>
-BodyEntity* FindOfKind(Frame& frame, const EntityRef& ref) {
-    return ref.Index >= 0 && ref.Index < Kind::kMaxCount ? CastTo<Kind>(frame.GetEntity(ref)) : nullptr;
-}
-
 BodyEntity* FindBody(Frame& frame, const EntityRef& ref) {
-    if (ref.Type == EntityTypes::Ball) return FindOfKind<Ball>(frame, ref);
-    return ref.Type == EntityTypes::Car ? FindOfKind<Car>(frame, ref) : nullptr;
+    if (ref.Type == EntityTypes::Ball) return frame.GetBall(EntityRefBall(ref));
+    return ref.Type == EntityTypes::Car ? frame.GetCar(EntityRefCar(ref)) : nullptr;
 }
 
 Transform* TransformOf(BodyEntity* body) {
