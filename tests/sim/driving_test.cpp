@@ -85,6 +85,41 @@ TEST_F(Driving, ADashBreaksAStunAndARefusedOneRestartsTheRecharge) {
     EXPECT_TRUE(dashes[0].IsSuccess && !dashes[1].IsSuccess);
 }
 
+TEST_F(Driving, AnAimedDashLeadsTheBallAndKicksItHarder) {
+    Ball& ball = *match.frame.GetBall();
+    ball.Transform.Position = Own().Transform.Position + Vector3{0, 5, 3};
+    ball.Body.Velocity = {3 / match.frame.Settings().Game.DashPredictionMultiplier, 9, 0};
+    Own().Fields.DashToBall = true;
+    Own().Fields.DashTime = Settings().DashTime;
+    Own().Move(match.frame, {.Movement = {-1, 0}, .Dash = true}, {});
+    ExpectNear(Own().Body.Velocity, Vector3{1, 0, 1}.Normalized() * Settings().DashImpulse);
+
+    ball.Body.Velocity = {};
+    Touch(ball, Own());
+    ExpectNear(ball.Body.Velocity, {-Settings().Bounce.ImpulseVsBallDash.Horizontal * ball.Body.InverseMass, 0, 0});
+}
+
+TEST_F(Driving, ABotStandsInForAPersonOnlyWhileTheyAreCutOff) {
+    match.inputs.seats[0].flags = lockstep::InputFlags::PlayerNotPresent;
+    Drive({});
+    EXPECT_NE(match.frame.GetPlayerInput(0).Movement, Vector2());
+
+    match.inputs.seats[0].flags = lockstep::InputFlags::Repeated;
+    Drive({});
+    EXPECT_EQ(match.frame.GetPlayerInput(0).Movement, Vector2());
+}
+
+TEST(Nitro, DoesNothingInAMatchThatHasItSwitchedOff) {
+    RuntimeConfig config = ScriptedMatch::Config("GameplayFree");
+    config.NitroFeatureEnabled = false;
+    ScriptedMatch match(config);
+    match.TickUntil(EGameplayState::Game);
+    match.Tick(10);
+    match.Hold(0, {.Nitro = true});
+    match.Tick();
+    EXPECT_TRUE(match.Raised<EventNitroActivated>().empty());
+}
+
 TEST_F(Driving, NitroBurnsToTheLastDropAndRefillsOnceReleased) {
     Own().Fields.NitroTime = 0.01_fx;
     Drive({.Movement = {1, 0}, .Nitro = true});
@@ -134,6 +169,13 @@ TEST_F(Driving, CarsShoveEachOtherApartButPassThroughAfterAGoal) {
     match.PutBallInGoalOf(0);
     for (int tick = 0; tick < 2; ++tick) EXPECT_TRUE(Touch(match.CarOf(1), match.CarOf(2)));
     EXPECT_FALSE(match.CarOf(1).IsMoveDisabled());
+}
+
+TEST_F(Driving, LeavingAWallPushesACarAlongItsWayOnce) {
+    Touch(Own(), EGameLayer::Wall);
+    Own().Body.Velocity = {0, 0, 5};
+    match.Tick(2);
+    ExpectNear(Own().Body.Velocity, {0, 0, 5 + Settings().Bounce.AmplifierVsWall * Own().Body.InverseMass});
 }
 
 TEST_F(Driving, AWallStunsOnceAndAFifthContactGoesUnnoticed) {

@@ -65,6 +65,21 @@ TEST(Frame, CarriesOnAfterASystemThrowsAndSkipsADisabledOne) {
     EXPECT_EQ(log.Text(), "");
 }
 
+TEST(Frame, LeavesBodiesOutsideThePredictionAreaOutOfPredictedTicksOnly) {
+    ScriptedMatch match;
+    match.TickUntil(EGameplayState::Game);
+    const PredictionArea area{.Center = match.CarOf(0).Transform.Position, .Radius = 5};
+    for (const bool isVerified : {true, false}) {
+        Frame frame(ScriptedMatch::Assets(), match.frame.RuntimeConfig(), {.PredictionArea = area});
+        frame.Deserialize(match.frame.Serialize());
+        frame.SetTick(match.frame.Number() + 1, isVerified);
+        frame.Simulate(match.inputs);
+        EXPECT_NE(frame.GetCar(PlayerRef(0)), nullptr);
+        EXPECT_EQ(frame.GetBall() != nullptr, isVerified);
+        EXPECT_EQ(frame.Slots<Ball>()[0].Transform != match.frame.GetBall()->Transform, isVerified);
+    }
+}
+
 TEST(PlayerData, IsDroppedWhenUndecodableOrMeantForTheRunner) {
     ScriptedMatch match;
     const Bytes message = ScriptedMatch::MessageOf({.PlayerName = "Ada"});

@@ -101,6 +101,27 @@ TEST(Gameplay, CutsAReplayShortOnlyWhenEverySeatAsks) {
     EXPECT_TRUE(match.Rules().IsReplayActive(match.frame));
 }
 
+TEST(Gameplay, DrivesPeopleHomeAfterAGoalWhateverTheyPress) {
+    ScriptedMatch match;
+    match.TickUntil(Game);
+    match.Hold(0, {.Movement = {1, 0}, .Nitro = true});
+    match.Tick(30);
+    match.PutBallInGoalOf(1);
+    match.Tick(match.frame.Settings().Game.Time.MinScore * lockstep::kTickRate);
+
+    const Vector3 home = match.frame.GetGhost(0)->Fields.SpawnpointPosition;
+    EXPECT_LT(Distance(match.CarOf(0).Transform.Position, home), 1);
+    EXPECT_FALSE(match.CarOf(0).Fields.IsNitroActive);
+}
+
+TEST(Gameplay, LetsTheCarsRollToAStopAtTheEnd) {
+    ScriptedMatch match(BotConfig("GameplayTeams1vs1"));
+    Finish(match);
+    ASSERT_GT(match.CarOf(0).Body.Velocity.Magnitude(), 1);
+    match.Tick(lockstep::kTickRate);
+    EXPECT_EQ(match.CarOf(0).Body.Velocity.Flattened(), Vector3());
+}
+
 TEST(Gameplay, InTheFreeModeCountsEitherGoalAndEndsOnRequest) {
     ScriptedMatch match("GameplayFree");
     match.TickUntil(Game);
@@ -137,6 +158,19 @@ TEST(Takeover, InAFullMatchWaitsForTheBotsSlot) {
     ASSERT_EQ(match.CarCount(), 6);
     EXPECT_EQ(match.CarOf(4).Fields.Settings.Id(), ScriptedMatch::Assets().Find("Car03L1")->Id());
     EXPECT_EQ(match.CarOf(4).Transform.Position, match.frame.GetGhost(4)->Fields.SpawnpointPosition);
+}
+
+TEST(Takeover, BetweenTheTwoTicksOfARematchDoesNotCallItOff) {
+    ScriptedMatch match(BotConfig("GameplayTeams1vs1"));
+    match.Send(0, ScriptedMatch::MessageOf({}));
+    Finish(match);
+    match.Hold(0, {.Rematch = true});
+    match.Tick(2);
+    ASSERT_EQ(match.frame.GetGameplay(), nullptr);
+
+    match.Send(1, ScriptedMatch::MessageOf({}));
+    match.TickUntil(Game);
+    EXPECT_EQ(match.CarCount(), 2);
 }
 
 TEST(Takeover, AfterTheEndGivesTheSeatOneCarInTheRematch) {

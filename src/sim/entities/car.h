@@ -59,6 +59,9 @@ struct Car : BodyEntity {
     // Turns one tick's input into heading and velocity.
     void Move(Frame& frame, const Input& input, const CarSpeeds& speeds);
 
+    // Each tick after the final whistle. The pitch has no grip on a car, which would otherwise glide on for ever.
+    void RollToAStop(const Frame& frame);
+
     // False, with nothing changed, unless CanDash.
     bool Dash(const Frame& frame, Fixed power);
     bool CanDash(const Frame& frame) const;

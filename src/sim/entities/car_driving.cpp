@@ -90,6 +90,10 @@ void Car::Move(Frame& frame, const Input& input, const CarSpeeds& speeds) {
     if (input.Dash) RequestDash(frame, *this);
 }
 
+void Car::RollToAStop(const Frame& frame) {
+    Body.Velocity -= Body.Velocity.Flattened().ClampedTo(Settings(frame).Slowdown * frame.DeltaTime());
+}
+
 bool Car::Dash(const Frame& frame, Fixed power) {
     if (!CanDash(frame)) return false;
     if (const Ball* ball = frame.GetBall(); ball != nullptr && Fields.DashToBall) {

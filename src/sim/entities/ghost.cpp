@@ -82,6 +82,7 @@ void Ghost::ProcessInput(Frame& frame, EGameplayState state) {
         if (Car* car = GetCar(frame)) Drive(frame, Fields, *car, state == EGameplayState::Score);
     } else if (state == EGameplayState::Finished) {
         Fields.Rematch = Fields.Rematch || frame.GetPlayerInput(Fields.Player).Rematch;
+        if (Car* car = GetCar(frame)) car->RollToAStop(frame);
     }
 }
 

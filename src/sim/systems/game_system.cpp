@@ -20,15 +20,19 @@ bool IsRematchAgreed(const Frame& frame) {
 
 // Whether the tick was spent on a rematch. That takes two, because slots are freed only when a tick ends.
 bool ProcessRematch(Frame& frame) {
-    if (!IsRematchAgreed(frame)) return false;
-    if (Gameplay* finished = frame.GetGameplay()) {
-        for (Car& car : frame.GetAllCars()) frame.Destroy(&car);
-        frame.Destroy(frame.GetBall());
-        frame.Destroy(finished);
-    } else {
+    Gameplay* finished = frame.GetGameplay();
+
+    // The seats are not asked again: one that changed hands in between could never answer, with no match to read it.
+    if (finished == nullptr) {
         for (Ghost& ghost : frame.GetAllGhosts()) ghost.Reset();
         if (Gameplay* next = frame.Create<Gameplay>()) next->Initialize(frame);
+        return true;
     }
+    if (!IsRematchAgreed(frame)) return false;
+
+    for (Car& car : frame.GetAllCars()) frame.Destroy(&car);
+    frame.Destroy(frame.GetBall());
+    frame.Destroy(finished);
     return true;
 }
 
@@ -42,12 +46,11 @@ void GameSystem::OnInit(Frame& frame) {
 
 void GameSystem::Update(Frame& frame) {
     if (ProcessRematch(frame)) return;
-    Gameplay* gameplay = frame.GetGameplay();
-    if (gameplay == nullptr) return;
 
-    for (Ghost& ghost : frame.GetAllGhosts()) ghost.ProcessInput(frame, gameplay->State());
-    gameplay->Update(frame);
-    if (!gameplay->IsRunning()) return;
+    Gameplay& gameplay = *frame.GetGameplay();
+    for (Ghost& ghost : frame.GetAllGhosts()) ghost.ProcessInput(frame, gameplay.State());
+    gameplay.Update(frame);
+    if (!gameplay.IsRunning()) return;
     for (const Ghost& ghost : frame.GetAllGhosts()) ghost.Update(frame);
 }
 
