@@ -1,0 +1,68 @@
+#include "client/gui/match/emote_display.h"
+
+#include "client/gui/kit/kit.h"
+#include "client/gui/match/emote_panel.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+
+namespace korvalen {
+
+using namespace kit;
+
+namespace {
+
+// Whoever floods the room must not keep the display busy for minutes.
+constexpr size_t kLongestQueue = 8;
+
+}  // namespace
+
+EmoteDisplay& EmoteDisplay::Build(SceneObject& parent, std::string name, Vec2 edge) {
+    const Widget root = Group(parent).At(edge, {edge == kLeft ? 40 : -40, 250}).Size(420, 340);
+    EmoteDisplay& display = *root.With<EmoteDisplay>();
+    const Widget panel = Group(root, std::move(name)).Hidden();
+    const Widget bubble = Patch(panel, "", kWhite, {.radius = ui::kFullyRound, .gradient = 0.2F, .outline = 8, .outlineColor = kWhite});
+    display._panel = panel;
+    display._bubble = bubble.At(kCenter, {0, 40}).Size(260);
+    display._image = Picture(bubble, "", "").Inset(28);
+    display._text = Heading(panel, "", "", {theme::kBodyText}).AlongBottom(70).Pivot(kCenter);
+    return display;
+}
+
+void EmoteDisplay::Enqueue(Call call) {
+    if (!IsActiveAndEnabled() || _calls.size() >= kLongestQueue) return;
+    _calls.push_back(std::move(call));
+    if (_calls.size() > 1) return;
+    StopAllRoutines();
+    StartRoutine(ShowQueue());
+}
+
+void EmoteDisplay::Clear() {
+    StopAllRoutines();
+    _calls.clear();
+    _panel->SetActive(false);
+}
+
+Routine EmoteDisplay::ShowQueue() {
+    for (; !_calls.empty(); _calls.pop_front()) {
+        Show(_calls.front());
+        co_await Wait(1);
+    }
+    co_await Wait(2);
+    _panel->SetActive(false);
+}
+
+void EmoteDisplay::Show(const Call& call) {
+    _bubble->SetColor(call.teamColor);
+    _image->SetPicture(EmotePicture(call.emoteId));
+    _text->SetText(call.sender);
+    _panel->SetActive(true);
+
+    const auto popIn = [](SceneObject& part, float delay) {
+        part.SetLocalScale(0);
+        tween::Scale(part, 1, 0.5F).SetEase(Ease::OutBack).SetDelay(delay);
+    };
+    popIn(_bubble->Object(), 0);
+    popIn(_text->Object(), 0.2F);
+}
+
+}  // namespace korvalen
