@@ -1,5 +1,12 @@
 #include "app/online_game.h"
 
+#include "app/developer_home.h"
+#include "app/profile_notices.h"
+#include "app/screens.h"
+#include "client/cameras/camera_manager.h"
+#include "client/gui/framework/gui_manager.h"
+#include "client/input/game_input.h"
+#include "client/shell/game.h"
 #include "base/asset_store.h"
 #include "engine/host/application.h"
 #include "profile/data/data_manager.h"
@@ -11,6 +18,8 @@ namespace korvalen {
 OnlineGame::OnlineGame(Application& application, const GameOptions& options, Path dataFolder)
     : _dataFolder(std::move(dataFolder)),
       _simulationAssets(sim::LoadAssets(application.GetScene().Assets())),
+      _catalogue(Catalogue::Load(application.GetScene().Assets(), _simulationAssets)),
+      _botPlayers(application.GetScene().Assets(), _simulationAssets, _catalogue, application.GetScene().GetRandom()),
       _matchmakingSettings(
           application.GetScene().Assets().ReadData("setup/matchmaking.json").As<MatchmakingSettings>()),
       _switches{.development = options.isDeveloper} {
@@ -22,13 +31,21 @@ OnlineGame::OnlineGame(Application& application, const GameOptions& options, Pat
 void OnlineGame::ProvideServices(Scene& scene) {
     ServiceRegistry& services = scene.Services();
     services.Provide<const lockstep::AssetDatabase>(_simulationAssets);
+    services.Provide<const Catalogue>(_catalogue);
+    services.Provide<const AIRandomSettings>(_botPlayers);
     services.Provide<MatchmakingSettings>(_matchmakingSettings);
     services.Provide<RunSwitches>(_switches);
 }
 
 void OnlineGame::BuildScene(SceneObject& root) {
-    root.AddChild("DataManager").Add<DataManager>(_dataFolder);
+    auto& profile = root.AddChild("DataManager").Add<DataManager>(_dataFolder);
+    root.AddChild("ProfileNotices").Add<ProfileNotices>(profile);
     root.AddChild("RuntimeSetup").Add<RuntimeSetup>();
+    root.AddChild("Cameras").Add<CameraManager>();
+    auto& input = root.AddChild("Input").Add<GameInput>();
+    AddScreens(root.AddChild("GUI").Add<GUIManager>(), input);
+    root.AddChild("Game").Add<Game>();
+    root.AddChild("Home").Add<DeveloperHome>();
 }
 
 }  // namespace korvalen

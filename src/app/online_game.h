@@ -2,6 +2,7 @@
 
 #include "app/game_options.h"
 #include "base/files.h"
+#include "client/match/ai_random_settings.h"
 #include "lockstep/assets/asset_database.h"
 #include "profile/catalogue/catalogue.h"
 #include "profile/setup/matchmaking_settings.h"
@@ -24,6 +25,8 @@ private:
 
     Path _dataFolder;
     lockstep::AssetDatabase _simulationAssets;
+    Catalogue _catalogue;
+    AIRandomSettings _botPlayers;
     MatchmakingSettings _matchmakingSettings;
     RunSwitches _switches;
 };

@@ -17,6 +17,15 @@ TEST(Launch, ADataFolderServesOneGameAtATime) {
     DrivenGame(folder.Root()).Quit();
 }
 
+TEST(Launch, ThePlayerIsToldOfADamagedProfile) {
+    const TemporaryFolder folder;
+    WriteFileAtomically(folder / "playerData.json", R"({"coin": 12)");
+    DrivenGame game(folder.Root(), {"--speed", "5"});
+    game.WaitText("playerData.json.damaged");
+    game.Tap("_okButton");
+    game.Quit();
+}
+
 TEST(Launch, ABadCommandIsRefusedAndTheGameGoesOn) {
     const TemporaryFolder folder;
     DrivenGame game(folder.Root());

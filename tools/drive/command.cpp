@@ -12,7 +12,7 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> commands;
-    for (const std::span<const Command> group : {ScreenCommands(), RunCommands()}) {
+    for (const std::span<const Command> group : {ScreenCommands(), MatchCommands(), RunCommands()}) {
         commands.insert(commands.end(), group.begin(), group.end());
     }
     return commands;
@@ -44,6 +44,12 @@ double Arguments::Number() {
     const std::optional<double> number = ParseNumber<double>(word);
     if (!number || !std::isfinite(*number)) throw Refusal(word + " is not a number");
     return *number;
+}
+
+double Arguments::NumberWithin(double min, double max) {
+    const double number = Number();
+    if (number < min || number > max) throw Refusal(fmt::format("{} is not from {} to {}", number, min, max));
+    return number;
 }
 
 std::string Arguments::Text() {

@@ -15,6 +15,7 @@ public:
 
     std::string Word();
     double Number();
+    double NumberWithin(double min, double max);
     double NumberOr(double fallback) { return _text.empty() ? fallback : Number(); }
 
     // The rest of the line, or what stands between the double quotes with which it begins.
@@ -39,6 +40,9 @@ struct Command {
 
 // Reading and operating the screen.
 std::span<const Command> ScreenCommands();
+
+// Starting a match and looking into it.
+std::span<const Command> MatchCommands();
 
 // The clock, the window and the process.
 std::span<const Command> RunCommands();

@@ -13,16 +13,16 @@
 namespace korvalen::drive {
 namespace {
 
-// The game keeps running between commands, as it would while a player thinks.
+// The game keeps running between commands, as it would while a player thinks, unless its clock is stepped.
 void Obey(Driver& driver) {
     LineReader input(STDIN_FILENO);
     driver.RunFrame();
     while (!driver.HasQuit() && !input.HasEnded()) {
-        if (const std::optional<std::string> line = input.Next(/*waitSeconds=*/0)) {
+        if (const std::optional<std::string> line = input.Next(driver.clock.IsStepped() ? 1 : 0)) {
             fmt::print("{}\n", Execute(driver, *line));
             std::fflush(stdout);
-        } else {
-            driver.RunFrame();
+        } else if (!driver.clock.IsStepped()) {
+ driver.RunFrame();
         }
     }
 }
@@ -31,6 +31,7 @@ int Run(int argc, char** argv) {
     GameOptions options;
     bool showsWindow = false;
     bool skipsDrawing = false;
+    bool isStepped = false;
     double speed = 1;
     double calendarOffset = 0;
     CLI::App commandLine("Plays Korvalen by commands. Each gets one line: ok [JSON], or error WHY.", "korvalen-drive");
@@ -40,6 +41,7 @@ int Run(int argc, char** argv) {
     commandLine.add_option("--overlay", options.assetOverlays, "Lay a folder over the assets")->type_name("DIR");
     commandLine.add_option("--seed", options.seed, "Make chance repeatable");
     commandLine.add_option("--speed", speed, "How fast the game's clock runs")->check(CLI::Range(0.05, 100.0));
+    commandLine.add_flag("--stepped", isStepped, "Move the clock one frame at a time, only during commands and without waiting");
     commandLine.add_option("--calendar-offset", calendarOffset, "Start so many seconds in the future");
     commandLine.footer(DescribeCommands());
     CLI11_PARSE(commandLine, argc, argv);
@@ -47,6 +49,7 @@ int Run(int argc, char** argv) {
 
     DrivenClock clock;
     clock.SetSpeed(speed);
+    if (isStepped) clock.StartStepping();
     clock.AdvanceCalendar(calendarOffset);
     GameProgram game(options, clock);
     Driver driver(game.GetApplication(), clock, !skipsDrawing);

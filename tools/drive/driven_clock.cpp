@@ -4,13 +4,13 @@ namespace korvalen::drive {
 
 double DrivenClock::Seconds() const {
     const std::scoped_lock lock(_mutex);
-    const double now = _system.Seconds();
-    return now + LeadAt(now);
+    return SecondsAt(_system.Seconds());
 }
 
 double DrivenClock::CalendarLead() const {
     const std::scoped_lock lock(_mutex);
-    return _calendarOffset + LeadAt(_system.Seconds());
+    const double now = _system.Seconds();
+    return _calendarOffset + SecondsAt(now) - (now - _startedAt);
 }
 
 double DrivenClock::Speed() const {
@@ -21,9 +21,14 @@ double DrivenClock::Speed() const {
 void DrivenClock::SetSpeed(double speed) {
     const std::scoped_lock lock(_mutex);
     const double now = _system.Seconds();
-    _lead = LeadAt(now);
+    _secondsWhenSet = SecondsAt(now);
     _speedSetAt = now;
     _speed = speed;
+}
+
+void DrivenClock::Step(double seconds) {
+    const std::scoped_lock lock(_mutex);
+    _secondsWhenSet += seconds;
 }
 
 void DrivenClock::AdvanceCalendar(double seconds) {

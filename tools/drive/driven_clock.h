@@ -18,16 +18,22 @@ public:
     void SetSpeed(double speed);
     void AdvanceCalendar(double seconds);
 
+    // From now on it moves only by Step, so that the same commands always have the same outcome.
+    void StartStepping() { SetSpeed(0); }
+    bool IsStepped() const { return Speed() == 0; }
+    void Step(double seconds);
+
 private:
-    // How far the clock has run ahead of the machine's by a moment of the machine's.
-    double LeadAt(double systemSeconds) const { return _lead + (systemSeconds - _speedSetAt) * (_speed - 1); }
+    // What the clock reads at a moment of the machine's.
+    double SecondsAt(double systemSeconds) const { return _secondsWhenSet + (systemSeconds - _speedSetAt) * _speed; }
     double CalendarLead() const;
 
     SystemClock _system;
     mutable std::mutex _mutex;
     double _speed = 1;
-    double _speedSetAt = 0;
-    double _lead = 0;
+    double _speedSetAt = _system.Seconds();
+    double _secondsWhenSet = 0;
+    const double _startedAt = _speedSetAt;
     double _calendarOffset = 0;
 };
 

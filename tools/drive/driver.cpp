@@ -6,6 +6,7 @@ namespace korvalen::drive {
 
 void Driver::RunFrame() {
     const double start = _realTime.Seconds();
+    if (clock.IsStepped()) clock.Step(1.0 / application.Loop().targetFrameRate);
     application.Update();
     _updateSeconds += _realTime.Seconds() - start;
     if (isDrawing && !application.IsPaused()) {
@@ -13,7 +14,7 @@ void Driver::RunFrame() {
         application.GetWindow().Swap();
     }
     _frameSeconds.push_back(_realTime.Seconds() - start);
-    application.WaitForNextFrame(clock.Speed());
+    if (!clock.IsStepped()) application.WaitForNextFrame(clock.Speed());
 }
 
 bool Driver::RunUntil(const std::function<bool()>& condition, double seconds) {

@@ -10,12 +10,6 @@
 namespace korvalen::drive {
 namespace {
 
-double NumberWithin(Arguments& arguments, double min, double max) {
-    const double number = arguments.Number();
-    if (number < min || number > max) throw Refusal(fmt::format("{} is not from {} to {}", number, min, max));
-    return number;
-}
-
 std::string Sleep(Driver& driver, Arguments& arguments) {
     const double end = driver.clock.Seconds() + arguments.Number();
     driver.RunUntil([&] { return driver.clock.Seconds() >= end; }, std::numeric_limits<double>::infinity());
@@ -23,7 +17,7 @@ std::string Sleep(Driver& driver, Arguments& arguments) {
 }
 
 std::string Speed(Driver& driver, Arguments& arguments) {
-    driver.clock.SetSpeed(NumberWithin(arguments, 0.05, 100));
+    driver.clock.SetSpeed(arguments.NumberWithin(0.05, 100));
     return {};
 }
 
@@ -39,7 +33,7 @@ std::string Draw(Driver& driver, Arguments& arguments) {
 }
 
 std::string Resize(Driver& driver, Arguments& arguments) {
-    const auto side = [&] { return static_cast<int>(NumberWithin(arguments, 240, 8192)); };
+    const auto side = [&] { return static_cast<int>(arguments.NumberWithin(240, 8192)); };
     driver.application.GetWindow().Resize({side(), side()});
     driver.RunFrame();
     return {};

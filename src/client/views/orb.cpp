@@ -7,7 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "profile/catalogue/catalogue.h"
-#include "sim/entities/gameplay.h"
+#include "sim/frame/frame.h"
+#include "sim/settings/ball_settings.h"
 #include "sim/settings/game_settings.h"
 
 namespace korvalen {
@@ -16,6 +17,9 @@ void Orb::Initialize() {
     _context.GetRegister().Add(*this);
     const KorvalenMarketList& balls = GetScene().Services().Get<const Catalogue>().ballsList;
     _ball = SpawnModel(balls.GetPrefabWithID(_context.Config().BallID.value_or("")), Object());
+
+    // The models are one unit across.
+    _ball->SetLocalScale(2 * _context.CurrentFrame().Settings().Ball.PhysicsSettings.Extents.X.AsFloat());
 
     // Someone who rejoins finds the ball in play already.
     const sim::Gameplay* gameplay = _context.GetGameplay();

@@ -20,8 +20,11 @@
 namespace korvalen {
 namespace {
 
-// How far towards the ball the camera looks.
-constexpr float kLookAheadDistance = 5;
+// The camera looks this share of the way to the ball, but no further than the car allows.
+constexpr float kLookAheadShare = 0.45F;
+constexpr float kFurthestLookAhead = 13;
+
+constexpr Color kOwnNameColor = Color::Rgb(0xFFC928);
 
 // The dash gauge jumps to full from here.
 constexpr float kNearlyCharged = 0.8F;
@@ -35,7 +38,6 @@ void Rocket::Initialize() {
     _isLocal = _context.IsControlledHere(_player);
     _lookAtTargetRoot = Object().AddChild("LookAtTargetRoot");
     _lookAtTarget = _lookAtTargetRoot->AddChild("LookAtTarget");
-    _lookAtTarget->SetLocalPosition(kForward * kLookAheadDistance);
     _context.GetRegister().Add(*this);
     SubscribeToEvents();
     BuildModel();
@@ -58,6 +60,7 @@ void Rocket::BuildModel() {
     _car->Init(_context.GetTeamColor(_player), player.PlayerName.value_or(""), player.HatID.value_or(""),
                /*inMenu=*/false);
     _car->SetSticker(catalogue.DecalOf(player.StickerID.value_or("")));
+    if (_isLocal) _car->nameText3D->color = kOwnNameColor;
     _car->dashTime = settings.DashTime.AsFloat();
     _car->nitroTime = settings.NitroDuration.AsFloat();
     _car->nitroParticle->Object().SetActive(true);
@@ -125,6 +128,7 @@ void Rocket::AimAtBall() {
     if (const Orb* orb = _context.GetRegister().GetOrb()) _orbLastPosition = orb->Object().Position();
     const Vec3 toBall = _orbLastPosition - Object().Position();
     _lookAtTargetRoot->SetRotation(LookRotation({toBall.x, 0, toBall.z}));
+    _lookAtTarget->SetLocalPosition(kForward * std::min(kLookAheadShare * glm::length(toBall), kFurthestLookAhead));
 }
 
 CarGauges* Rocket::Gauges() const {

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "client/cameras/camera_manager.h"
+#include "client/car/car_root.h"
+#include "client/gui/match/gui_view_gameplay.h"
+#include "client/gui/match/gui_view_replay.h"
+#include "client/input/game_input.h"
+#include "client/input/joystick.h"
+#include "client/match/ai_random_settings.h"
+#include "client/match/emotes.h"
+#include "client/match/game_context.h"
+#include "client/match/replay_manager.h"
+#include "client/shell/game.h"
+#include "client/ui_scene.h"
+#include "client/views/entity_updater.h"
+#include "client/views/orb.h"
+#include "client/views/rocket.h"
+#include "sim/frame/frame.h"
+#include "sim/run/runner.h"
+#include "support/log_capture.h"
+
+namespace korvalen {
+namespace {
+
+struct MatchTest : testing::Test, UiScene {
+    LogCapture logged;
+    AIRandomSettings bots{assets, simulationAssets, catalogue, random};
+    GameInput& controls = scene.Root().AddChild("Input").Add<GameInput>();
+    Handle<Game> game;
+    GameInfo info{.GameMode = lockstep::GameMode::Local, .GameConfig = setup.GameConfig(), .PlayerConfig = setup.PlayerConfig()};
+
+    MatchTest() {
+        scene.Services().Provide<const AIRandomSettings>(bots);
+        scene.Root().AddChild("Cameras").Add<CameraManager>();
+        gui.AddView<GUIViewGameplay>("gameplay", controls);
+        gui.AddView<GUIViewReplay>("replay");
+        game = scene.Root().AddChild("Game").Add<Game>();
+    }
+
+    GameContext& Live() const { return *game->Context(); }
+
+    void PlayUntil(sim::EGameplayState state) {
+        ASSERT_TRUE(RunUntil([&] { return game->Context() && Live().GetGameplay()->State() == state; }, 200));
+    }
+
+    void KickOff() {
+        ASSERT_TRUE(game->StartMatch(info));
+        PlayUntil(sim::EGameplayState::Game);
+    }
+};
+
+TEST_F(MatchTest, AMatchThatCannotStartOrIsStoppedWhileQueuedBlocksNoOther) {
+    GameInfo broken = info;
+    broken.GameConfig.LevelSettings = "Moon";
+    EXPECT_FALSE(game->StartMatch(broken));
+    EXPECT_FALSE(game->StartMatch({.GameMode = lockstep::GameMode::Multiplayer}));
+    EXPECT_TRUE(game->StartMatch(info));
+    EXPECT_FALSE(game->StartMatch(info));
+    game->StopMatch();
+
+    info.PlayerConfig.CarID = "car_from_the_future";
+    info.GameConfig.BallID = "0";
+    KickOff();
+    EXPECT_TRUE(Live().GetRegister().LocalRocket() && Live().GetRegister().GetOrb());
+}
+
+TEST_F(MatchTest, NoPressIsLostOrRepeatedWhateverTheNumberOfPollsInAFrame) {
+    KickOff();
+    game->SetEnabled(false);
+    input.PressKey(Key::B);
+    RunFrame();
+    controls.Tick();
+    Deliver();
+    EXPECT_FALSE(controls.PollInput(1).Dash);
+    EXPECT_TRUE(controls.PollInput(0).Dash);
+    EXPECT_FALSE(controls.PollInput(0).Dash);
+
+    // A release that no poll has seen yet, and then a new drag, which the dash button waits behind.
+    controls.joystick->ResetJoystick();
+    controls.joystick->OnDrag({.position = {300, 300}});
+    controls.OnDashButtonPressed();
+    EXPECT_FALSE(controls.PollInput(0).Dash);
+    controls.joystick->OnDrag({.position = {340, 300}});
+    const sim::Input steering = controls.PollInput(0);
+    EXPECT_TRUE(steering.Dash);
+    EXPECT_GT(steering.Movement.X.AsFloat(), 0.9F);
+}
+
+TEST_F(MatchTest, AReplayRetracesTheMatchAndItsEventsStayItsOwn) {
+    KickOff();
+    RunFor(4);
+    const sim::Frame& live = Live().CurrentFrame();
+    const std::pair end(live.Number(), live.CalculateChecksum());
+    game->SetEnabled(false);
+    Live().GetEvents().Subscribe<sim::EventBounce>(*game, [](const auto&) { ADD_FAILURE() << "heard the replay"; });
+
+    ReplayManager& replays = *Live().Replays();
+    EXPECT_FALSE(replays.StartReplay("too long", 60, 0, 1));
+    EXPECT_FALSE(replays.StartReplay("too short", 0.001F, 0, 1));
+    const Handle<GameContext> replay = replays.StartReplay("again", 3.3F, 0, 1);
+    EXPECT_FALSE(replays.StartReplay("again", 1, 0, 1));
+
+    std::pair<int32_t, uint64_t> replayed;
+    replay->Runner().FrameVerified.Subscribe(*game, [&](const sim::Frame& frame) { replayed = {frame.Number(), frame.CalculateChecksum()}; });
+    EXPECT_TRUE(RunUntil([&] { return replays.Tick(), !replay; }, 4));
+    EXPECT_EQ(replayed, end);
+}
+
+TEST_F(MatchTest, TheLiveViewsComeBackWhenAGoalReplayBreaksOff) {
+    KickOff();
+    ASSERT_TRUE(RunUntil([&] { return Live().Replays()->IsReplayActive(); }, 200));
+    EXPECT_FALSE(Live().GetRegister().LocalRocket()->Rig().Object().IsActive());
+    Live().Replays()->StopAllReplays();
+    RunFor(1);
+    EXPECT_TRUE(Live().GetRegister().LocalRocket()->Rig().Object().IsActive());
+    EXPECT_FALSE(gui.Find<GUIViewReplay>()->IsOpen());
+}
+
+TEST_F(MatchTest, EmotesBannerAndNitroDoNotOutliveTheirMatch) {
+    KickOff();
+    PlayUntil(sim::EGameplayState::Score);
+    for (int emote = 0; emote < 4; ++emote) Live().GetEmotes()->SendEmote(emote);
+    controls.OnNitroButtonPressedDown();
+    RunFor(0.6F);
+    EXPECT_TRUE(screen.IsVisible("emojiDisplayHome_Panel") && screen.IsVisible("_goalTextPanel"));
+    game->StopMatch();
+
+    ASSERT_TRUE(game->StartMatch(info));
+    PlayUntil(sim::EGameplayState::Warmup);
+    EXPECT_FALSE(screen.IsVisible("emojiDisplayHome_Panel") || screen.IsVisible("_goalTextPanel"));
+    EXPECT_FALSE(controls.PollInput(0).Nitro);
+    Live().GetEmotes()->SendEmote(1);
+    RunFor(2.9F);
+    EXPECT_TRUE(screen.IsVisible("emojiDisplayHome_Panel"));
+    RunFor(0.3F);
+    EXPECT_FALSE(screen.IsVisible("emojiDisplayHome_Panel"));
+}
+
+}  // namespace
+}  // namespace korvalen

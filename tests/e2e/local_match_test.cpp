@@ -1,0 +1,114 @@
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "e2e/match_state.h"
+#include "support/temporary_folder.h"
+
+namespace korvalen {
+namespace {
+
+using testing::Contains;
+
+// On the stepped clock a match goes the same way however busy the machine is.
+struct LocalMatch : testing::Test {
+    TemporaryFolder folder;
+    DrivenGame game{folder.Root(), {"--developer", "--stepped", "--seed", "3"}};
+
+    LocalMatch() { game.Wait("_localMatch"); }
+
+    bool LocalCarIs(const char* what) { return MatchState::Of(game).LocalCar()[what].AsBool(); }
+
+    // The sine of the angle by which the car points to the right of where the camera looks.
+    float HeadingToTheRight() {
+        const MatchState match = MatchState::Of(game);
+        const auto car = match.LocalCar()["heading"].As<std::vector<float>>();
+        const auto camera = match.data["camera_heading"].As<std::vector<float>>();
+        return (car[0] * camera[1] - car[1] * camera[0]) / std::hypot(camera[0], camera[1]);
+    }
+
+    void FinishAndLeave() {
+        MatchState::AwaitState(game, "game");
+        game.Do("key q");
+        game.Tap("exit_Button");
+    }
+};
+
+TEST_F(LocalMatch, IsPlayedFromTheMenuToTheResults) {
+    game.Tap("_localMatch");
+    game.WaitText("Get ready!");
+    EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"02:00", "3"}));
+    game.WaitGone("_countdown");
+
+    game.Do("press 0.3 0.6");
+    game.Do("move 0.32 0.6");
+    game.Do("move 0.4 0.6");
+    game.Do("sleep 0.2");
+    EXPECT_GT(HeadingToTheRight(), 0.95F);
+    game.Do("move 0.2 0.6");
+    game.Do("sleep 0.2");
+    EXPECT_LT(HeadingToTheRight(), -0.95F);
+
+    MatchState::Await(game, [](const MatchState& match) { return match.LocalCar()["dash_ready"].AsBool(); });
+    game.Tap("dashButton");
+    game.Do("sleep 0.1");
+    EXPECT_TRUE(LocalCarIs("flipping"));
+    game.Do("key-down n");
+    game.Do("sleep 0.05");
+    EXPECT_TRUE(LocalCarIs("nitro"));
+    game.Do("key-up n");
+    game.Do("release");
+
+    game.WaitText("GOAL!");
+    game.Tap("emojiButton_2");
+    game.Wait("emojiDisplayHome_Panel");
+    game.Wait("_skipReplayButton");
+    game.Do("shot " + (folder / "replay.png").string());
+    const int skippedAt = MatchState::Of(game).data["tick"].AsInt();
+    game.Tap("_skipReplayButton");
+    game.Wait("_countdown");
+    EXPECT_LT(MatchState::Of(game).data["tick"].AsInt() - skippedAt, 90);
+
+    game.WaitText("FULL TIME");
+    const std::vector<int> score = MatchState::Of(game).Score();
+    game.Wait("matchTitle_Text");
+    EXPECT_THAT(game.Texts(), Contains(score[0] > score[1] ? "Win" : score[0] < score[1] ? "Lose" : "Draw"));
+    game.Tap("exit_Button");
+    game.Quit();
+}
+
+TEST_F(LocalMatch, FollowsTheSettingsScreen) {
+    game.Tap("_debugButton");
+    game.Tap("_gameplaySettingsSelect");
+    game.TapText("GameplayFree");
+    game.Tap("_team1Color");
+    game.Tap("_carID");
+    game.Do("key Backspace");
+    game.Do("type 6");
+    game.Tap("_backButton");
+    game.Tap("_localMatch");
+
+    const MatchState match = MatchState::AwaitState(game, "game");
+    ASSERT_EQ(match.Cars().size(), 1U);
+    EXPECT_EQ(match.LocalCar()["car"].AsString(), "car_06");
+    EXPECT_NE(match.data["team_colors"].Elements()[0].AsString(), "2fa8ff");
+    FinishAndLeave();
+    game.Quit();
+}
+
+TEST_F(LocalMatch, TenInARowLeaveNothingBehind) {
+    const auto playAndCount = [&] {
+        game.Do("local-match 3");
+        game.Wait("_goalTextPanel");
+        FinishAndLeave();
+        game.Do("sleep 2");
+        const DataNode held = game.Ask("stats");
+        return std::array{held["objects"].AsInt(), held["tweens"].AsInt(), held["routines"].AsInt()};
+    };
+    const std::array afterTheFirst = playAndCount();
+    for (int match = 2; match <= 10; ++match) EXPECT_EQ(playAndCount(), afterTheFirst) << "match " << match;
+    game.Quit();
+}
+
+}  // namespace
+}  // namespace korvalen
