@@ -1,18 +1,18 @@
 #include "app/screens.h"
 
+#include "client/gui/developer/gui_view_debug.h"
+#include "client/gui/developer/gui_view_menu.h"
+#include "client/gui/general/gui_view_dialog.h"
+#include "client/gui/general/gui_view_loading.h"
+#include "client/gui/general/gui_view_message.h"
 #include "client/gui/match/gui_view_gameplay.h"
 #include "client/gui/match/gui_view_hud.h"
-#include "client/gui/match/gui_view_waiting_for_players.h"
+#include "client/gui/match/gui_view_reconnecting.h"
 #include "client/gui/match/gui_view_replay.h"
 #include "client/gui/match/gui_view_rtt.h"
+#include "client/gui/match/gui_view_waiting_for_players.h"
 #include "client/gui/results/gui_view_game_finished.h"
 #include "client/gui/results/gui_view_game_over.h"
-#include "client/gui/developer/gui_view_menu.h"
-#include "client/gui/developer/gui_view_debug.h"
-#include "client/gui/match/gui_view_reconnecting.h"
-#include "client/gui/general/gui_view_loading.h"
-#include "client/gui/general/gui_view_dialog.h"
-#include "client/gui/general/gui_view_message.h"
 
 namespace korvalen {
 

@@ -27,7 +27,8 @@ struct MatchTest : testing::Test, UiScene {
     AIRandomSettings bots{assets, simulationAssets, catalogue, random};
     GameInput& controls = scene.Root().AddChild("Input").Add<GameInput>();
     Handle<Game> game;
-    GameInfo info{.GameMode = lockstep::GameMode::Local, .GameConfig = setup.GameConfig(), .PlayerConfig = setup.PlayerConfig()};
+    GameInfo info{
+        .GameMode = lockstep::GameMode::Local, .GameConfig = setup.GameConfig(), .PlayerConfig = setup.PlayerConfig()};
 
     MatchTest() {
         scene.Services().Provide<const AIRandomSettings>(bots);
@@ -101,7 +102,8 @@ TEST_F(MatchTest, AReplayRetracesTheMatchAndItsEventsStayItsOwn) {
     EXPECT_FALSE(replays.StartReplay("again", 1, 0, 1));
 
     std::pair<int32_t, uint64_t> replayed;
-    replay->Runner().FrameVerified.Subscribe(*game, [&](const sim::Frame& frame) { replayed = {frame.Number(), frame.CalculateChecksum()}; });
+    replay->Runner().FrameVerified.Subscribe(
+        *game, [&](const sim::Frame& frame) { replayed = {frame.Number(), frame.CalculateChecksum()}; });
     EXPECT_TRUE(RunUntil([&] { return replays.Tick(), !replay; }, 4));
     EXPECT_EQ(replayed, end);
 }

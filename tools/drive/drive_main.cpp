@@ -22,7 +22,7 @@ void Obey(Driver& driver) {
             fmt::print("{}\n", Execute(driver, *line));
             std::fflush(stdout);
         } else if (!driver.clock.IsStepped()) {
- driver.RunFrame();
+            driver.RunFrame();
         }
     }
 }
@@ -41,7 +41,8 @@ int Run(int argc, char** argv) {
     commandLine.add_option("--overlay", options.assetOverlays, "Lay a folder over the assets")->type_name("DIR");
     commandLine.add_option("--seed", options.seed, "Make chance repeatable");
     commandLine.add_option("--speed", speed, "How fast the game's clock runs")->check(CLI::Range(0.05, 100.0));
-    commandLine.add_flag("--stepped", isStepped, "Move the clock one frame at a time, only during commands and without waiting");
+    commandLine.add_flag("--stepped", isStepped,
+                         "Move the clock one frame at a time, only during commands and without waiting");
     commandLine.add_option("--calendar-offset", calendarOffset, "Start so many seconds in the future");
     commandLine.footer(DescribeCommands());
     CLI11_PARSE(commandLine, argc, argv);

@@ -1,16 +1,16 @@
 #include <nlohmann/json.hpp>
 
+#include "client/car/car_root.h"
 #include "client/gui/developer/gui_view_menu.h"
 #include "client/match/conversions.h"
 #include "client/match/game_context.h"
 #include "client/shell/game.h"
+#include "client/views/rocket.h"
 #include "drive/command.h"
 #include "engine/camera/camera.h"
 #include "profile/setup/runtime_setup.h"
 #include "sim/frame/frame.h"
 #include "sim/settings/gameplay_settings.h"
-#include "client/car/car_root.h"
-#include "client/views/rocket.h"
 
 namespace korvalen::drive {
 namespace {
@@ -79,7 +79,7 @@ std::string Match(Driver& driver, Arguments&) {
                {"seconds_left", gameplay->GameplayData.RemainingTime.AsFloat()},
                {"score", {gameplay->Teams(1).Statistics.Goals, gameplay->Teams(0).Statistics.Goals}},
                {"team_colors", {HexOf(context->Config().GetTeamColor(0)), HexOf(context->Config().GetTeamColor(1))}},
-{"nitro_enabled", context->Config().NitroFeatureEnabled},
+               {"nitro_enabled", context->Config().NitroFeatureEnabled},
                {"camera_heading", OnGround(Camera::Current(context->GetScene())->Object().Forward())},
                {"cars", Json::array()}};
     if (const sim::Ball* ball = frame.GetBall()) match["ball"] = OnGround(ToVec3(ball->Transform.Position));

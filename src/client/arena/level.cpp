@@ -33,7 +33,8 @@ Level::Level(const Stadium& stadium)
 
 void Level::Initialize(const GameContext& context) {
     Dye(_ground.materials.front(), ToColor(context.Config().GroundColor));
-    for (int index = 0; Team* team : Object().GetAllInChildren<Team>()) team->Initialize(ToColor(context.Config().GetTeamColor(index++)));
+    for (int index = 0; Team * team : Object().GetAllInChildren<Team>())
+        team->Initialize(ToColor(context.Config().GetTeamColor(index++)));
     Object().SetActive(true);
 }
 
@@ -43,7 +44,8 @@ void Level::Deinitialize() {
 }
 
 void Level::Register(GameContext& context) {
-    context.GetEvents().Subscribe<sim::EventScored>(*this, [this](const auto& goal) { StartRoutine(PlayGoalAnimation(goal.Team)); });
+    context.GetEvents().Subscribe<sim::EventScored>(
+        *this, [this](const auto& goal) { StartRoutine(PlayGoalAnimation(goal.Team)); });
     context.GetEvents().Subscribe<sim::EventGameplayResumed>(*this, [this](const auto&) { StopGoalAnimations(); });
 }
 

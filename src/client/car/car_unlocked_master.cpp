@@ -9,7 +9,8 @@ namespace korvalen {
 CarUnlockedMaster::CarUnlockedMaster(SceneObject& spawnPosition) : _spawnPosition(spawnPosition) {}
 
 void CarUnlockedMaster::SpawnCar(std::string_view carId) {
-    korvalen::SpawnCar(carId, *_spawnPosition).Init(Color::Rgb(0x0000FF), DataManager::Instance()->GetDisplayName(), kNone, /*inMenu=*/true);
+    korvalen::SpawnCar(carId, *_spawnPosition)
+        .Init(Color::Rgb(0x0000FF), DataManager::Instance()->GetDisplayName(), kNone, /*inMenu=*/true);
 }
 
 }  // namespace korvalen

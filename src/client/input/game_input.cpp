@@ -36,7 +36,8 @@ void GameInput::NoteKeyPresses() {
     _dashKeyPressed |= keys.WasPressed(Key::B);
 
     // Online, whoever is ahead could end the match for everyone and keep the win.
-    const bool mayFinish = _gameContext->Info().GameMode == lockstep::GameMode::Local || GetScene().Services().Get<RunSwitches>().development;
+    const bool mayFinish = _gameContext->Info().GameMode == lockstep::GameMode::Local ||
+                           GetScene().Services().Get<RunSwitches>().development;
     _pending.FinishGame |= mayFinish && keys.WasPressed(Key::Q);
 }
 

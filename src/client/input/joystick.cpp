@@ -6,7 +6,10 @@
 namespace korvalen {
 
 Joystick::Joystick(GameInput& input, ui::Rect& background, ui::Rect& foreground)
-    : _gameInput(input), _joystickBackground(background), _joystickForeground(foreground), _startPos(background.AnchoredPosition()) {}
+    : _gameInput(input),
+      _joystickBackground(background),
+      _joystickForeground(foreground),
+      _startPos(background.AnchoredPosition()) {}
 
 Vec2 Joystick::KnobPosition() const {
     return _joystickForeground.AnchoredPosition();

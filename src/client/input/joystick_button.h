@@ -6,7 +6,8 @@ namespace korvalen {
 
 // The size and the place of a JoystickButton.
 struct JoystickButtonVariables {
-    explicit JoystickButtonVariables(const ui::Rect& holder) : h_size(holder.SizeDelta()), h_anchor(holder.AnchoredPosition()) {}
+    explicit JoystickButtonVariables(const ui::Rect& holder)
+        : h_size(holder.SizeDelta()), h_anchor(holder.AnchoredPosition()) {}
 
     Vec2 h_size;
     Vec2 h_anchor;

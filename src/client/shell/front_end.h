@@ -14,7 +14,8 @@ public:
     virtual void Tick() = 0;
     virtual void Deinitialize() = 0;
 
-    virtual void RememberMatch(const std::string& roomName, const std::string& gameplaySettings, float secondsLeft, Region region) = 0;
+    virtual void RememberMatch(const std::string& roomName, const std::string& gameplaySettings, float secondsLeft,
+                               Region region) = 0;
     virtual void ForgetMatch() = 0;
 
 protected:

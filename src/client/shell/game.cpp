@@ -35,9 +35,13 @@ constexpr int kCatchUpTicksPerFrame = 5;
 Game::Game() = default;
 Game::~Game() = default;
 
-RoomNetwork* Game::Rooms() const { return GetScene().Services().Find<RoomNetwork>(); }
+RoomNetwork* Game::Rooms() const {
+    return GetScene().Services().Find<RoomNetwork>();
+}
 
-MatchFinder* Game::Matchmaking() const { return GetScene().Services().Find<MatchFinder>(); }
+MatchFinder* Game::Matchmaking() const {
+    return GetScene().Services().Find<MatchFinder>();
+}
 
 void Game::Awake() {
     InitializeApplication();
@@ -112,13 +116,15 @@ void Game::CreateRunner() {
                                     .runtimeConfig = _queuedInfo->GameConfig,
                                     .pollInput = [this](int player) { return _input->PollInput(player); },
                                     .link = _link.get()};
-    _queuedRunner = std::make_unique<sim::Runner>(GetScene().Services().Get<const lockstep::AssetDatabase>(), GetScene().GetClock(), std::move(parameters));
+    _queuedRunner = std::make_unique<sim::Runner>(GetScene().Services().Get<const lockstep::AssetDatabase>(),
+                                                  GetScene().GetClock(), std::move(parameters));
     _queuedRunner->GameStarted.Subscribe(*this, [this] { OnGameStarted(); });
     _queuedRunner->Refused.Subscribe(*this, [this] { StartRoutine(AbandonMatch()); });
 }
 
 void Game::OnGameStarted() {
-    for (const int player : _queuedRunner->LocalPlayers()) log::Debug("GetLocalPlayers <color=magenta>{}</color>", player);
+    for (const int player : _queuedRunner->LocalPlayers())
+        log::Debug("GetLocalPlayers <color=magenta>{}</color>", player);
     if (_queuedInfo->IsReconnecting) {
         StartRoutine(InitializeGameplayDelayed(kRejoinFadeSeconds));
     } else {
@@ -132,7 +138,8 @@ void Game::SendLocalPlayers() {
     sim::Runner& runner = _gameContext->Runner();
     const auto& bots = GetScene().Services().Get<const AIRandomSettings>();
     for (const int player : runner.LocalPlayers()) {
-        runner.SendPlayerData(player, _gameContext->IsControlledHere(player) ? _gameContext->Info().PlayerConfig : bots.CreateRandom());
+        runner.SendPlayerData(
+            player, _gameContext->IsControlledHere(player) ? _gameContext->Info().PlayerConfig : bots.CreateRandom());
     }
 }
 
@@ -170,7 +177,8 @@ Routine Game::InitializeGameplayDelayed(float fade) {
     do {
         co_await NextFrame();
         for (int tick = 0; tick < kCatchUpTicksPerFrame; ++tick) _queuedRunner->Tick();
-        log::Debug("<color=green>InitializeGameplayDelayed</color> Simulating {}<{}", runner.VerifiedTime(), runner.ServerTime());
+        log::Debug("<color=green>InitializeGameplayDelayed</color> Simulating {}<{}", runner.VerifiedTime(),
+                   runner.ServerTime());
     } while (runner.ServerTime() <= 0 || runner.ServerTime() > runner.VerifiedTime());
     InitializeGameplay();
     log::Debug("<color=green>InitializeGameplayDelayed</color> Initializing gameplay");
@@ -193,9 +201,11 @@ void Game::TrySaveMatchRoomActivity() {
     const sim::GameplaySettings& settings = runner.CurrentFrame().Settings().Gameplay;
     const sim::Gameplay* gameplay = runner.CurrentFrame().GetGameplay();
     const bool isClockSet = gameplay && gameplay->State() > sim::EGameplayState::WaitingForPlayers;
-    const float secondsLeft = isClockSet ? gameplay->GameplayData.RemainingTime.AsFloat() : static_cast<float>(settings.GameTime());
+    const float secondsLeft =
+        isClockSet ? gameplay->GameplayData.RemainingTime.AsFloat() : static_cast<float>(settings.GameTime());
     const float extraTime = GetScene().Services().Get<MatchmakingSettings>().ReconnectToRunningGameExtraTime;
-    Matchmaking()->RememberMatch(Rooms()->CurrentRoom()->name, settings.Guid(), secondsLeft + extraTime, Rooms()->CurrentRegion());
+    Matchmaking()->RememberMatch(Rooms()->CurrentRoom()->name, settings.Guid(), secondsLeft + extraTime,
+                                 Rooms()->CurrentRegion());
 }
 
 void Game::StopMatch() {

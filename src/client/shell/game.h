@@ -27,8 +27,8 @@ class RoomNetwork;
 
 // The shell of the match client, and the only owner of a running match. It provides itself as a service.
 //
-// A match is first queued, until its runner reports that its game has started, and then runs in a GameContext. Someone who
-// rejoins catches up with the server in between.
+// A match is first queued, until its runner reports that its game has started, and then runs in a GameContext. Someone
+// who rejoins catches up with the server in between.
 class Game final : public Component, private RoomListener {
 public:
     Game();

@@ -20,9 +20,11 @@ void GoalReplay::Begin(GameContext& live, Level* level) {
     const sim::GameSettings& settings = live.Settings();
     const float delay = settings.Replay.Delay.AsFloat();
     const float fade = settings.Replay.Fade.AsFloat();
-    const float pause = std::min(live.GetGameplay()->Fields.RoundTime.AsFloat(), static_cast<float>(settings.Time.MaxReplay));
+    const float pause =
+        std::min(live.GetGameplay()->Fields.RoundTime.AsFloat(), static_cast<float>(settings.Time.MaxReplay));
     const float replayTime = pause - delay - fade;
-    if (replayTime > 0 && live.Replays()->CanReplay(replayTime, 0)) _running = StartRoutine(Run(replayTime, delay, fade));
+    if (replayTime > 0 && live.Replays()->CanReplay(replayTime, 0))
+        _running = StartRoutine(Run(replayTime, delay, fade));
 }
 
 Routine GoalReplay::Run(float replayTime, float delay, float fade) {

@@ -19,7 +19,8 @@ struct CarRootTest : testing::Test, ProfileScene {
     }
 
     static bool IsAtRest(const CarRoot& car) {
-        return glm::distance(car.pivot->LocalPosition(), {0, 0.8F, 0}) < 0.01F && Angle(car.pivot->Rotation() * kUp, kUp) < 0.5F;
+        return glm::distance(car.pivot->LocalPosition(), {0, 0.8F, 0}) < 0.01F &&
+               Angle(car.pivot->Rotation() * kUp, kUp) < 0.5F;
     }
 };
 

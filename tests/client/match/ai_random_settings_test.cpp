@@ -23,7 +23,8 @@ TEST_F(BotPlayersTest, BotsKeepPaceWithThePlayerButNeverHaveTheLastUpgrade) {
     };
     EXPECT_THAT(carsAt(9), ElementsAre("Car00L0", "Car01L0", "Car02L0"));
     EXPECT_EQ(bots.CreateRandom().AISettings.Guid, "BotBeginner");
-    EXPECT_THAT(carsAt(10), testing::AllOf(testing::SizeIs(8 * 4), testing::Each(testing::Not(testing::EndsWith("L4")))));
+    EXPECT_THAT(carsAt(10),
+                testing::AllOf(testing::SizeIs(8 * 4), testing::Each(testing::Not(testing::EndsWith("L4")))));
     profile.SetTotalPoint(500);
     EXPECT_EQ(bots.CreateRandom().AISettings.Guid, "BotPro");
 }

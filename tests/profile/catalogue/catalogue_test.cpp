@@ -19,14 +19,17 @@ TEST_F(CatalogueTest, UnknownIdsAndLevelsFallBack) {
 
 TEST_F(CatalogueTest, ABadItemIsRefusedByName) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"hats": [{"ID": "cap", "displayName": "Cap", "rarity": "rare", "prefab": "models/hats/hat_00.json"}]})", "hats[0].ID: must begin with hat_"},
-        {R"({"hats": [{"ID": "hat_9", "displayName": "Cap", "rarity": "rare", "prefab": "cap.json"}]})", "hats[0].prefab: names a file that is not there"},
+        {R"({"hats": [{"ID": "cap", "displayName": "Cap", "rarity": "rare", "prefab": "models/hats/hat_00.json"}]})",
+         "hats[0].ID: must begin with hat_"},
+        {R"({"hats": [{"ID": "hat_9", "displayName": "Cap", "rarity": "rare", "prefab": "cap.json"}]})",
+         "hats[0].prefab: names a file that is not there"},
         {R"({"balls": []})", "balls: must hold an item"},
     };
     assets.AddOverlay(folder.Root());
     for (const auto& [patch, expected] : cases) {
         WriteFileAtomically(folder / "catalogue.json", patch);
-        EXPECT_THAT(ErrorMessage<DataError>([&] { Catalogue::Load(assets, simulationAssets); }), testing::EndsWith(expected));
+        EXPECT_THAT(ErrorMessage<DataError>([&] { Catalogue::Load(assets, simulationAssets); }),
+                    testing::EndsWith(expected));
     }
 }
 

@@ -25,7 +25,8 @@ namespace {
 template <class Settings>
 void Fill(ui::Dropdown& dropdown) {
     std::vector<std::string> guids;
-    for (const Settings* settings : dropdown.GetScene().Services().Get<const lockstep::AssetDatabase>().All<Settings>()) {
+    for (const Settings* settings :
+         dropdown.GetScene().Services().Get<const lockstep::AssetDatabase>().All<Settings>()) {
         guids.push_back(settings->Guid());
     }
     std::ranges::sort(guids);
@@ -84,7 +85,8 @@ void GUIViewDebug::RefreshView() {
 
 void GUIViewDebug::RegisterListeners() {
     UnregisterListeners();
-    for (const Choice& choice : Choices()) choice.dropdown.onValueChanged.Subscribe(_listening, [this](int) { OnSettingsChanged(); });
+    for (const Choice& choice : Choices())
+        choice.dropdown.onValueChanged.Subscribe(_listening, [this](int) { OnSettingsChanged(); });
     for (const Handle<ui::InputField>& field : {_carID, _hatID, _ballID}) {
         field->onValueChanged.Subscribe(_listening, [this](const std::string&) { OnTextChanged(); });
     }

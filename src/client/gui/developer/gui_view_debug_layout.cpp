@@ -25,8 +25,12 @@ Widget<ui::Button> Swatch(SceneObject& line, std::string name) {
 void GUIViewDebug::BuildLayout() {
     const Widget screen = Backdrop(Object());
     Heading(screen, "", "Match settings", {theme::kTitleText}).AlongTop(160, 40);
-    Button(screen, "_backButton", {.icon = "back"}, [this] { OnBackClick(); }).At(kTopLeft, {theme::kMargin, -theme::kMargin});
-    Button(screen, "mainMenu_Button", {.icon = "home"}, [this] { OnMainMenuButtonPressed(); }).At(kTopRight, Vec2(-theme::kMargin));
+    Button(screen, "_backButton", {.icon = "back"}, [this] {
+        OnBackClick();
+    }).At(kTopLeft, {theme::kMargin, -theme::kMargin});
+    Button(screen, "mainMenu_Button", {.icon = "home"}, [this] {
+        OnMainMenuButtonPressed();
+    }).At(kTopRight, Vec2(-theme::kMargin));
 
     const Widget forms = Row(Group(screen).At(kCenter, {0, -80}).Size(2440, 1120), {.spacing = 48});
     const Flow formFlow{.padding = AllRound(48), .vertical = Align::Start};

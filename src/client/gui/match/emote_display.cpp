@@ -20,7 +20,8 @@ EmoteDisplay& EmoteDisplay::Build(SceneObject& parent, std::string name, Vec2 ed
     const Widget root = Group(parent).At(edge, {edge == kLeft ? 40 : -40, 250}).Size(420, 340);
     EmoteDisplay& display = *root.With<EmoteDisplay>();
     const Widget panel = Group(root, std::move(name)).Hidden();
-    const Widget bubble = Patch(panel, "", kWhite, {.radius = ui::kFullyRound, .gradient = 0.2F, .outline = 8, .outlineColor = kWhite});
+    const Widget bubble =
+        Patch(panel, "", kWhite, {.radius = ui::kFullyRound, .gradient = 0.2F, .outline = 8, .outlineColor = kWhite});
     display._panel = panel;
     display._bubble = bubble.At(kCenter, {0, 40}).Size(260);
     display._image = Picture(bubble, "", "").Inset(28);

@@ -25,7 +25,8 @@ std::string EmotePicture(int emoteId) {
 EmotePanel& EmotePanel::Build(SceneObject& parent) {
     const Widget root = Group(parent, "emotes");
     EmotePanel& panel = *root.With<EmotePanel>();
-    Button(root, "emojis_Button", {.icon = "emote", .color = theme::kRaised, .isRound = true}, [&panel] { panel.OnEmojisTabButtonPressed(); })
+    Button(root, "emojis_Button", {.icon = "emote", .color = theme::kRaised, .isRound = true},
+           [&panel] { panel.OnEmojisTabButtonPressed(); })
         .At(kTopRight, Vec2(-theme::kMargin))
         .Size(150);
 

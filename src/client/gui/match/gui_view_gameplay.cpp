@@ -151,7 +151,8 @@ void GUIViewGameplay::ShowEmojiPanel(const EmoteData& emote) {
     if (!car) return;
     const sim::PlayerRef sender = car->Fields.Player;
     EmoteDisplay& side = car->Fields.TeamID == _playerTeamID ? *_emojiDisplayHome : *_emojiDisplayAway;
-    side.Enqueue({emote.EmoteId, Context()->GetPlayerConfig(sender).PlayerName.value_or(""), Context()->GetTeamColor(sender)});
+    side.Enqueue(
+        {emote.EmoteId, Context()->GetPlayerConfig(sender).PlayerName.value_or(""), Context()->GetTeamColor(sender)});
 }
 
 }  // namespace korvalen

@@ -34,7 +34,8 @@ void GUIViewGameplay::BuildScoreboard() {
 void GUIViewGameplay::BuildGoalBanner() {
     const Widget banner = Group(Object(), "_goalTextPanel").At(kTop, {0, -430}).Size(1100, 420).Pivot(kCenter).Hidden();
     const Widget ribbon = Patch(banner, "_goalerImage", kWhite, ButtonShape(30)).At(kBottom).Size(820, 132);
-    const Widget shout = Heading(banner, "", "GOAL!", {.size = 280, .color = theme::kMain}).At(kCenter, {0, 70}).Size(1100, 340);
+    const Widget shout =
+        Heading(banner, "", "GOAL!", {.size = 280, .color = theme::kMain}).At(kCenter, {0, 70}).Size(1100, 340);
     Icon(ribbon, "ball").At(kLeft, {-40, 4}).Size(160);
     _goalTextPanel = banner;
     _goalerImage = ribbon;
@@ -44,7 +45,9 @@ void GUIViewGameplay::BuildGoalBanner() {
     banner->SetLocalRotation(AngleAxis(4, kForward));
     shout.Object().SetLocalScale(0);
     ribbon.Object().SetLocalScale({0, 1, 1});
-    GetScene().GetTweens().NewSequence(*this)
+    GetScene()
+        .GetTweens()
+        .NewSequence(*this)
         .Append(tween::Scale(shout, 1, 0.7F).SetEase(Ease::OutElastic))
         .Join(tween::Scale(ribbon, 1, 0.35F).SetEase(Ease::OutBack).SetDelay(0.15F))
         .AppendInterval(0.8F)

@@ -25,7 +25,8 @@ void GUIViewHUD::OnTick() {
     // Online, the predicted kick-off comes a moment before the confirmed one that closes this view.
     const sim::Gameplay* gameplay = Context()->GetGameplay();
     const bool isCounting = gameplay && gameplay->State() == sim::EGameplayState::Warmup;
-    const std::string count = isCounting ? std::to_string(static_cast<int>(std::ceil(gameplay->Fields.Delay.AsFloat()))) : "";
+    const std::string count =
+        isCounting ? std::to_string(static_cast<int>(std::ceil(gameplay->Fields.Delay.AsFloat()))) : "";
     if (count == _countdown->GetText()) return;
     _countdown->SetText(count);
     _countdown->Object().SetLocalScale(0.3F);

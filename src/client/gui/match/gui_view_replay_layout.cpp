@@ -12,8 +12,10 @@ void GUIViewReplay::BuildLayout() {
     _frame = frame;
     const Widget unlit = Heading(sign, "", "REPLAY").Inset({130, 0, 24, 10});
     _text = Heading(unlit, "_replayText", "REPLAY", {.size = theme::kHeadingText, .color = theme::kMain});
-    _skipReplayButton = Button(Object(), "_skipReplayButton", {.caption = "Skip", .icon = "skip", .color = theme::kMain}, [this] { OnSkipClicked(); })
-                            .At(kBottomRight, {-64, 64});
+    _skipReplayButton =
+        Button(Object(), "_skipReplayButton", {.caption = "Skip", .icon = "skip", .color = theme::kMain}, [this] {
+            OnSkipClicked();
+        }).At(kBottomRight, {-64, 64});
     _fadeImage = Patch(Object(), "_fadeImage", kClear);
 }
 

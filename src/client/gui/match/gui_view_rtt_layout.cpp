@@ -6,7 +6,8 @@ namespace korvalen {
 using namespace kit;
 
 void GUIViewRTT::BuildLayout() {
-    const Widget row = Row(Group(Object()).At(kBottomLeft, {32, 20}).Size(400, 56), {.spacing = 8, .horizontal = Align::Start});
+    const Widget row =
+        Row(Group(Object()).At(kBottomLeft, {32, 20}).Size(400, 56), {.spacing = 8, .horizontal = Align::Start});
     Icon(row, "signal").Size(52);
     _text = Heading(row, "_text", "", {34}).FitWidth();
     Heading(row, "", "ms", {34}).FitWidth();

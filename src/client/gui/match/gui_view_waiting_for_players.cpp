@@ -21,7 +21,8 @@ void GUIViewWaitingForPlayers::OnClearContext() {
 
 void GUIViewWaitingForPlayers::OnTick() {
     const sim::Gameplay* gameplay = Context()->GetGameplay();
-    if (gameplay) _text->SetText(fmt::format("Waiting For Players {}", static_cast<int>(gameplay->Fields.Delay.AsFloat()) + 1));
+    if (gameplay)
+        _text->SetText(fmt::format("Waiting For Players {}", static_cast<int>(gameplay->Fields.Delay.AsFloat()) + 1));
 }
 
 }  // namespace korvalen

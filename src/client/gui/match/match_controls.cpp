@@ -27,7 +27,10 @@ MatchControls& MatchControls::Build(SceneObject& parent, GameInput& input) {
     controls._dashButton->onClick.Subscribe(controls, [&controls] { controls.OnDashButtonPressed(); });
     controls._nitroButton->onPress.Subscribe(input, [&input] { input.OnNitroButtonPressedDown(); });
     controls._nitroButton->onRelease.Subscribe(input, [&input] { input.OnNitroButtonPressedUp(); });
-    tween::Scale(controls._dashHolder->Object(), 1.08F, 0.3F).SetLoops(Tween::kEndless, Loop::Yoyo).SetId(kDashReadyTween).Pause();
+    tween::Scale(controls._dashHolder->Object(), 1.08F, 0.3F)
+        .SetLoops(Tween::kEndless, Loop::Yoyo)
+        .SetId(kDashReadyTween)
+        .Pause();
     parent.GetScene().Services().Provide<CarGauges>(controls);
     return controls;
 }

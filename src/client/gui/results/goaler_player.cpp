@@ -9,7 +9,9 @@ namespace korvalen {
 using namespace kit;
 
 GoalerPlayer& GoalerPlayer::Build(SceneObject& parent, const Color& teamColor, bool isLocal) {
-    const Widget row = Patch(parent, "goalerPlayer", teamColor.Darker(isLocal ? 0 : 0.3F), {.radius = 28, .gradient = 0.12F, .lip = 8, .outline = isLocal ? 6.0F : 0, .outlineColor = kWhite});
+    const Widget row =
+        Patch(parent, "goalerPlayer", teamColor.Darker(isLocal ? 0 : 0.3F),
+              {.radius = 28, .gradient = 0.12F, .lip = 8, .outline = isLocal ? 6.0F : 0, .outlineColor = kWhite});
     Row(row.Height(116), {.spacing = 18, .padding = {32, 0, 28, 8}});
     GoalerPlayer& goaler = *row.With<GoalerPlayer>();
     goaler._playerName = Heading(row, "playerName", "", {.size = theme::kBodyText, .align = Align::Start});

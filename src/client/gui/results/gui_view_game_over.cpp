@@ -79,7 +79,8 @@ void GUIViewGameOver::ShowTeam(const Side& side, const MatchResult::Team& team) 
     side.scores_Text->SetText(std::to_string(team.score));
     side.goalers_Panel->DestroyChildren();
     for (const MatchResult::Player& player : team.players) {
-        GoalerPlayer::Build(*side.goalers_Panel, team.color, player.isLocal).SetPlayerNameAndScore(player.name, player.goals, player.ownGoals);
+        GoalerPlayer::Build(*side.goalers_Panel, team.color, player.isLocal)
+            .SetPlayerNameAndScore(player.name, player.goals, player.ownGoals);
     }
 }
 

@@ -14,8 +14,10 @@ void GUIViewGameOver::BuildLayout() {
 
     const Widget buttons = Row(Group(column), {.spacing = 48}).Height(170);
     Button(buttons, "exit_Button", {.caption = "Home", .icon = "home"}, [this] { OnExitButtonClicked(); });
-    _rematchButton = Button(buttons, "_rematchButton", {.caption = "Rematch", .icon = "rematch", .color = theme::kMain}, [this] { OnRematchButtonClicked(); })
-                         .Width(680);
+    _rematchButton =
+        Button(buttons, "_rematchButton", {.caption = "Rematch", .icon = "rematch", .color = theme::kMain}, [this] {
+            OnRematchButtonClicked();
+        }).Width(680);
 }
 
 GUIViewGameOver::Side GUIViewGameOver::BuildSide(SceneObject& parent, const std::string& prefix) {

@@ -22,7 +22,8 @@ MatchResult MatchResult::Of(const GameContext& context) {
         team.score = gameplay->Teams(1 - index).Statistics.Goals;
         for (const auto& [player, statistics] : gameplay->Teams(index).AllPlayers) {
             if (!player.IsValid()) continue;
-            team.players.push_back({frame.GetPlayerOrAIConfig(player).PlayerName.value_or(""), statistics.Goals, statistics.OwnGoals, context.IsControlledHere(player)});
+            team.players.push_back({frame.GetPlayerOrAIConfig(player).PlayerName.value_or(""), statistics.Goals,
+                                    statistics.OwnGoals, context.IsControlledHere(player)});
         }
     }
     return result;
