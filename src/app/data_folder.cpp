@@ -1,5 +1,7 @@
 #include "app/data_folder.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 namespace korvalen {
@@ -13,11 +15,18 @@ Path UserDataHome() {
     return Path(home) / ".local" / "share";
 }
 
+std::string FolderNameOf(const protocol::HostAndPort& server) {
+    std::string name = server.host + "-" + std::to_string(server.port);
+    std::ranges::replace_if(
+        name, [](unsigned char letter) { return !std::isalnum(letter) && letter != '.' && letter != '-'; }, '_');
+    return name;
+}
+
 }  // namespace
 
 Path DataFolderFor(const GameOptions& options) {
     if (!options.dataFolder.empty()) return options.dataFolder;
-    return UserDataHome() / "korvalen" / "local";
+    return UserDataHome() / "korvalen" / (options.server ? FolderNameOf(*options.server) : "local");
 }
 
 }  // namespace korvalen

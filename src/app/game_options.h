@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gpu/bitmap.h"
+#include "protocol/transport/address.h"
 
 namespace CLI {
 class App;
@@ -16,6 +17,8 @@ struct GameOptions {
     std::string dataFolder;  // empty for the usual one
     std::optional<PixelSize> windowSize;
     bool isDeveloper = false;
+    std::optional<protocol::HostAndPort> server;  // none for the embedded one
+    std::string fingerprint;
 
     // Not on the game's own command line.
     bool isOffscreen = false;

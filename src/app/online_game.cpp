@@ -22,7 +22,8 @@ OnlineGame::OnlineGame(Application& application, const GameOptions& options, Pat
       _botPlayers(application.GetScene().Assets(), _simulationAssets, _catalogue, application.GetScene().GetRandom()),
       _matchmakingSettings(
           application.GetScene().Assets().ReadData("setup/matchmaking.json").As<MatchmakingSettings>()),
-      _switches{.development = options.isDeveloper} {
+      _switches{.development = options.isDeveloper},
+      _serverLink(application, options, _dataFolder) {
     Scene& scene = application.GetScene();
     ProvideServices(scene);
     scene.BuildThenWake([&] { BuildScene(scene.Root()); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_options.h"
+#include "app/server_link.h"
 #include "base/files.h"
 #include "client/match/ai_random_settings.h"
 #include "lockstep/assets/asset_database.h"
@@ -29,6 +30,7 @@ private:
     AIRandomSettings _botPlayers;
     MatchmakingSettings _matchmakingSettings;
     RunSwitches _switches;
+    ServerLink _serverLink;
 };
 
 }  // namespace korvalen

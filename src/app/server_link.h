@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "app/game_options.h"
+#include "base/files.h"
+#include "base/lifetime.h"
+#include "platform/device.h"
+#include "platform/net/network.h"
+
+namespace korvalen {
+
+namespace server {
+class Server;
+}  // namespace server
+
+class Application;
+class RoomNetwork;
+
+// The game's way to its server: the one named in the options, or else one of its own on loopback. It provides the
+// Network, ServerEndpoint, RoomNetwork and Device services, and polls the network in every frame.
+class ServerLink : private Lifetime {
+public:
+    ServerLink(Application& application, const GameOptions& options, const Path& dataFolder);
+    ~ServerLink();
+
+private:
+    std::unique_ptr<server::Server> _embeddedServer;
+    ServerEndpoint _endpoint;
+    Device _device;
+    Network _network;
+    std::unique_ptr<RoomNetwork> _rooms;
+};
+
+}  // namespace korvalen
