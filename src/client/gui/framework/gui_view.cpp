@@ -31,6 +31,7 @@ void GUIView::Close() {
 
 void GUIView::Tick() {
     if (_isOpen) OnTick();
+    std::erase(_activeWidgets, nullptr);
     for (size_t index = _activeWidgets.size(); index-- > 0;) {
         if (!_activeWidgets[index]->IsActive()) DestroyWidget(_activeWidgets[index].Get());
     }

@@ -7,7 +7,7 @@ using namespace kit;
 
 void GUIViewDialog::BuildLayout() {
     const Widget panel = PopupPanel(Dimmer(Object()), 1300);
-    Icon(panel, "signal").Size(170);
+    Icon(panel, "question").Size(170);
     _message = Paragraph(panel, "_message", "", {64}).FitHeight();
 
     const Widget answers = Row(Group(panel), {.spacing = 48}).Height(160);

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "client/gui/kit/controls.h"
 #include "client/gui/kit/motion.h"
 #include "client/gui/kit/pictures.h"
 #include "client/gui/kit/texts.h"
+#include "engine/math/rotation.h"
+#include "engine/math/scalar.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout/grid.h"
 #include "engine/ui/layout/stack.h"
@@ -18,6 +21,22 @@ Widget<ui::Layout> Flowing(ui::Layout& layout, const Flow& flow) {
     layout.horizontal = flow.horizontal;
     layout.vertical = flow.vertical;
     return {AsWidget(layout.Object()), layout};
+}
+
+void AddLightBands(SceneObject& backdrop) {
+    struct Band {
+        float across, width;
+    };
+    constexpr Band kBands[] = {{0.06F, 300}, {0.19F, 70}, {0.52F, 180}, {0.84F, 90}, {0.97F, 340}};
+    constexpr float kSlant = -24, kOverlength = 1400;
+
+    const Widget bands = Group(backdrop).IgnoreLayout().With<ui::Mask>();
+    for (const auto& [across, width] : kBands) {
+        const Widget band = Patch(bands, "", kWhite.WithAlpha(0.045F));
+        band.GetRect().anchorMin.x = band.GetRect().anchorMax.x = across;
+        band.GetRect().SetSizeDelta({width, kOverlength});
+        band.Object().SetLocalRotation(AngleAxis(kSlant, kForward));
+    }
 }
 
 // Shows its object's one child while a list is empty.
@@ -48,7 +67,9 @@ Widget<ui::Layout> Grid(SceneObject& widget, Vec2 cellSize, const Flow& flow, si
 }
 
 Widget<ui::Image> Backdrop(SceneObject& parent) {
-    return Patch(parent, "backdrop", theme::kBackdropTop, {.bottomColor = theme::kBackdropBottom}).BlockPointer();
+    const Widget backdrop = Patch(parent, "backdrop", theme::kBackdropTop, {.bottomColor = theme::kBackdropBottom});
+    AddLightBands(backdrop);
+    return backdrop.BlockPointer();
 }
 
 Widget<ui::Image> Dimmer(SceneObject& parent, std::string name) {
@@ -69,20 +90,21 @@ Widget<ui::Image> Well(SceneObject& parent, std::string name) {
 }
 
 Widget<ui::Layout> PopupPanel(SceneObject& parent, float width) {
-    const Widget panel = Panel(parent).At(kCenter).Width(width).FitHeight().BlockPointer();
-    panel.With<PopIn>();
+    const ui::Shape shape{.radius = 56, .gradient = 0.14F, .outline = 8, .outlineColor = theme::kNeutral, .shadow = 36};
+    const Widget panel = Patch(parent, "", Lerp(theme::kPanel, theme::kRaised, 0.4F), shape);
+    panel.At(kCenter).Width(width).FitHeight().BlockPointer().With<PopIn>();
     return Column(panel, {.spacing = 40, .padding = {64, 56, 64, 66}});
+}
+
+Widget<ui::Text> PanelTitle(SceneObject& panel, std::string name, std::string text) {
+    const Widget plate = Patch(panel, "", theme::kNeutral, ButtonShape()).At(kTop, {0, 100}).Height(136).FitWidth();
+    Row(plate.IgnoreLayout(), {.padding = {72, 0, 72, 12}});
+    return {plate, *Heading(plate, std::move(name), std::move(text))};
 }
 
 Widget<ui::ScrollView> ScrollArea(SceneObject& parent, std::string contentName, ui::Axis axis) {
     const Widget area = Group(parent).With<ui::Mask>();
     const Widget content = Group(area, std::move(contentName));
-    if (axis == ui::kVertical) {
-        content.AlongTop(0).FitHeight();
-    } else {
-        content.GetRect().anchorMax.x = content.GetRect().pivot.x = 0;
-        content.FitWidth();
-    }
     return area.With<ui::ScrollView>(axis, content.GetRect());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/text.h"
 
 namespace korvalen::kit {
 
@@ -43,6 +44,9 @@ Widget<ui::Image> Well(SceneObject& parent, std::string name = "");
 // A panel in the middle of a dimmer that pops in. It is a column, as tall as what is put in it; show and hide its
 // parent.
 Widget<ui::Layout> PopupPanel(SceneObject& parent, float width);
+
+// A plate with a title, astride a panel's top edge.
+Widget<ui::Text> PanelTitle(SceneObject& panel, std::string name, std::string text);
 
 // The content, which is as long as its children, is the object to put them in: `Column(list->Content().Object())`.
 Widget<ui::ScrollView> ScrollArea(SceneObject& parent, std::string contentName, ui::Axis axis = ui::kVertical);

@@ -14,8 +14,7 @@ constexpr float kFieldHeight = 112;
 void ListOptions(ui::Dropdown& dropdown, SceneObject& canvas) {
     constexpr float kRowHeight = 104;
     constexpr float kTallestList = 1000;
-    const Widget outside = Dimmer(canvas);
-    Tappable(outside, dropdown.Guard([&dropdown] { dropdown.CloseList(); }))->sinks = false;
+    Dimmer(canvas);
 
     const float height = std::min(kTallestList, (kRowHeight + kLip) * static_cast<float>(dropdown.Options().size()));
     SceneObject& list = ScrollArea(PopupPanel(canvas, 1000), "").Height(height)->Content().Object();
@@ -76,12 +75,23 @@ Widget<ui::Button> CloseButton(SceneObject& panel, std::string name, std::functi
         .IgnoreLayout();
 }
 
+Widget<ui::Button> Tab(SceneObject& parent, std::string name, const ButtonLook& look, std::function<void()> onClick) {
+    const Widget tab = Button(parent, std::move(name), look, std::move(onClick)).Inset(0);
+    tab->GetImage().SetShape({.radius = 30, .gradient = 0.22F, .gloss = 0.12F});
+    if (ui::Layout* row = tab.Object().Get<ui::Layout>()) row->padding.bottom = 0;
+    return tab;
+}
+
+Widget<ui::Layout> TabStrip(SceneObject& parent, std::string name) {
+    return Row(Well(parent, std::move(name)).Height(132), {.spacing = 10, .padding = AllRound(10)});
+}
+
 Widget<ui::Toggle> Switch(SceneObject& parent, std::string name) {
     const Widget track = Patch(parent, std::move(name), theme::kInk,
                                {.radius = ui::kFullyRound, .outline = 6, .outlineColor = theme::kInk});
     const Widget knob = Patch(track, "", kWhite, {.radius = ui::kFullyRound, .gradient = 0.12F, .lip = 6}).Size(76);
     const auto show = [track, knob](bool isOn) {
-        track->SetColor(isOn ? theme::kConfirm : theme::kPanel.Darker(0.3F));
+        track->SetColor(isOn ? theme::kConfirm : theme::kRaised);
         knob.At(isOn ? kRightSide : kLeft, {isOn ? -12 : 12, 0});
     };
     show(false);

@@ -2,6 +2,7 @@
 
 #include "client/gui/kit/theme.h"
 #include "client/gui/kit/widget.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/paint/shape.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/dropdown.h"
@@ -32,6 +33,10 @@ Widget<ui::Button> CloseButton(SceneObject& panel, std::string name, std::functi
 
 // The face of a button, for controls of other kinds.
 ui::Shape ButtonShape(float radius = 36);
+
+// Tabs share their strip evenly. The screen tells the chosen one from the others by the alpha of their images.
+Widget<ui::Layout> TabStrip(SceneObject& parent, std::string name = "");
+Widget<ui::Button> Tab(SceneObject& parent, std::string name, const ButtonLook& look, std::function<void()> onClick);
 
 Widget<ui::Toggle> Switch(SceneObject& parent, std::string name);
 Widget<ui::InputField> TextField(SceneObject& parent, std::string name, std::string placeholder);

@@ -52,6 +52,7 @@ public:
     // Makes it fill its parent but for the margins.
     void SetInsets(const Edges& insets);
 
+    bool Fits(Axis axis) const { return axis == kHorizontal ? fitsWidth : fitsHeight; }
     bool Stretches(Axis axis) const { return anchorMin[axis] != anchorMax[axis] && !Fits(axis); }
     Vec2 Size() const { return Locate().box.Size(); }
 
@@ -80,7 +81,6 @@ public:
     bool IsSizedByContent(Axis axis) const;
 
 private:
-    bool Fits(Axis axis) const { return axis == kHorizontal ? fitsWidth : fitsHeight; }
     const Rect* ParentRect() const;
     Slot SlotIn(const Rect& parent, const Box& parentBox) const;
     Box AnchoredFrame(const Box& parentBox) const;

@@ -50,15 +50,19 @@ void Stack::Measure(Axis axis, float room, std::span<Slot> slots) const {
 }
 
 void Stack::ShareSpareRoom(float room, std::span<Slot> slots) const {
-    const auto weightOf = [&](const Slot& slot) {
-        return slot.isArranged && slot.rect->Stretches(_axis) ? slot.rect->weight : 0;
+    const float spare = room - Extent(_axis, slots);
+    const auto shareOf = [&](const Slot& slot) {
+        if (!slot.isArranged) return 0.0F;
+        if (spare < 0) return slot.rect->Fits(_axis) ? slot.frame.max[_axis] : 0;
+        return slot.rect->Stretches(_axis) ? slot.rect->weight : 0;
     };
-    float totalWeight = 0;
-    for (const Slot& slot : slots) totalWeight += weightOf(slot);
-    if (totalWeight <= 0) return;
+    float shares = 0;
+    for (const Slot& slot : slots) shares += shareOf(slot);
+    if (shares <= 0) return;
 
-    const float spare = std::max(room - Extent(_axis, slots), 0.0F);
-    for (Slot& slot : slots) slot.frame.max[_axis] += spare * weightOf(slot) / totalWeight;
+    // Children cannot give up more than they have, and then their shares are their lengths.
+    const float change = std::max(spare, -shares);
+    for (Slot& slot : slots) slot.frame.max[_axis] += change * shareOf(slot) / shares;
 }
 
 float Stack::Extent(Axis axis, std::span<const Slot> slots) const {

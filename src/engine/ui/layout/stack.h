@@ -8,6 +8,7 @@ namespace korvalen::ui {
 //
 // A child keeps any size that it has of its own. Children that stretch along the stack share the spare room by their
 // weights, or take the size of their content if the stack itself does; those that stretch across it fill it.
+// When room is short, children that fit their content give some up.
 class Stack final : public Layout {
 public:
     explicit Stack(Axis axis) : _axis(axis) {}

@@ -36,7 +36,7 @@ struct Shape {
     }
 };
 
-// Towards white for a positive amount, towards a deeper, richer tone for a negative one. Opacity is kept.
+// Lighter for a positive amount, deeper for a negative one. Opacity is kept.
 Color Shade(const Color& color, float amount);
 
 // How much of a picture or a shape shows.

@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/input_field.h"
 
 #include "base/utf8.h"
+#include "engine/host/desktop.h"
 #include "engine/input/input_state.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/layout/rect.h"
@@ -52,7 +53,7 @@ void InputField::OnKeystroke(const Keystroke& keystroke) {
         return;
     }
     const std::u32string before = _characters;
-    Insert(keystroke.text);
+    Insert(keystroke.withControl && keystroke.key == Key::V ? desktop::ClipboardText() : keystroke.text);
     Edit(keystroke.key);
     Show();
     if (_characters != before) onValueChanged.Raise(std::string(GetText()));
@@ -89,7 +90,8 @@ void InputField::Show() {
 
     // A text longer than the field slides left far enough to keep the caret in view.
     const float caretX = _text.WidthOf(utf8::Encode(_characters.substr(0, _caretIndex)));
-    const float overflow = IsFocused() ? caretX + kRoomAfterCaret - _text.GetRect().Size().x : 0;
+    const float room = RectOf(*_text.Object().Parent()).Size().x - kRoomAfterCaret;
+    const float overflow = IsFocused() ? caretX - room : 0;
     _caret.GetRect().SetAnchoredPosition({caretX, 0});
     _text.GetRect().SetAnchoredPosition({-std::max(overflow, 0.0F), 0});
 }

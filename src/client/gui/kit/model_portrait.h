@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace korvalen::ui {
+class Image;
+}
+
+namespace korvalen::kit {
+
+// Makes an image show a model asset in three-quarter view, for a card. Each model is photographed once for the run.
+// In a scene without a renderer the image shows nothing.
+void ShowModelPortrait(ui::Image& image, const std::string& modelAsset);
+
+}  // namespace korvalen::kit
