@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "base/date_time.h"
+#include "profile/singleton.h"
+
+namespace korvalen {
+
+// Keeps an interstitial and a rewarded video loaded, shows them and the banner, and grants the videos' rewards. A
+// player who bought the removal of adverts, or is a VIP, sees none and gets no reward.
+class AdsManager final : public Singleton<AdsManager>, public IManager {
+public:
+    static constexpr char kCoinReward[] = "coin";
+    static constexpr char kGemReward[] = "gem";
+    static constexpr char kNoReward[] = "none";
+
+    void Init() override;
+
+    // Skipped within `adFrequency` of the last interstitial or reward.
+    void ShowInterstitial();
+    bool CheckCanShowAd(DateTime checkTime) const;
+
+    bool IsRewardedReady() const;
+    void ShowRewarded(const std::string& type);
+
+    void RequestBanner();
+    void ShowBanner();
+    void HideBanner();
+
+    bool ready = false;
+    int adFrequency = 0;  // seconds
+    bool bannerShown = false;
+    std::string rewardType = kNoReward;
+};
+
+}  // namespace korvalen
