@@ -37,6 +37,7 @@ void CameraManager::Initialize() {
 
     _defaultDistance = _gameCamera->distance;
     _defaultAngle = EulerAngles(_gameCamera->Object().Rotation());
+    _goalAngle = EulerAngles(_goalCamera->Object().Rotation());
     SwitchCamera(*_defaultCamera);
     GetScene().Services().Provide<CameraManager>(*this);
 }
@@ -94,7 +95,10 @@ void CameraManager::FollowLiveMatch() {
     Events& events = _gameContext->GetEvents();
     events.Subscribe<sim::EventGameplayWarmup>(*this, [this](const auto&) { EnableGameCamera(); });
     events.Subscribe<sim::EventGameplayResumed>(*this, [this](const auto&) { SwitchCamera(*_gameCamera); });
-    events.Subscribe<sim::EventScored>(*this, [this](const auto&) { ShowLocalCarOnGoalCamera(); });
+    events.Subscribe<sim::EventScored>(*this, [this](const auto& goal) {
+        FaceGoal(goal.BallPosition.Z > 0);
+        ShowLocalCarOnGoalCamera();
+    });
 }
 
 void CameraManager::FollowReplay() {
@@ -106,6 +110,10 @@ void CameraManager::FollowReplay() {
     events.Subscribe<sim::EventGameplayWarmup>(*this, refresh);
     events.Subscribe<sim::EventGameplayStarted>(*this, refresh);
     events.Subscribe<sim::EventGameplayResumed>(*this, refresh);
+}
+
+void CameraManager::FaceGoal(bool isAtPositiveZ) {
+    _goalCamera->Object().SetRotation(Euler(_goalAngle.x, isAtPositiveZ ? _goalAngle.y : 180 - _goalAngle.y, 0));
 }
 
 void CameraManager::ShowLocalCarOnGoalCamera() {

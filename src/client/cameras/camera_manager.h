@@ -38,6 +38,7 @@ public:
 private:
     void FollowLiveMatch();
     void FollowReplay();
+    void FaceGoal(bool isAtPositiveZ);
     void ShowLocalCarOnGoalCamera();
     void AimGoalCamera(SceneObject& target);
 
@@ -49,6 +50,7 @@ private:
     Handle<VirtualCamera> _vsCamera;
     float _defaultDistance = 0;
     Vec3 _defaultAngle{0};
+    Vec3 _goalAngle{0};  // towards the goal at positive z
     Handle<GameContext> _gameContext;
 };
 

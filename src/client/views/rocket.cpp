@@ -20,9 +20,8 @@
 namespace korvalen {
 namespace {
 
-// The camera looks this share of the way to the ball, but no further than the car allows.
-constexpr float kLookAheadShare = 0.45F;
-constexpr float kFurthestLookAhead = 13;
+// The camera looks this share of the way from the car to the ball.
+constexpr float kLookAheadShare = 0.5F;
 
 constexpr Color kOwnNameColor = Color::Rgb(0xFFC928);
 
@@ -128,7 +127,7 @@ void Rocket::AimAtBall() {
     if (const Orb* orb = _context.GetRegister().GetOrb()) _orbLastPosition = orb->Object().Position();
     const Vec3 toBall = _orbLastPosition - Object().Position();
     _lookAtTargetRoot->SetRotation(LookRotation({toBall.x, 0, toBall.z}));
-    _lookAtTarget->SetLocalPosition(kForward * std::min(kLookAheadShare * glm::length(toBall), kFurthestLookAhead));
+    _lookAtTarget->SetLocalPosition(kForward * kLookAheadShare * std::hypot(toBall.x, toBall.z));
 }
 
 CarGauges* Rocket::Gauges() const {

@@ -24,7 +24,7 @@ public:
     sim::EntityRefGhost Owner() const { return _owner; }
     CarRoot& Rig() const { return *_car; }
 
-    // A point beside the car, on the side of the ball.
+    // A point between the car and the ball.
     SceneObject& LookAtTarget() const { return *_lookAtTarget; }
 
 private:

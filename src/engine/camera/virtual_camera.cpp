@@ -16,7 +16,7 @@ VirtualCamera::Shot VirtualCamera::Film(float deltaTime) {
     if (orbits && follow && lookAt) Orbit(share(orbitDamping));
     if (follow) {
         const Vec3 shares(share(followDamping.x), share(followDamping.y), share(followDamping.z));
-        _followed = glm::mix(_followed, follow->Position() + followOffset, shares);
+        _followed = glm::mix(_followed, PointToFollow(), shares);
         Object().SetPosition(_followed - Object().Forward() * distance);
     }
 
@@ -37,6 +37,11 @@ VirtualCamera::Shot VirtualCamera::Film(float deltaTime) {
     return shot;
 }
 
+Vec3 VirtualCamera::PointToFollow() const {
+    const Vec3 apart = lookAt ? lookAt->Position() - follow->Position() : Vec3(0);
+    return follow->Position() + followOffset + centring * apart - pullBack * glm::length(apart) * Object().Forward();
+}
+
 void VirtualCamera::Orbit(float share) {
     const Vec3 beyond = Normalized((lookAt->Position() - follow->Position()) * Vec3(1, 0, 1));
     if (beyond == Vec3(0)) return;
@@ -55,6 +60,8 @@ void Read(const DataNode& node, VirtualCamera& camera) {
     node.GetOptional("followDamping", camera.followDamping);
     node.GetOptional("lookOffset", camera.lookOffset);
     node.GetOptional("lookDamping", camera.lookDamping);
+    node.GetOptional("centring", camera.centring);
+    node.GetOptional("pullBack", camera.pullBack);
     node.GetOptional("orbits", camera.orbits);
     node.GetOptional("orbitDamping", camera.orbitDamping);
     node.Require(camera.lens.fieldOfView > 0 && camera.lens.fieldOfView < 180, "fieldOfView must be between 0 and 180");

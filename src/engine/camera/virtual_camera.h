@@ -31,6 +31,11 @@ public:
     Vec3 lookOffset{0};
     float lookDamping = 0.15F;
 
+    // Keeps both targets in view: it stands behind a point this share of the way from the follow target to the look-at
+    // target, and further back by so much for each unit between the two.
+    float centring = 0;
+    float pullBack = 0;
+
     // Swings its object round, so that the look-at target lies beyond the follow target.
     bool orbits = false;
     float orbitDamping = 0.5F;
@@ -44,6 +49,7 @@ public:
 private:
     void OnEnable() override;
     void Orbit(float share);
+    Vec3 PointToFollow() const;
 
     Vec3 _followed{0};
     Vec3 _lookedAt{0};

@@ -1,6 +1,7 @@
 #include "engine/host/window.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -47,7 +48,12 @@ PixelSize Window::DrawableSize() const {
 }
 
 void Window::Resize(PixelSize size) {
-    SDL_SetWindowSize(_window, size.width, size.height);
+    if (!_offscreen) return SDL_SetWindowSize(_window, size.width, size.height);
+
+    // An offscreen window keeps the surface that it was made with, so the context moves to a new one.
+    SDL_Window* resized = SDL_CreateWindow("", 0, 0, size.width, size.height, SDL_WINDOW_OPENGL);
+    if (!resized || SDL_GL_MakeCurrent(resized, _context) != 0) Fail("resize the window");
+    SDL_DestroyWindow(std::exchange(_window, resized));
 }
 
 void Window::Bind() const {
