@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/bytes.h"
+#include "platform/rooms/room_types.h"
+
+namespace korvalen {
+
+class BitStream;
+
+// A party on its way into a match, as its master announces it to the party's room. The default one means no party.
+struct MatchmakingPremade {
+    bool IsActive = false;
+    std::string MasterClientId;
+    std::vector<std::string> ExpectedPlayers;  // the members but for the master
+    std::string GameplaySettings;
+    int32_t PlayerCount = 0;  // to a team
+    korvalen::Region Region = korvalen::Region::Eu;
+
+    friend bool operator==(const MatchmakingPremade&, const MatchmakingPremade&) = default;
+
+    bool IsMasterClient(std::string_view localUserId) const { return IsActive && localUserId == MasterClientId; }
+    bool IsGuestClient(std::string_view localUserId) const { return IsActive && localUserId != MasterClientId; }
+
+    void Serialize(BitStream& stream);
+    Bytes ToByteArray() const;
+
+    // Nothing for bytes that end early or describe no possible party.
+    static std::optional<MatchmakingPremade> FromByteArray(ByteView bytes);
+};
+
+}  // namespace korvalen
