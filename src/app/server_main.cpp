@@ -2,11 +2,11 @@
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
-#include <sys/resource.h>
 
 #include "base/asset_store.h"
 #include "base/clock.h"
 #include "base/log.h"
+#include "protocol/transport/socket_allowance.h"
 #include "server/server.h"
 
 namespace korvalen {
@@ -32,14 +32,6 @@ void DescribeOptions(CLI::App& program, server::ServerOptions& options) {
                                                   "A certificate chain in PEM, in place of the generated certificate");
     program.add_option("--key", options.keyFile, "Its private key, unless that is in the same file")
         ->needs(certificate);
-}
-
-// Each player holds a few connections, and the usual allowance is about a thousand.
-void AllowManyConnections() {
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 void ServeUntilStopped(const server::ServerOptions& options) {
@@ -71,7 +63,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
 
     try {
-        korvalen::AllowManyConnections();
+        korvalen::protocol::AllowManySockets();
         korvalen::ServeUntilStopped(options);
         return 0;
     } catch (const std::exception& error) {

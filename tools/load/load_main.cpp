@@ -4,12 +4,12 @@
 
 #include <CLI/CLI.hpp>
 #include <arpa/inet.h>
-#include <sys/resource.h>
 
 #include "base/clock.h"
 #include "base/log.h"
 #include "load/load_plan.h"
 #include "load/synthetic_player.h"
+#include "protocol/transport/socket_allowance.h"
 
 // Plays synthetic clients over the real protocol against a server on this machine, and prints one line of figures.
 // A tick's lateness is taken as it arrives, so it includes this program's own delays: measure on a quiet machine.
@@ -37,14 +37,6 @@ protocol::HostAndPort ParseLoopback(const std::string& text) {
     const bool isNumber = inet_pton(address.isV6 ? AF_INET6 : AF_INET, server.host.c_str(), address.ip.data()) == 1;
     if (!isNumber || !address.IsLoopback()) throw std::runtime_error("--server must be a loopback HOST:PORT");
     return server;
-}
-
-// Every player holds three sockets.
-void AllowManySockets() {
-    rlimit limit{};
-    getrlimit(RLIMIT_NOFILE, &limit);
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 // Returns how long the measurement really lasted.
@@ -84,8 +76,9 @@ float Percentile(std::vector<float>& samples, size_t percent) {
 int Run(const Options& options) {
     const int clients = options.matches * kPlayersPerMatch;
     LoadPlan plan{.server = {ParseLoopback(options.server), options.fingerprint}, .unsettledPlayers = clients};
+    // Throws for a malformed fingerprint here, where it can be reported, rather than on every thread.
     protocol::TlsContext::TrustingFingerprint(options.fingerprint);
-    AllowManySockets();
+    protocol::AllowManySockets();
 
     std::vector<std::future<LoadFigures>> threads;
     for (int left = options.matches; left > 0; left -= kMatchesPerThread) {
