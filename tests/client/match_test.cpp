@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/arena/level.h"
 #include "client/cameras/camera_manager.h"
 #include "client/car/car_root.h"
 #include "client/gui/match/gui_view_gameplay.h"
@@ -7,6 +8,7 @@
 #include "client/input/game_input.h"
 #include "client/input/joystick.h"
 #include "client/match/ai_random_settings.h"
+#include "client/match/conversions.h"
 #include "client/match/emotes.h"
 #include "client/match/game_context.h"
 #include "client/match/replay_manager.h"
@@ -15,6 +17,7 @@
 #include "client/views/entity_updater.h"
 #include "client/views/orb.h"
 #include "client/views/rocket.h"
+#include "engine/render/mesh_renderer.h"
 #include "sim/frame/frame.h"
 #include "sim/run/runner.h"
 #include "support/log_capture.h"
@@ -136,6 +139,53 @@ TEST_F(MatchTest, EmotesBannerAndNitroDoNotOutliveTheirMatch) {
     EXPECT_TRUE(screen.IsVisible("emojiDisplayHome_Panel"));
     RunFor(0.3F);
     EXPECT_FALSE(screen.IsVisible("emojiDisplayHome_Panel"));
+}
+
+TEST_F(MatchTest, TheArenaWearsTheMatchsColoursAndIsShownOnlyWhileItRuns) {
+    info.GameConfig.TeamColors.resize(1);
+    KickOff();
+    const SceneObject& arena = game->Object().GetInChildren<Level>()->Object();
+    const auto colorOf = [](const SceneObject& owner, std::string_view part) {
+        return owner.Find(part)->Get<MeshRenderer>()->materials.front().color;
+    };
+    EXPECT_TRUE(arena.IsActive());
+    EXPECT_EQ(colorOf(arena, "ground"), ToColor(Live().Config().GroundColor));
+    EXPECT_EQ(colorOf(*arena.Find("side0"), "goalFrame"), ToColor(Live().Config().TeamColors[0]));
+    EXPECT_EQ(colorOf(*arena.Find("side1"), "goalFrame"), Color::Rgb(0));
+
+    game->StopMatch();
+    EXPECT_FALSE(arena.IsActive());
+}
+
+TEST_F(MatchTest, TheGoalThatConcededBurstsForASecondOrUntilPlayResumes) {
+    KickOff();
+    game->SetEnabled(false);
+    Level& level = *game->Object().GetInChildren<Level>();
+    Events& events = Live().GetEvents();
+    events.ClearCallbacks();
+    level.Register(Live());
+    const auto bursting = [&] {
+        const auto isShown = [&](const char* side) {
+            return level.Object().Find(side)->Find("goalAnimation")->IsActive();
+        };
+        return std::pair(isShown("side0"), isShown("side1"));
+    };
+
+    events.Raise(sim::EventScored{.Team = 101});
+    RunFor(0.9F);
+    EXPECT_EQ(bursting(), std::pair(false, true));
+    RunFor(0.2F);
+    EXPECT_EQ(bursting(), std::pair(false, false));
+
+    events.Raise(sim::EventScored{.Team = 100});
+    EXPECT_EQ(bursting(), std::pair(true, false));
+    events.Raise(sim::EventGameplayResumed{});
+    EXPECT_EQ(bursting(), std::pair(false, false));
+
+    events.Raise(sim::EventScored{.Team = 7});
+    level.Unregister(Live());
+    events.Raise(sim::EventScored{.Team = 100});
+    EXPECT_EQ(bursting(), std::pair(false, false));
 }
 
 }  // namespace

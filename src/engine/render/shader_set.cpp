@@ -105,7 +105,7 @@ void main() {
     vUv = position * 0.5 + 0.5;
 })";
 
-// Finds which way an edge runs from the brightness at the pixel's four corners, and blurs along it.
+// Finds which way an edge runs from the brightness at three points round the pixel, and blurs along it.
 constexpr const char* kEdgeSmoothing = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
@@ -117,9 +117,10 @@ float BrightnessAt(float x, float y) {
 }
 
 void main() {
-    float rising = BrightnessAt(0.5, 0.5) - BrightnessAt(-0.5, -0.5);
-    float falling = BrightnessAt(-0.5, 0.5) - BrightnessAt(0.5, -0.5);
-    vec2 along = vec2(-rising - falling, rising - falling);
+    float left = BrightnessAt(-0.6, -0.35);
+    float right = BrightnessAt(0.6, -0.35);
+    float above = BrightnessAt(0.0, 0.7);
+    vec2 along = vec2(left + right - 2.0 * above, 1.75 * (right - left));
     along *= texel * 0.6 / (max(abs(along.x), abs(along.y)) + 0.03);
     result = (textureLod(picture, vUv + along, 0.0) + textureLod(picture, vUv - along, 0.0)) * 0.5;
 })";
