@@ -1,6 +1,6 @@
 #include "platform/backend/event_backend_client.h"
 
-#include "base/log.h"
+#include "platform/keys/secret_key.h"
 #include "protocol/secrets.h"
 
 namespace korvalen {
@@ -11,21 +11,11 @@ namespace {
 
 constexpr double kRetrySeconds = 1;
 
-protocol::LoginSecret LoadOrCreateSecret(const Path& file) {
-    if (const std::optional<std::string> content = ReadFile(file)) {
-        if (const auto secret = protocol::TryDecode<protocol::LoginSecret>(AsBytes(*content))) return *secret;
-        log::Warning("The device's secret is damaged, and was moved to {}", SetAside(file).string());
-    }
-    const Bytes secret = protocol::SecureRandomBytes(sizeof(protocol::LoginSecret));
-    WriteFileAtomically(file, AsText(secret), FileAccess::OwnerOnly);
-    return protocol::Decode<protocol::LoginSecret>(secret);
-}
-
 }  // namespace
 
 EventBackendClient::EventBackendClient(Network& network, ServerEndpoint server, const Path& secretFile)
     : _server(std::move(server)),
-      _secret(LoadOrCreateSecret(secretFile)),
+      _secret(LoadOrCreateKey(secretFile)),
       _connection(network),
       _reconnect(network.Loop()),
       _resend(network.Loop()) {

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "platform/adverts/ad_mediation.h"
 #include "profile/singleton.h"
 
 namespace korvalen {
 
 // Keeps an interstitial and a rewarded video loaded, shows them and the banner, and grants the videos' rewards. A
-// player who bought the removal of adverts, or is a VIP, sees none and gets no reward.
+// player who bought the removal of adverts, or is a VIP, sees none and gets no reward. It needs the AdMediation service.
 class AdsManager final : public Singleton<AdsManager>, public IManager {
 public:
     static constexpr char kCoinReward[] = "coin";
@@ -32,6 +33,25 @@ public:
     int adFrequency = 0;  // seconds
     bool bannerShown = false;
     std::string rewardType = kNoReward;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnSdkInitializedEvent();
+    void OnInterstitialEvent(AdEvent event);
+    void OnRewardedVideoEvent(AdEvent event);
+    void OnBannerEvent(AdEvent event);
+
+    bool CanOpen() const;
+    void RewardPlayer();
+    AdMediation& Mediation() const;
+
+    AdUnits _units;
+    DateTime _lastAdShowTime;  // on the device's calendar
+    bool _interstitalAdReady = false;
+    bool _bannerAdReady = false;
 };
 
 }  // namespace korvalen

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/scene/scene.h"
 #include "profile/singleton.h"
 
 namespace korvalen {
@@ -15,7 +16,7 @@ public:
     void Init() override;
 
     // Starts the second analytics service, which comes before everything else.
-    void StartGameAnalytics();
+    void StartDesignAnalytics();
 
     // Sets `isRemoteDataReady` in the end, whatever the outcome. What it fetched is applied to MatchDefaults,
     // RuntimeSetup and RunSwitches.
@@ -62,6 +63,25 @@ public:
 
     bool isRemoteDataReady = false;
     bool ready = false;
+
+private:
+    void Awake() override;
+    void SetDefaults() const;
+    void CheckDependencies();
+    void FetchComplete();
+    void ApplyFetchedValues() const;
+    bool IsOn(const char* key) const;
+
+    template <class Service>
+    Service& Use() const {
+        return GetScene().Services().Get<Service>();
+    }
+
+    // The attribution service's tokens for its events.
+    std::string ADJUST_INTER_IMPRESSION;
+    std::string ADJUST_INTER_CLICK;
+    std::string ADJUST_REWARDED_IMPRESSION;
+    std::string ADJUST_INAPP_REVENUE;
 };
 
 }  // namespace korvalen

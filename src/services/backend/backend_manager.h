@@ -11,10 +11,14 @@
 
 namespace korvalen {
 
+namespace protocol {
+struct ServiceMessage;
+}  // namespace protocol
+
 // The game's one door to the live back end: the device's account, its totals, and the player's friends. Nothing here
 // waits; what comes back goes to the profile and to the menus (see services/menus/), and errors go to the log.
 //
-// It needs the BackendClient, KeyStore and RoomNetwork services.
+// It needs the Network, ServerEndpoint, KeyStore and RoomNetwork services.
 class BackendManager final : public Singleton<BackendManager>, public IManager {
 public:
     using ProfileAction = std::function<void(const PlayerSummary& profile)>;
@@ -98,7 +102,12 @@ private:
     struct Parts;
 
     void Awake() override;
-    void OnDestroy() override;
+
+    void serviceMessage(const protocol::ServiceMessage& message);
+    void serviceDisconnect();
+    void OnServiceRoomReady();
+    void UpdateRoomNetworkAuth() const;
+    void LoadPlayerObject();
 
     std::unique_ptr<Parts> _parts;
 };

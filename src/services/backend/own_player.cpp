@@ -1,0 +1,119 @@
+#include "services/backend/own_player.h"
+
+#include "base/log.h"
+#include "profile/data/data_manager.h"
+#include "protocol/backend/player_changes.h"
+#include "services/backend/backend_manager.h"
+#include "services/backend/service_room.h"
+#include "services/menus/tell.h"
+
+namespace korvalen {
+
+using namespace protocol::service;
+using protocol::ServiceMessage;
+using Total = ProfileDisplay::Total;
+
+namespace {
+
+DataManager& Profile() { return *DataManager::Instance(); }
+
+}  // namespace
+
+void OwnPlayer::Adopt(protocol::PlayerObject player) {
+    _player = std::move(player);
+    if (_player->version != 0) CompleteFromProfile();
+
+    _manager.displayName = _player->displayName;
+    log::Debug("----- Point : {}", _player->totalPoint);
+    log::Debug("----- Goal : {}", _player->goal);
+    log::Debug("----- Coin : {}", _manager.GetTotalCoin());
+    log::Debug("----- Gem : {}", _manager.GetTotalGem());
+    log::Debug("DisplayName: {}", _player->displayName);
+    Profile().ChangeTogether([this] { OverwriteProfile(); });
+
+    _manager.UpdateAppVersion(Profile().GetVersion());
+    _manager.UpdateOpenCount(Profile().GetOpenCount());
+
+    // The server forgets the presence of a player who goes offline.
+    if (!_presence.empty()) SetPresence(_presence);
+}
+
+void OwnPlayer::CompleteFromProfile() {
+    const DataManager& profile = Profile();
+    if (!_player->totalCoin) Report(kTotalCoin, profile.GetCoinCount());
+    if (!_player->totalGem) Report(kTotalGem, profile.GetTotalGem());
+    if (!_player->attemptCount) Report(kAttemptCount, profile.GetAttemptCount());
+    if (!_player->winCount) Report(kWinCount, profile.GetWinCount());
+    if (!_player->chestOpenCount) Report(kChestOpenCount, profile.GetTotalChestOpened());
+    if (!_player->chestEarnedCount) Report(kChestEarnedCount, profile.GetTotalChestEarned());
+}
+
+void OwnPlayer::OverwriteProfile() const {
+    TakeTotal(Total::Points, _player->totalPoint);
+    TakeTotal(Total::Goals, _player->goal);
+    TakeDisplayName();
+    TakeTotal(Total::Coins, _manager.GetTotalCoin());
+    TakeTotal(Total::Gems, _manager.GetTotalGem());
+    Profile().SetAttemptCount(_manager.GetAttemptCount());
+    Profile().SetWinCount(_manager.GetWinCount());
+    Profile().SetTotalChestOpened(_manager.GetChestOpenCount());
+    Profile().SetTotalChestEarned(_manager.GetChestEarnedCount());
+}
+
+void OwnPlayer::TakeTotal(Total total, int value) const {
+    switch (total) {
+        case Total::Points: Profile().SetTotalPoint(value); break;
+        case Total::Goals: Profile().SetTotalGoalCount(value); break;
+        case Total::Coins: Profile().SetCoinCount(value); break;
+        case Total::Gems: Profile().SetTotalGem(value); break;
+    }
+    Tell(_manager.GetScene(), &ProfileDisplay::ShowTotal, total, value);
+}
+
+void OwnPlayer::TakeDisplayName() const {
+    Profile().SetDisplayName(_manager.displayName);
+    Tell(_manager.GetScene(), &ProfileDisplay::SetProfile, _manager.displayName);
+}
+
+bool OwnPlayer::Report(const char* change, protocol::ServiceValue value) {
+    const ServiceMessage message{change, {std::move(value)}};
+    if (!_client.SendDurably(message)) {
+        log::Warning("The back end cannot store this value of {}", change);
+        return false;
+    }
+    if (_player) protocol::ApplyChange(*_player, message);
+    return true;
+}
+
+void OwnPlayer::Add(const char* change, int amount) { _client.SendDurably({change, {amount}}); }
+
+void OwnPlayer::SetPresence(const std::string& status) {
+    _presence = status;
+    if (_player) _player->inGameStatus = status;
+    serviceSend(_client, {kInGameStatus, {status}});
+}
+
+bool OwnPlayer::HandleAnswer(const ServiceMessage& message) {
+    const auto take = [&](const char* label, Total total, auto protocol::PlayerObject::* field) {
+        const int value = message.GetInt(0);
+        log::Debug("{} changed: {}", label, value);
+        if (_player) (*_player).*field = value;
+        TakeTotal(total, value);
+        return true;
+    };
+    using protocol::PlayerObject;
+    if (message.type == kTotalPointChanged) return take("Total Point", Total::Points, &PlayerObject::totalPoint);
+    if (message.type == kTotalGoalChanged) return take("Goal", Total::Goals, &PlayerObject::goal);
+    if (message.type == kTotalCoinChanged) return take("Total Coin", Total::Coins, &PlayerObject::totalCoin);
+    if (message.type == kTotalGemChanged) return take("Total Gem", Total::Gems, &PlayerObject::totalGem);
+    if (message.type != kDisplayNameChanged) return false;
+
+    // The change may be an earlier run's, answered before this run has loaded any name.
+    _manager.displayName = message.GetString(0);
+    log::Debug("Display Name changed: {}", _manager.displayName);
+    if (_player) _player->displayName = _manager.displayName;
+    TakeDisplayName();
+    return true;
+}
+
+}  // namespace korvalen
