@@ -15,7 +15,9 @@ namespace korvalen {
 
 namespace {
 
-void LogNotification(const std::string& title, const std::string& message) { log::Info("{}: {}", title, message); }
+void LogNotification(const std::string& title, const std::string& message) {
+    log::Info("{}: {}", title, message);
+}
 
 }  // namespace
 

@@ -6,11 +6,13 @@
 #include "base/asset_store.h"
 #include "client/cameras/camera_manager.h"
 #include "client/gui/framework/gui_manager.h"
+#include "client/gui/kit/containers.h"
 #include "client/input/game_input.h"
 #include "client/shell/game.h"
 #include "engine/host/application.h"
 #include "profile/data/data_manager.h"
 #include "profile/setup/runtime_setup.h"
+#include "services/backend/backend_manager.h"
 #include "sim/settings/load_assets.h"
 
 namespace korvalen {
@@ -23,7 +25,8 @@ OnlineGame::OnlineGame(Application& application, const GameOptions& options, Pat
       _matchmakingSettings(
           application.GetScene().Assets().ReadData("setup/matchmaking.json").As<MatchmakingSettings>()),
       _switches{.development = options.isDeveloper},
-      _serverLink(application, options, _dataFolder) {
+      _serverLink(application, options, _dataFolder),
+      _localProviders(application, options, _dataFolder, kit::kLandscape) {
     Scene& scene = application.GetScene();
     ProvideServices(scene);
     scene.BuildThenWake([&] { BuildScene(scene.Root()); });
@@ -42,6 +45,8 @@ void OnlineGame::BuildScene(SceneObject& root) {
     auto& profile = root.AddChild("DataManager").Add<DataManager>(_dataFolder);
     root.AddChild("ProfileNotices").Add<ProfileNotices>(profile);
     root.AddChild("RuntimeSetup").Add<RuntimeSetup>();
+    root.AddChild("BackendManager").Add<BackendManager>(_dataFolder);
+    LocalProviders::AddManagers(root);
     root.AddChild("Cameras").Add<CameraManager>();
     auto& input = root.AddChild("Input").Add<GameInput>();
     AddScreens(root.AddChild("GUI").Add<GUIManager>(), input);

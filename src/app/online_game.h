@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/game_options.h"
+#include "app/local_providers.h"
 #include "app/server_link.h"
 #include "base/files.h"
 #include "client/match/ai_random_settings.h"
@@ -31,6 +32,7 @@ private:
     MatchmakingSettings _matchmakingSettings;
     RunSwitches _switches;
     ServerLink _serverLink;
+    LocalProviders _localProviders;
 };
 
 }  // namespace korvalen

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/host/application.h"
+#include "platform/remote_config/remote_config.h"
 #include "platform/rooms/room_client.h"
 #include "server/server.h"
 
@@ -23,10 +24,12 @@ ServerLink::ServerLink(Application& application, const GameOptions& options, con
     _device = {.applicationVersion = KORVALEN_VERSION,
                .isNetworkReachable = [this] { return HasNetworkFor(_endpoint.address.host); }};
     _rooms = std::make_unique<RoomClient>(_network, _endpoint, scene.GetClock());
+    _remoteConfig = std::make_unique<RemoteConfig>(_network, _endpoint);
 
     scene.Services().Provide<Network>(_network);
     scene.Services().Provide<ServerEndpoint>(_endpoint);
     scene.Services().Provide<RoomNetwork>(*_rooms);
+    scene.Services().Provide<RemoteConfig>(*_remoteConfig);
     scene.Services().Provide<Device>(_device);
     application.onFrame.Subscribe(*this, [this] {
         _network.Poll();

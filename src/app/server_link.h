@@ -15,10 +15,11 @@ class Server;
 }  // namespace server
 
 class Application;
+class RemoteConfig;
 class RoomNetwork;
 
 // The game's way to its server: the one named in the options, or else one of its own on loopback. It provides the
-// Network, ServerEndpoint, RoomNetwork and Device services, and polls the network in every frame.
+// Network, ServerEndpoint, RoomNetwork, RemoteConfig and Device services, and polls the network in every frame.
 class ServerLink : private Lifetime {
 public:
     ServerLink(Application& application, const GameOptions& options, const Path& dataFolder);
@@ -30,6 +31,7 @@ private:
     Device _device;
     Network _network;
     std::unique_ptr<RoomNetwork> _rooms;
+    std::unique_ptr<RemoteConfig> _remoteConfig;
 };
 
 }  // namespace korvalen

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "base/data_node.h"
-#include "engine/math/read.h"
 
 namespace korvalen {
 

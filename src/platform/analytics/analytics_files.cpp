@@ -50,9 +50,13 @@ void AnalyticsFiles::LogEvent(const std::string& name, const Parameters& paramet
     _events.Append(std::move(record));
 }
 
-void AnalyticsFiles::Initialize() { _design.Append({{"kind", "session"}}); }
+void AnalyticsFiles::Initialize() {
+    _design.Append({{"kind", "session"}});
+}
 
-void AnalyticsFiles::LogDesign(const std::string& path) { _design.Append({{"kind", "design"}, {"path", path}}); }
+void AnalyticsFiles::LogDesign(const std::string& path) {
+    _design.Append({{"kind", "design"}, {"path", path}});
+}
 
 void AnalyticsFiles::LogCompletion(const std::vector<std::string>& levels) {
     _design.Append({{"kind", "progression"}, {"status", "complete"}, {"levels", levels}});

@@ -1,11 +1,11 @@
 #include "platform/notifications/desktop_notification.h"
 
+#include <cstring>
+#include <thread>
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <thread>
 
 #include "base/log.h"
 

@@ -9,6 +9,8 @@ void LocalSocialNetwork::Initialize(std::function<void()> onComplete, std::funct
     onComplete();
 }
 
-void LocalSocialNetwork::ActivateApp() { _activations.Append({{"event", "activate_app"}}); }
+void LocalSocialNetwork::ActivateApp() {
+    _activations.Append({{"event", "activate_app"}});
+}
 
 }  // namespace korvalen

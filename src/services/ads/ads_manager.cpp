@@ -54,7 +54,9 @@ void AdsManager::OnDisable() {
     Mediation().happened.Unsubscribe(*this);
 }
 
-AdMediation& AdsManager::Mediation() const { return GetScene().Services().Get<AdMediation>(); }
+AdMediation& AdsManager::Mediation() const {
+    return GetScene().Services().Get<AdMediation>();
+}
 
 void AdsManager::Init() {
     _lastAdShowTime = GetScene().GetClock().Now();
@@ -100,7 +102,9 @@ void AdsManager::OnInterstitialEvent(AdEvent event) {
 
 // Rewarded videos
 
-bool AdsManager::IsRewardedReady() const { return !IsFreeOfAds() && Mediation().IsLoaded(AdFormat::Rewarded); }
+bool AdsManager::IsRewardedReady() const {
+    return !IsFreeOfAds() && Mediation().IsLoaded(AdFormat::Rewarded);
+}
 
 void AdsManager::ShowRewarded(const std::string& type) {
     log::Debug("<color=yellow>[Ads]</color> requesting reward type : {}", type);
@@ -155,7 +159,9 @@ void AdsManager::ShowBanner() {
     Mediation().Show(AdFormat::Banner);
 }
 
-void AdsManager::HideBanner() { Mediation().DestroyBanner(); }
+void AdsManager::HideBanner() {
+    Mediation().DestroyBanner();
+}
 
 void AdsManager::OnBannerEvent(AdEvent event) {
     if (event == AdEvent::Loaded) _bannerAdReady = true;

@@ -9,7 +9,8 @@
 namespace korvalen {
 
 // Keeps an interstitial and a rewarded video loaded, shows them and the banner, and grants the videos' rewards. A
-// player who bought the removal of adverts, or is a VIP, sees none and gets no reward. It needs the AdMediation service.
+// player who bought the removal of adverts, or is a VIP, sees none and gets no reward. It needs the AdMediation
+// service.
 class AdsManager final : public Singleton<AdsManager>, public IManager {
 public:
     static constexpr char kCoinReward[] = "coin";

@@ -8,9 +8,13 @@ namespace korvalen {
 
 namespace {
 
-void Log(const std::string& message) { log::Debug("<color=yellow>[Analytics]</color> {}", message); }
+void Log(const std::string& message) {
+    log::Debug("<color=yellow>[Analytics]</color> {}", message);
+}
 
-std::string TeamSizeText(int playerCount) { return fmt::format("{0}v{0}", playerCount); }
+std::string TeamSizeText(int playerCount) {
+    return fmt::format("{0}v{0}", playerCount);
+}
 
 }  // namespace
 

@@ -42,7 +42,9 @@ void AnalyticManager::Init() {
     ready = true;
 }
 
-void AnalyticManager::StartDesignAnalytics() { Use<DesignAnalytics>().Initialize(); }
+void AnalyticManager::StartDesignAnalytics() {
+    Use<DesignAnalytics>().Initialize();
+}
 
 void AnalyticManager::CheckDependencies() {
     auto& analytics = Use<EventAnalytics>();
@@ -102,16 +104,28 @@ bool AnalyticManager::IsOn(const char* key) const {
     return static_cast<int32_t>(Use<RemoteConfig>().GetInt64(key)) != 0;
 }
 
-bool AnalyticManager::GetRemoteDash() const { return IsOn(kDash); }
+bool AnalyticManager::GetRemoteDash() const {
+    return IsOn(kDash);
+}
 
-bool AnalyticManager::GetRemoteNitro() const { return IsOn(kNitro); }
+bool AnalyticManager::GetRemoteNitro() const {
+    return IsOn(kNitro);
+}
 
-bool AnalyticManager::GetRemoteAcceleration() const { return IsOn(kAcceleration); }
+bool AnalyticManager::GetRemoteAcceleration() const {
+    return IsOn(kAcceleration);
+}
 
-bool AnalyticManager::GetRemoteConfigRevertButton() const { return IsOn(kRevertButtons); }
+bool AnalyticManager::GetRemoteConfigRevertButton() const {
+    return IsOn(kRevertButtons);
+}
 
-std::string AnalyticManager::GetRemoteConfigVersion() const { return Use<RemoteConfig>().GetText(kVersion); }
+std::string AnalyticManager::GetRemoteConfigVersion() const {
+    return Use<RemoteConfig>().GetText(kVersion);
+}
 
-std::string AnalyticManager::GetGamePadConfig() const { return Use<RemoteConfig>().GetText(kGamePad); }
+std::string AnalyticManager::GetGamePadConfig() const {
+    return Use<RemoteConfig>().GetText(kGamePad);
+}
 
 }  // namespace korvalen

@@ -28,7 +28,9 @@ constexpr float kLoadRetrySeconds = 1;
 constexpr int kDefaultCoins = 100;
 constexpr int kDefaultGems = 50;
 
-DataManager& Profile() { return *DataManager::Instance(); }
+DataManager& Profile() {
+    return *DataManager::Instance();
+}
 
 protocol::JoinData FriendlyMatchSeat(const std::string& roomID, int slot) {
     return {{"roomid", roomID}, {"slot", std::to_string(slot)}};
@@ -72,9 +74,13 @@ void BackendManager::Awake() {
     _parts->client.disconnected.Subscribe(*this, [this] { serviceDisconnect(); });
 }
 
-void BackendManager::Init() { _parts->login.Start(); }
+void BackendManager::Init() {
+    _parts->login.Start();
+}
 
-void BackendManager::SocialSync(const std::string& accessToken) { _parts->login.SocialSync(accessToken); }
+void BackendManager::SocialSync(const std::string& accessToken) {
+    _parts->login.SocialSync(accessToken);
+}
 
 // The service room
 
@@ -137,25 +143,41 @@ void BackendManager::UpdateChestEarnedCount(int chestEarned) {
     if (_parts->own.Report(kChestEarnedCount, chestEarned)) Profile().SetTotalChestEarned(chestEarned);
 }
 
-void BackendManager::UpdateOpenCount(int open) { _parts->own.Report(kOpenCount, open); }
+void BackendManager::UpdateOpenCount(int open) {
+    _parts->own.Report(kOpenCount, open);
+}
 
-void BackendManager::UpdateAppVersion(const std::string& version) { _parts->own.Report(kAppVersion, version); }
+void BackendManager::UpdateAppVersion(const std::string& version) {
+    _parts->own.Report(kAppVersion, version);
+}
 
-void BackendManager::UpdateTotalCoin(int coin) { _parts->own.Report(kTotalCoin, coin); }
+void BackendManager::UpdateTotalCoin(int coin) {
+    _parts->own.Report(kTotalCoin, coin);
+}
 
-void BackendManager::UpdateTotalGem(int gem) { _parts->own.Report(kTotalGem, gem); }
+void BackendManager::UpdateTotalGem(int gem) {
+    _parts->own.Report(kTotalGem, gem);
+}
 
-void BackendManager::UpdateGoals(int goalCount) { _parts->own.Add(kGoal, goalCount); }
+void BackendManager::UpdateGoals(int goalCount) {
+    _parts->own.Add(kGoal, goalCount);
+}
 
-void BackendManager::AddPoint(int point) { _parts->own.Add(kTotalPoint, point); }
+void BackendManager::AddPoint(int point) {
+    _parts->own.Add(kTotalPoint, point);
+}
 
 int BackendManager::GetAttemptCount() const {
     return _parts->Total(&PlayerObject::attemptCount, Profile().GetAttemptCount());
 }
 
-int BackendManager::GetWinCount() const { return _parts->Total(&PlayerObject::winCount, Profile().GetWinCount()); }
+int BackendManager::GetWinCount() const {
+    return _parts->Total(&PlayerObject::winCount, Profile().GetWinCount());
+}
 
-int BackendManager::GetOpenCount() const { return _parts->Total(&PlayerObject::openCount, Profile().GetOpenCount()); }
+int BackendManager::GetOpenCount() const {
+    return _parts->Total(&PlayerObject::openCount, Profile().GetOpenCount());
+}
 
 int BackendManager::GetChestOpenCount() const {
     return _parts->Total(&PlayerObject::chestOpenCount, Profile().GetTotalChestOpened());
@@ -184,25 +206,35 @@ void BackendManager::ChangeDisplayName() {
 
 // Friends
 
-void BackendManager::UpdateInGameStatus(const std::string& status) { _parts->own.SetPresence(status); }
+void BackendManager::UpdateInGameStatus(const std::string& status) {
+    _parts->own.SetPresence(status);
+}
 
 std::string BackendManager::GetInGameStatus() const {
     const PlayerObject* player = _parts->own.Loaded();
     return player ? player->inGameStatus : "";
 }
 
-void BackendManager::RefreshAllFriendPanel() { _parts->friends.RefreshAllFriendPanel(); }
+void BackendManager::RefreshAllFriendPanel() {
+    _parts->friends.RefreshAllFriendPanel();
+}
 
 void BackendManager::AddToPlayerFriendsListDocument(const std::string& friendID) {
     _parts->friends.Ask(friendID);
     friendToInviteID.clear();
 }
 
-void BackendManager::AcceptFriendRequest(const std::string& friendID) { _parts->friends.Accept(friendID); }
+void BackendManager::AcceptFriendRequest(const std::string& friendID) {
+    _parts->friends.Accept(friendID);
+}
 
-void BackendManager::DeclineFriendRequest(const std::string& friendID) { _parts->friends.Decline(friendID); }
+void BackendManager::DeclineFriendRequest(const std::string& friendID) {
+    _parts->friends.Decline(friendID);
+}
 
-void BackendManager::CheckOnlineFriendsForPopup() { _parts->friends.CheckOnlineFriendsForPopup(); }
+void BackendManager::CheckOnlineFriendsForPopup() {
+    _parts->friends.CheckOnlineFriendsForPopup();
+}
 
 void BackendManager::GetOnlineFriendsForFriendlyMatch(int slot) {
     _parts->friends.GetOnlineFriendsForFriendlyMatch(slot);
@@ -233,19 +265,25 @@ void BackendManager::InviteFriendToRoom(const std::string& friendID, const std::
     friendToInviteID.clear();
 }
 
-void BackendManager::AcceptRoomInvitation(const std::string& friendID) { _parts->Notify(friendID, kAcceptRoomInvite); }
+void BackendManager::AcceptRoomInvitation(const std::string& friendID) {
+    _parts->Notify(friendID, kAcceptRoomInvite);
+}
 
 void BackendManager::DeclineRoomInvitation(const std::string& friendID) {
     _parts->Notify(friendID, kDeclineRoomInvite);
 }
 
-void BackendManager::AskToJoinTeam(const std::string& friendID) { _parts->Notify(friendID, kRequestJoinTeam); }
+void BackendManager::AskToJoinTeam(const std::string& friendID) {
+    _parts->Notify(friendID, kRequestJoinTeam);
+}
 
 void BackendManager::AcceptJoinTeamRequest(const std::string& friendID, const std::string& roomID) {
     _parts->Notify(friendID, kAcceptJoinTeam, {{"roomid", roomID}});
 }
 
-void BackendManager::DeclineJoinTeamRequest(const std::string& friendID) { _parts->Notify(friendID, kDeclineJoinTeam); }
+void BackendManager::DeclineJoinTeamRequest(const std::string& friendID) {
+    _parts->Notify(friendID, kDeclineJoinTeam);
+}
 
 void BackendManager::InviteFriendlyMatch(const std::string& friendID, const std::string& roomID, int slot) {
     log::Debug("FriendlyMatch Invite sending..");

@@ -15,7 +15,9 @@ using Total = ProfileDisplay::Total;
 
 namespace {
 
-DataManager& Profile() { return *DataManager::Instance(); }
+DataManager& Profile() {
+    return *DataManager::Instance();
+}
 
 }  // namespace
 
@@ -85,7 +87,9 @@ bool OwnPlayer::Report(const char* change, protocol::ServiceValue value) {
     return true;
 }
 
-void OwnPlayer::Add(const char* change, int amount) { _client.SendDurably({change, {amount}}); }
+void OwnPlayer::Add(const char* change, int amount) {
+    _client.SendDurably({change, {amount}});
+}
 
 void OwnPlayer::SetPresence(const std::string& status) {
     _presence = status;

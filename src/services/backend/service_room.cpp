@@ -6,7 +6,8 @@
 namespace korvalen {
 
 void serviceSend(BackendClient& client, protocol::ServiceMessage message, BackendClient::DoneHandler onStored) {
-    if (!client.IsInServiceRoom()) return log::Debug("Backend conn null when sending message of type: {}", message.type);
+    if (!client.IsInServiceRoom())
+        return log::Debug("Backend conn null when sending message of type: {}", message.type);
     FailureHandler onFailure = LoggingFailure("Error sending " + message.type + ": ");
     client.Send(std::move(message), std::move(onStored), std::move(onFailure));
 }

@@ -4,7 +4,9 @@
 
 namespace korvalen {
 
-std::string NotFoundText(const std::string& searchText) { return "'" + searchText + "'  not found!"; }
+std::string NotFoundText(const std::string& searchText) {
+    return "'" + searchText + "'  not found!";
+}
 
 std::string getTimeAgo(DateTime date, DateTime now) {
     const auto minutes = static_cast<int64_t>(now.SecondsSince(date) / 60);

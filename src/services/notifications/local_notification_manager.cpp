@@ -28,7 +28,9 @@ void Schedule(Scene& scene, const std::string& message, double delaySeconds, Not
 
 }  // namespace
 
-void LocalNotificationManager::Init() { GetScene().Services().Get<LocalNotifications>().CancelAll(); }
+void LocalNotificationManager::Init() {
+    GetScene().Services().Get<LocalNotifications>().CancelAll();
+}
 
 void LocalNotificationManager::ScheduleCustom(const std::string& message, DateTime date) {
     const double delaySeconds = date.SecondsSince(GetScene().GetClock().Now());
@@ -48,6 +50,8 @@ void LocalNotificationManager::OnApplicationPause(bool isPaused) {
     Init();
 }
 
-void LocalNotificationManager::OnApplicationFocus(bool /*hasFocus*/) { Init(); }
+void LocalNotificationManager::OnApplicationFocus(bool /*hasFocus*/) {
+    Init();
+}
 
 }  // namespace korvalen

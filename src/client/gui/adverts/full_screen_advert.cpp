@@ -18,7 +18,7 @@ void FullScreenAdvert::Update() {
 
 void FullScreenAdvert::ShowCountdown() {
     _countdownText->SetText(std::to_string(static_cast<int>(std::ceil(_secondsLeft))));
-    _countdownRing->fillAmount = _secondsLeft > 0 ? _secondsLeft / _showing.seconds : 0;
+    _countdownRing->SetFillAmount(_secondsLeft / _showing.seconds);
 }
 
 void FullScreenAdvert::Finish() {

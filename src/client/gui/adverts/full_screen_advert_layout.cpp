@@ -14,9 +14,12 @@ constexpr float kFooterHeight = 190;
 void Showpiece(SceneObject& parent, const HouseAdvert& advert, float size) {
     constexpr int kStars = 8;
     const Widget stage = Group(parent).Size(size);
-    Glow(stage, advert.color, size * 1.5F);
-    Patch(stage, "", advert.color, {.radius = size}).At(kCenter).Size(size * 0.78F);
-    Glow(stage, kWhite.WithAlpha(0.55F), size * 0.7F);
+    Glow(stage, advert.color, size * 1.5F).At(kCenter);
+    Patch(stage, "", advert.color,
+          {.radius = ui::kFullyRound, .gradient = 0.3F, .outline = 12, .outlineColor = theme::kInk})
+        .At(kCenter)
+        .Size(size * 0.78F);
+    Glow(stage, kWhite.WithAlpha(0.55F), size * 0.7F).At(kCenter);
 
     const Widget stars = Group(stage).With<Spin>(-9.0F);
     for (int star = 0; star < kStars; ++star) {
@@ -29,8 +32,7 @@ void Showpiece(SceneObject& parent, const HouseAdvert& advert, float size) {
     if (advert.model.empty()) {
         Icon(piece, advert.icon).At(kCenter).Size(size * 0.55F).With<Pulse>();
     } else {
-        ShowModelPortrait(*Picture(piece, "", "").At(kCenter).Size(size * 0.9F).With<Pulse>().Object().Get<ui::Image>(),
-                          advert.model);
+        ShowModelPortrait(*Group(Group(piece).With<Pulse>()).With<ui::Image>(), advert.model, 2);
     }
 }
 
@@ -45,9 +47,10 @@ void FullScreenAdvert::BuildLayout(bool isPortrait) {
     Label(tag, "", "Advertisement", {theme::kSmallText, Align::Center, theme::kMutedText});
 
     const auto close = [this] { Close(); };
-    _closeButton = Button(backdrop, "advertCloseButton", {.icon = "close", .color = theme::kCancel, .isRound = true}, close)
-                       .At(kTopRight, Vec2(-theme::kMargin))
-                       .Size(140);
+    _closeButton =
+        Button(backdrop, "advertCloseButton", {.icon = "close", .color = theme::kCancel, .isRound = true}, close)
+            .At(kTopRight, Vec2(-theme::kMargin))
+            .Size(140);
     _closeButton->SetActive(_showing.isRewarded);
 
     const ButtonLook look{.caption = _showing.isRewarded ? "Collect" : "Continue",

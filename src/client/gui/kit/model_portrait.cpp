@@ -14,7 +14,7 @@ namespace {
 constexpr PixelSize kPortraitSize{512, 400};
 
 struct Album final : Component {
-    std::map<std::string, std::shared_ptr<const Texture>> portraits;
+    std::map<std::pair<std::string, int>, std::shared_ptr<const Texture>> portraits;
 };
 
 Album& AlbumOf(Scene& scene) {
@@ -27,13 +27,14 @@ Album& AlbumOf(Scene& scene) {
 
 }  // namespace
 
-void ShowModelPortrait(ui::Image& image, const std::string& modelAsset) {
+void ShowModelPortrait(ui::Image& image, const std::string& modelAsset, int enlargement) {
     Renderer* renderer = image.GetScene().Services().Find<Renderer>();
     Album& album = AlbumOf(image.GetScene());
-    std::shared_ptr<const Texture>& portrait = album.portraits[modelAsset];
+    std::shared_ptr<const Texture>& portrait = album.portraits[{modelAsset, enlargement}];
     if (!portrait && renderer) {
         SceneObject& model = SpawnModel(modelAsset, album.Object());
-        portrait = std::make_shared<Texture>(renderer->Photograph(model, kPortraitSize));
+        const PixelSize size{kPortraitSize.width * enlargement, kPortraitSize.height * enlargement};
+        portrait = std::make_shared<Texture>(renderer->Photograph(model, size));
         model.Destroy();
     }
     image.SetTexture(portrait);
