@@ -33,7 +33,7 @@ public:
     static void SetCameraDefaults(VirtualCamera& camera, float distance, const Vec3& angle);
     static void SetCameraLookAt(VirtualCamera& camera, SceneObject& target);
 
-    Camera& MainCamera() const { return *_camera; }
+    VirtualCamera& MenuCamera() const { return *_menuCamera; }
 
 private:
     void FollowLiveMatch();

@@ -12,6 +12,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+#include "services/analytics/analytic_manager.h"
 #include "sim/frame/frame.h"
 #include "sim/settings/gameplay_settings.h"
 
@@ -143,6 +144,7 @@ Routine GUIViewGameplay::ShowGoalBanner(sim::PlayerRef scorer, int32_t conceding
 }
 
 void GUIViewGameplay::OnEmojiButtonPressed(int emoteNumber) {
+    if (const auto& analytics = AnalyticManager::Instance()) analytics->LogEmoteSend(emoteNumber);
     Context()->GetEmotes()->SendEmote(emoteNumber);
 }
 

@@ -5,6 +5,8 @@
 #include "base/log.h"
 #include "client/gui/kit/theme.h"
 #include "client/gui/results/goaler_player.h"
+#include "client/gui/results/match_settlement.h"
+#include "client/gui/results/reward_display.h"
 #include "client/input/game_input.h"
 #include "client/match/game_context.h"
 #include "client/match/rematch_flag.h"
@@ -48,6 +50,7 @@ void GUIViewGameOver::OnGameplayStarted() {
         _playerCount = network->CurrentRoom()->PlayerCount();
         ClearRematch(*network);
     }
+    GetScene().Services().Get<MatchSettlement>().OnPlayBegan();
     Close();
 }
 
@@ -58,6 +61,22 @@ void GUIViewGameOver::OnOpen() {
     const MatchResult result = MatchResult::Of(*Context());
     ShowTitle(result.LocalOutcome());
     for (size_t index = 0; index < _sides.size(); ++index) ShowTeam(_sides[index], result.teams[index]);
+    ShowRewards(GetScene().Services().Get<MatchSettlement>().Settle(result));
+}
+
+void GUIViewGameOver::ShowRewards(const MatchRewards& rewards) {
+    const auto show = [](RewardDisplay& display, const std::optional<MatchRewards::Line>& line) {
+        display.Object().SetActive(line.has_value());
+        if (line) display.Set(line->icon, line->description, line->isGranted);
+    };
+    show(*_coinDisplay, rewards.coins);
+    show(*_chestDisplay, rewards.chest);
+    _rateUsPanel->SetActive(rewards.asksForRating);
+}
+
+void GUIViewGameOver::AnswerRateUs(bool wantsToRate) {
+    GetScene().Services().Get<MatchSettlement>().OnRatingAnswered(wantsToRate);
+    _rateUsPanel->SetActive(false);
 }
 
 void GUIViewGameOver::ShowTitle(MatchResult::Outcome outcome) {

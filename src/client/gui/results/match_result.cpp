@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "client/match/conversions.h"
 #include "client/match/game_context.h"
 #include "sim/frame/frame.h"
@@ -14,6 +16,9 @@ MatchResult MatchResult::Of(const GameContext& context) {
     const sim::Gameplay* gameplay = frame.GetGameplay();
     MatchResult result;
     if (!gameplay) return result;
+    result.isOnline = context.Info().GameMode == lockstep::GameMode::Multiplayer;
+    result.id = fmt::format("{}/{}/{}", context.Info().GameID, context.Config().Seed, gameplay->Ref.Version);
+    for (const sim::Ghost& seat : frame.GetAllGhosts()) result.botCount += seat.Fields.IsAI;
 
     for (int index = 0; index < std::ssize(result.teams); ++index) {
         // A team's counter holds the goals it conceded, so its score is the other team's counter.

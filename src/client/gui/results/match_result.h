@@ -29,6 +29,12 @@ struct MatchResult {
 
     std::array<Team, 2> teams;  // in the level's order; the second is empty in the free mode
 
+    int botCount = 0;
+    bool isOnline = false;
+
+    // The same on every device and after a rejoin, and different for each rematch.
+    std::string id;
+
     // From the confirmed frame, so that every player gets the same result.
     static MatchResult Of(const GameContext& context);
 

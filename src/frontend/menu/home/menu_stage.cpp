@@ -1,0 +1,60 @@
+#include "frontend/menu/home/menu_stage.h"
+
+#include "base/asset_store.h"
+#include "client/cameras/camera_manager.h"
+#include "client/gui/kit/containers.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/math/rotation.h"
+#include "engine/model/model.h"
+#include "engine/render/environment.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
+
+namespace korvalen {
+namespace {
+
+constexpr float kDegreesPerSecond = 18;
+
+SceneObject& BuildStand(SceneObject& holder, const DataNode& place, std::string name) {
+    SceneObject& stand = SpawnModel("models/menu/turntable.json", holder);
+    stand.SetLocalPosition(place["position"].As<Vec3>());
+    stand.SetLocalScale(place["scale"].AsFloat());
+    SceneObject& turntable = *stand.Find("plate");
+    turntable.SetName(std::move(name));
+    turntable.SetLocalRotation(AngleAxis(place["heading"].AsFloat(), kUp));
+    return turntable;
+}
+
+}  // namespace
+
+MenuStage& MenuStage::Build(SceneObject& parent) {
+    const DataNode look = parent.GetScene().Assets().ReadData("setup/menu_stage.json");
+    SceneObject& root = parent.AddChild("mainMenuStage");
+    root.Add<Environment>(look["lighting"].As<Lighting>());
+    root.Add<IPhoneXScaler>();
+
+    auto& stage = root.Add<MenuStage>();
+    SceneObject& holder = root.AddChild("mainMenuCar_Holder");
+    const std::vector<DataNode> stands = look["stands"].Elements(3);
+    stage.mainMenuCar_Holder = holder;
+    stage.player_1_turntable = BuildStand(holder, stands[0], "player_1_turntable");
+    stage.partyTurntables = {BuildStand(holder, stands[1], "player_2_turntable"), BuildStand(holder, stands[2], "player_3_turntable")};
+    return stage;
+}
+
+void MenuStage::Update() {
+    if (!mainMenuCar_Holder->IsActive()) return;
+    player_1_turntable->SetLocalRotation(glm::normalize(AngleAxis(kDegreesPerSecond * Time().deltaTime, kUp) * player_1_turntable->LocalRotation()));
+}
+
+void IPhoneXScaler::Update() {
+    Lens& lens = GetScene().Services().Get<CameraManager>().MenuCamera().lens;
+    if (_authoredFieldOfView == 0) _authoredFieldOfView = lens.fieldOfView;
+
+    const Vec2 screen = GetScene().Services().Get<ui::UiSystem>().ScreenSize();
+    const Vec2 reference = kit::kLandscape.referenceSize;
+    const float widening = std::max(1.0F, reference.x / reference.y * screen.y / screen.x);
+    lens.fieldOfView = 2 * glm::degrees(std::atan(widening * std::tan(glm::radians(_authoredFieldOfView) / 2)));
+}
+
+}  // namespace korvalen

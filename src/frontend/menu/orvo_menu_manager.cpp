@@ -1,0 +1,182 @@
+#include "frontend/menu/orvo_menu_manager.h"
+
+#include "client/cameras/camera_manager.h"
+#include "client/gui/developer/gui_view_menu.h"
+#include "client/gui/general/gui_view_loading.h"
+#include "client/gui/general/gui_view_message.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/widgets/text.h"
+#include "frontend/hub/orvo_settings_manager.h"
+#include "frontend/matchmaking/lobby/match_rejoiner.h"
+#include "frontend/matchmaking/screens/gui_view_friendly_match.h"
+#include "frontend/matchmaking/screens/gui_view_matchmaking.h"
+#include "frontend/menu/home/menu_stage.h"
+#include "frontend/menu/panels/settings_panel.h"
+#include "frontend/menu/widgets/gift_button.h"
+#include "frontend/menu/widgets/menu_notification_message.h"
+#include "platform/rooms/room_network.h"
+#include "profile/data/data_manager.h"
+#include "services/ads/ads_manager.h"
+#include "services/backend/backend_manager.h"
+
+namespace korvalen {
+
+void OrvoMenuManager::InitializeInternal() {
+    _instance = this;
+    ServiceRegistry& services = GetScene().Services();
+    services.Provide<HomeScreen>(*this);
+    services.Provide<MenuToasts>(*this);
+    services.Provide<ProfileDisplay>(_texts);
+}
+
+void OrvoMenuManager::SetMainMenuPanelsOnStart() {
+    _settings_Panel->SetVibrateButton(DataManager::Instance()->GetVibrateOn());
+    OrvoSettingsManager::Instance()->onPlayerConfigChanged.Subscribe(*this, [this] { _lobby->PlayerConfigChanged(); });
+    OneHomeButtonPressed();
+}
+
+void OrvoMenuManager::Init() {
+    ready = false;
+    _texts.ShowProfile();
+    SetModesButtonText();
+    ready = true;
+}
+
+void OrvoMenuManager::OnOpen() {
+    _stage->Object().SetActive(true);
+    GetScene().Services().Get<CameraManager>().EnableMenuCamera();
+    if (AdsManager::Instance()->IsRewardedReady()) _giftButton->ShowGiftButton();
+}
+
+void OrvoMenuManager::OnClose() {
+    _stage->Object().SetActive(false);
+}
+
+void OrvoMenuManager::OnTick() {
+    _lobby->UpdatePremade();
+}
+
+void OrvoMenuManager::ReturnFromMatch() {
+    CloseChestOpenningPanel();
+    Open();
+    _lobby->TryToConnectToPreviousPremadeTeam();
+    BackendManager::Instance()->UpdateInGameStatus(presence::kMenu);
+}
+
+void OrvoMenuManager::RejoinRunningMatch() {
+    _rejoiner->TryToConnectToRunningGame();
+}
+
+void OrvoMenuManager::OpenDeveloperLobby() {
+    Switch<GUIViewMatchmaking>();
+}
+
+void OrvoMenuManager::Close_AllMenuPanels() {
+    onPanelsClosing.Raise();
+    for (const Handle<SceneObject>& panel : _panels) panel->SetActive(false);
+    for (const Handle<SceneObject>& overlay : {_profile_Panel, _gameModes_Panel, chestOpenning_Panel, _stage->mainMenuCar_Holder}) {
+        overlay->SetActive(false);
+    }
+    _settings_Panel->Object().SetActive(false);
+}
+
+void OrvoMenuManager::OpenPanel(MenuTab tab) {
+    Close_AllMenuPanels();
+    PanelOf(tab).SetActive(true);
+    _stage->mainMenuCar_Holder->SetActive(tab == MenuTab::Home);
+    onPanelOpened.Raise(tab);
+}
+
+void OrvoMenuManager::ChooseTab(MenuTab tab) {
+    _bottom_Panel->Highlight(tab);
+    OpenPanel(tab);
+
+    BackendManager& backend = *BackendManager::Instance();
+    if (tab == MenuTab::Home) backend.CheckOnlineFriendsForPopup();
+    if (tab == MenuTab::League) backend.GetGlobalLeaderboard();
+    if (tab == MenuTab::Friends) {
+        friendButtonNotification->SetActive(false);
+        backend.RefreshAllFriendPanel();
+    }
+}
+
+void OrvoMenuManager::OnCoinPlusButtonPressed() {
+    ChooseTab(MenuTab::Store);
+    onCoinOffersWanted.Raise();
+}
+
+void OrvoMenuManager::OnDiamondPlusButtonPressed() {
+    ChooseTab(MenuTab::Store);
+    onGemOffersWanted.Raise();
+}
+
+void OrvoMenuManager::OpenPremadePanel() {
+    ChooseTab(MenuTab::Friends);
+    onOnlineFriendsWanted.Raise();
+}
+
+void OrvoMenuManager::ShowBars(bool areShown) {
+    _top_Panel->SetActive(areShown);
+    _bottom_Panel->Object().SetActive(areShown);
+}
+
+void OrvoMenuManager::OpenChestOpenningPanel() {
+    Close_AllMenuPanels();
+    ShowBars(false);
+    chestOpenning_Panel->SetActive(true);
+}
+
+void OrvoMenuManager::CloseChestOpenningPanel() {
+    const Room* room = GetScene().Services().Get<RoomNetwork>().CurrentRoom();
+    BackendManager::Instance()->UpdateInGameStatus(!room ? presence::kMenu : room->IsFull() ? presence::kFullTeam : presence::kTeam);
+    ShowBars(true);
+    OneHomeButtonPressed();
+}
+
+void OrvoMenuManager::ShowNotificationMessage(const std::string& message) {
+    MenuNotificationMessage::ShowMessage(Object(), message);
+}
+
+void OrvoMenuManager::SetMessageToGuiViewMessage(const std::string& text) {
+    Popup<GUIViewMessage>()->SetMessage(text);
+}
+
+void OrvoMenuManager::OnModesButtonPressed(int playerCount) {
+    OrvoSettingsManager::Instance()->SetTeamCount(playerCount);
+    SetModesButtonText();
+    _gameModes_Panel->SetActive(false);
+}
+
+void OrvoMenuManager::SetModesButtonText() {
+    _gameModes_Button_Text->SetText(OrvoSettingsManager::Instance()->GetModesDisplayString());
+}
+
+void OrvoMenuManager::OnFriendlyMatchButtonPressed() {
+    Owner().Find<GUIViewFriendlyMatch>()->IsCreator = true;
+    Switch<GUIViewLoading>()->FinishWith<GUIViewFriendlyMatch>();
+}
+
+void OrvoMenuManager::OnOldMenuDebugButtonPressed() {
+    Switch<GUIViewMenu>();
+}
+
+void OrvoMenuManager::ShowPartyCar(const std::string& userId, const sim::RuntimePlayer& player) {
+    OrvoSettingsManager::Instance()->UpdateRemoteMenuCar({.userID = userId,
+                                                          .carID = player.CarID.value_or(""),
+                                                          .hatID = player.HatID.value_or(""),
+                                                          .stickerID = player.StickerID.value_or(""),
+                                                          .displayName = player.PlayerName.value_or("")},
+                                                         _stage->partyTurntables);
+}
+
+void OrvoMenuManager::RemovePartyCar(const std::string& userId) {
+    if (userId.empty()) return;
+    OrvoSettingsManager::Instance()->DespawnMenuCar(userId);
+    OrvoSettingsManager::Instance()->MenuCarFromRightToLeft(*_stage->partyTurntables[1], *_stage->partyTurntables[0]);
+}
+
+void OrvoMenuManager::RemovePartyCars() {
+    if (const auto& hub = OrvoSettingsManager::Instance()) hub->DespawnRemoteMenuCars();
+}
+
+}  // namespace korvalen
