@@ -9,6 +9,13 @@
 
 #include "engine/gpu/render_target.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// What the graphics driver's globals hold would look leaked once the driver is unloaded, so it stays loaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace korvalen {
 
 Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {

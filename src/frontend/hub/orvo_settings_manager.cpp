@@ -103,7 +103,8 @@ void OrvoSettingsManager::UpdateRemoteMenuCar(MenuCar car, std::span<const Handl
 }
 
 void OrvoSettingsManager::MenuCarFromRightToLeft(const SceneObject& right, SceneObject& left) {
-    const auto onRight = std::ranges::find_if(_menuCars, [&](const MenuCar& car) { return car.turntable.Get() == &right; });
+    const auto onRight =
+        std::ranges::find_if(_menuCars, [&](const MenuCar& car) { return car.turntable.Get() == &right; });
     if (onRight == _menuCars.end() || IsTurnTableOccupied(left)) return;
     MenuCar moved = *onRight;
     moved.turntable = left;

@@ -31,7 +31,7 @@ void Loader::Start() {
 Routine Loader::Run() {
     _canvas->Open_Loader();
     GetScene().Services().Get<SocialInitHandler>().Init();
-    AnalyticManager::Instance()->StartGameAnalytics();
+    AnalyticManager::Instance()->StartDesignAnalytics();
     co_await Wait(0.5F);
 
     co_await LoadProfile();

@@ -26,16 +26,26 @@ void LoaderCanvas::Open_Loader() {
     GetScene().GetTweens().FromTo(*this, 0, 1, 4, show).SetEase(Ease::InOutSine).SetDelay(0.2F).SetId(kBarTween);
 }
 
-void LoaderCanvas::HoldBar() { GetScene().GetTweens().Pause(kBarTween); }
+void LoaderCanvas::HoldBar() {
+    GetScene().GetTweens().Pause(kBarTween);
+}
 
-void LoaderCanvas::ResumeBar() { GetScene().GetTweens().Play(kBarTween); }
+void LoaderCanvas::ResumeBar() {
+    GetScene().GetTweens().Play(kBarTween);
+}
 
-bool LoaderCanvas::IsBarFull() const { return _loader_filler->FillAmount() >= 0.99F; }
+bool LoaderCanvas::IsBarFull() const {
+    return _loader_filler->FillAmount() >= 0.99F;
+}
 
-void LoaderCanvas::SetStatus(std::string_view status) { _loader_status_dialog->SetText(status); }
+void LoaderCanvas::SetStatus(std::string_view status) {
+    _loader_status_dialog->SetText(status);
+}
 
 void LoaderCanvas::FadeOut() {
-    tween::Fade(*_loader_Canvas, 0, 0.2F).SetEase(Ease::Linear).SetDelay(0.1F).OnComplete([this] { Object().Destroy(); });
+    tween::Fade(*_loader_Canvas, 0, 0.2F).SetEase(Ease::Linear).SetDelay(0.1F).OnComplete([this] {
+        Object().Destroy();
+    });
 }
 
 }  // namespace korvalen

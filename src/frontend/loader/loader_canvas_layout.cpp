@@ -21,7 +21,8 @@ LoaderCanvas& LoaderCanvas::Build(SceneObject& parent) {
     const Widget bar = ProgressBar(progress, "loader_filler", theme::kMain).AlongBottom(84, 80);
     loader._loader_filler = bar;
     loader._loader_status_text = Heading(bar, "loader_status_text", "", {48});
-    loader._loader_status_dialog = Label(progress, "loader_status_dialog", "", {.size = 46, .color = theme::kMutedText}).AlongBottom(64);
+    loader._loader_status_dialog =
+        Label(progress, "loader_status_dialog", "", {.size = 46, .color = theme::kMutedText}).AlongBottom(64);
     return loader;
 }
 

@@ -74,7 +74,8 @@ void OrvoMenuManager::OpenDeveloperLobby() {
 void OrvoMenuManager::Close_AllMenuPanels() {
     onPanelsClosing.Raise();
     for (const Handle<SceneObject>& panel : _panels) panel->SetActive(false);
-    for (const Handle<SceneObject>& overlay : {_profile_Panel, _gameModes_Panel, chestOpenning_Panel, _stage->mainMenuCar_Holder}) {
+    for (const Handle<SceneObject>& overlay :
+         {_profile_Panel, _gameModes_Panel, chestOpenning_Panel, _stage->mainMenuCar_Holder}) {
         overlay->SetActive(false);
     }
     _settings_Panel->Object().SetActive(false);
@@ -128,7 +129,9 @@ void OrvoMenuManager::OpenChestOpenningPanel() {
 
 void OrvoMenuManager::CloseChestOpenningPanel() {
     const Room* room = GetScene().Services().Get<RoomNetwork>().CurrentRoom();
-    BackendManager::Instance()->UpdateInGameStatus(!room ? presence::kMenu : room->IsFull() ? presence::kFullTeam : presence::kTeam);
+    BackendManager::Instance()->UpdateInGameStatus(!room            ? presence::kMenu
+                                                   : room->IsFull() ? presence::kFullTeam
+                                                                    : presence::kTeam);
     ShowBars(true);
     OneHomeButtonPressed();
 }

@@ -20,7 +20,11 @@ class SettingsPanel;
 
 // The main menu: a top bar, five tabs with a panel each, and overlays above them. This class moves between them; what
 // is on a panel has a class of its own. It provides the HomeScreen, MenuToasts and ProfileDisplay services.
-class OrvoMenuManager final : public GUIView, public IManager, public HomeScreen, public MenuToasts, private PartyLobby::Home {
+class OrvoMenuManager final : public GUIView,
+                              public IManager,
+                              public HomeScreen,
+                              public MenuToasts,
+                              private PartyLobby::Home {
 public:
     static const Handle<OrvoMenuManager>& Instance() { return _instance; }
 

@@ -60,7 +60,8 @@ MatchRewards ResultsClerk::Settle(const MatchResult& result) {
     if (!player || !Claim(result)) return {};
 
     // A local match is none of matchmaking's business, whatever it found last.
-    const Matchmaking::Type type = result.isOnline ? GetScene().Services().Get<Matchmaking>().GameType() : Matchmaking::Type::Quickmatch;
+    const Matchmaking::Type type =
+        result.isOnline ? GetScene().Services().Get<Matchmaking>().GameType() : Matchmaking::Type::Quickmatch;
     Report(result, kGameTypeNames.at(static_cast<size_t>(type)));
 
     MatchRewards rewards;
@@ -149,7 +150,8 @@ void ResultsClerk::OnPlayBegan() {
     // The party must still be remembered after any number of rematches.
     const MatchmakingHelper helper(GetScene());
     const float timeout = GetScene().Services().Get<MatchmakingSettings>().PremadeReconnectToRoomTimeoutInSec;
-    if (const std::optional<std::string> party = helper.TryGetCurrentPrivateRoom(timeout)) helper.SavePrivateRoomActivity(*party);
+    if (const std::optional<std::string> party = helper.TryGetCurrentPrivateRoom(timeout))
+        helper.SavePrivateRoomActivity(*party);
 }
 
 }  // namespace korvalen

@@ -30,12 +30,14 @@ void GUIViewGameOver::BuildRateUsPanel() {
     _rateUsPanel = Dimmer(Object(), "rateUsPanel").Hidden();
     const Widget panel = PopupPanel(*_rateUsPanel, 1240);
     const Widget stars = Row(Group(panel), {.spacing = 10}).Height(170);
-    for (int star = 0; star < 5; ++star) Icon(stars, "star").Size(160).With<PopIn>(0.15F + 0.08F * static_cast<float>(star));
+    for (int star = 0; star < 5; ++star)
+        Icon(stars, "star").Size(160).With<PopIn>(0.15F + 0.08F * static_cast<float>(star));
     Heading(panel, "", "Enjoying Korvalen?").Height(100);
 
     const Widget answers = Row(Group(panel), {.spacing = 48}).Height(160);
     Button(answers, "rateUsClose_Button", {.caption = "No thanks"}, [this] { CloseRateUsPanel(); });
-    Button(answers, "rateUsOk_Button", {.caption = "Rate it", .color = theme::kConfirm}, [this] { OnRateUsOkButtonPressed(); });
+    Button(answers, "rateUsOk_Button", {.caption = "Rate it", .color = theme::kConfirm},
+           [this] { OnRateUsOkButtonPressed(); });
 }
 
 GUIViewGameOver::Side GUIViewGameOver::BuildSide(SceneObject& parent, const std::string& prefix) {

@@ -38,13 +38,15 @@ MenuStage& MenuStage::Build(SceneObject& parent) {
     const std::vector<DataNode> stands = look["stands"].Elements(3);
     stage.mainMenuCar_Holder = holder;
     stage.player_1_turntable = BuildStand(holder, stands[0], "player_1_turntable");
-    stage.partyTurntables = {BuildStand(holder, stands[1], "player_2_turntable"), BuildStand(holder, stands[2], "player_3_turntable")};
+    stage.partyTurntables = {BuildStand(holder, stands[1], "player_2_turntable"),
+                             BuildStand(holder, stands[2], "player_3_turntable")};
     return stage;
 }
 
 void MenuStage::Update() {
     if (!mainMenuCar_Holder->IsActive()) return;
-    player_1_turntable->SetLocalRotation(glm::normalize(AngleAxis(kDegreesPerSecond * Time().deltaTime, kUp) * player_1_turntable->LocalRotation()));
+    player_1_turntable->SetLocalRotation(
+        glm::normalize(AngleAxis(kDegreesPerSecond * Time().deltaTime, kUp) * player_1_turntable->LocalRotation()));
 }
 
 void IPhoneXScaler::Update() {

@@ -20,7 +20,8 @@ private:
     void Update() override;
 };
 
-// Widens the menu camera's view on a narrow screen just as the canvas widens, so that the stands stay with their widgets.
+// Widens the menu camera's view on a narrow screen just as the canvas widens, so that the stands stay with their
+// widgets.
 class IPhoneXScaler final : public Component {
     void Update() override;
 

@@ -16,8 +16,9 @@ void ProfilePanel::OnEnable() {
 
 void ProfilePanel::OnPlayerNameInputField_EndEdit(const std::string& typed) {
     const std::string name(Trimmed(typed));
-    if (Decode(name).size() < kShortestName) return Refuse("Please enter minimum 3 character!");
-    if (_profanityFilter.IsNameNotOk(name)) return Refuse("Your name contains some unpleasant word(s)\nPlease try something else!");
+    if (utf8::Decode(name).size() < kShortestName) return Refuse("Please enter minimum 3 character!");
+    if (_profanityFilter.IsNameNotOk(name))
+        return Refuse("Your name contains some unpleasant word(s)\nPlease try something else!");
 
     _texts.SetProfile(name);
     DataManager::Instance()->SetDisplayName(name);

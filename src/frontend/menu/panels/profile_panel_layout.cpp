@@ -22,14 +22,16 @@ void Statistic(SceneObject& row, std::string_view icon, std::string caption, Pro
 
 ProfilePanel& ProfilePanel::Build(SceneObject& parent, ProfileTexts& texts) {
     const auto [root, content] = Overlay::Build(parent, "profile", "Profile", 1900);
-    auto& panel = root.Add<ProfilePanel>(texts, ProfanityFilter(parent.GetScene().Assets().ReadText("words/forbidden_in_names.txt")));
+    auto& panel = root.Add<ProfilePanel>(
+        texts, ProfanityFilter(parent.GetScene().Assets().ReadText("words/forbidden_in_names.txt")));
 
     const Widget name = Row(Group(content)).Height(150);
     Icon(name, "player").Size(150);
     const Widget field = TextField(name, "playerName_InputField", "Your name").Width(800);
     Icon(name, "edit").Size(90);
     field->characterLimit = kLongestName;
-    field->onEndEdit.Subscribe(panel, [&panel](const std::string& typed) { panel.OnPlayerNameInputField_EndEdit(typed); });
+    field->onEndEdit.Subscribe(panel,
+                               [&panel](const std::string& typed) { panel.OnPlayerNameInputField_EndEdit(typed); });
     texts.playerName_InputField = field;
 
     const Widget record = Row(Group(content)).Height(340);

@@ -16,16 +16,26 @@ SettingsPanel& SettingsPanel::Build(SceneObject& parent) {
 
     const Widget vibration = Row(RaisedPanel(*panel._options).Height(180), {.padding = {44, 0, 28, 8}});
     Heading(vibration, "", "Vibration", {.size = 62, .align = Align::Start});
-    panel._vibrate_On_Button = Button(vibration, "vibrate_On_Button", {.caption = "On", .color = theme::kConfirm, .textSize = 54}, [&panel] { panel.SetVibrateButton(false); }).Width(260);
-    panel._vibrate_Off_Button = Button(vibration, "vibrate_Off_Button", {.caption = "Off", .color = theme::kCancel, .textSize = 54}, [&panel] { panel.SetVibrateButton(true); }).Width(260);
+    panel._vibrate_On_Button =
+        Button(vibration, "vibrate_On_Button", {.caption = "On", .color = theme::kConfirm, .textSize = 54}, [&panel] {
+            panel.SetVibrateButton(false);
+        }).Width(260);
+    panel._vibrate_Off_Button =
+        Button(vibration, "vibrate_Off_Button", {.caption = "Off", .color = theme::kCancel, .textSize = 54}, [&panel] {
+            panel.SetVibrateButton(true);
+        }).Width(260);
 
     ServiceRegistry& services = parent.GetScene().Services();
     if (services.Get<RunSwitches>().development) {
         const Widget tests = Row(Group(content)).Height(120);
-        Button(tests, "notification01_Button", {.caption = "Notify in 10 s", .textSize = 48}, OnNotificationButton01).Width(480);
-        Button(tests, "notification02_Button", {.caption = "Notify in 5 s", .textSize = 48}, OnNotificationButton02).Width(480);
+        Button(tests, "notification01_Button", {.caption = "Notify in 10 s", .textSize = 48}, OnNotificationButton01)
+            .Width(480);
+        Button(tests, "notification02_Button", {.caption = "Notify in 5 s", .textSize = 48}, OnNotificationButton02)
+            .Width(480);
     }
-    Label(content, "", "Korvalen " + services.Get<Device>().applicationVersion, {.size = theme::kSmallText, .color = theme::kMutedText}).Height(50);
+    Label(content, "", "Korvalen " + services.Get<Device>().applicationVersion,
+          {.size = theme::kSmallText, .color = theme::kMutedText})
+        .Height(50);
     return panel;
 }
 

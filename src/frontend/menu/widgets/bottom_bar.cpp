@@ -19,17 +19,20 @@ struct TabLook {
     const char* caption;
 };
 
-constexpr std::array<TabLook, kMenuTabCount> kTabs{{{"store", "Store"}, {"garage", "Garage"}, {"home", "Home"}, {"league", "League"}, {"friends", "Friends"}}};
+constexpr std::array<TabLook, kMenuTabCount> kTabs{
+    {{"store", "Store"}, {"garage", "Garage"}, {"home", "Home"}, {"league", "League"}, {"friends", "Friends"}}};
 
 }  // namespace
 
 BottomBar& BottomBar::Build(SceneObject& parent, const std::function<void(MenuTab)>& onPressed) {
-    const Widget strip = Patch(parent, "bottom_Panel", theme::kPanel, {.bottomColor = theme::kInk}).AlongBottom(kHeight).BlockPointer();
+    const Widget strip =
+        Patch(parent, "bottom_Panel", theme::kPanel, {.bottomColor = theme::kInk}).AlongBottom(kHeight).BlockPointer();
     Patch(strip, "", theme::kInk).AlongTop(8);
     BottomBar& bar = *strip.With<BottomBar>();
 
     // The tabs stand below the screen's edge, so that the chosen one rises out of the bar as it grows.
-    const Widget tabs = Row(Group(strip).AlongBottom(kChosenTabSize, kHeight - kTabSize), {.spacing = 70, .vertical = Align::End});
+    const Widget tabs =
+        Row(Group(strip).AlongBottom(kChosenTabSize, kHeight - kTabSize), {.spacing = 70, .vertical = Align::End});
     for (size_t index = 0; index < kTabs.size(); ++index) {
         const auto [icon, caption] = kTabs[index];
         const Widget tab = Patch(tabs, std::string(icon) + "_Button", theme::kNeutral, ButtonShape(44));

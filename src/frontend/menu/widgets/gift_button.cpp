@@ -14,12 +14,20 @@ using namespace kit;
 
 GiftButton& GiftButton::Build(SceneObject& parent) {
     constexpr float kWidth = 520;
-    const Widget panel = Row(Panel(parent, "giftButton").At(kTopRight, {kWidth + 10, -190}).Size(kWidth, 170).Hidden(), {.spacing = 18, .padding = {0, 0, 0, 10}});
+    const Widget panel = Row(Panel(parent, "giftButton").At(kTopRight, {kWidth + 10, -190}).Size(kWidth, 170).Hidden(),
+                             {.spacing = 18, .padding = {0, 0, 0, 10}});
     Heading(Icon(panel, "video").Size(130), "", "FREE", {38}).AlongBottom(44, -8);
     for (const char* reward : {AdsManager::kCoinReward, AdsManager::kGemReward}) {
-        Button(panel, std::string(reward) + "Gift_Button", {.icon = reward}, [reward] { AdsManager::Instance()->ShowRewarded(reward); }).Size(140, 124);
+        Button(panel, std::string(reward) + "Gift_Button", {.icon = reward}, [reward] {
+            AdsManager::Instance()->ShowRewarded(reward);
+        }).Size(140, 124);
     }
-    tween::MoveLocalX(panel, -kWidth - 10 - theme::kMargin, 0.5F).SetEase(Ease::OutBack).SetDelay(1).SetId(kSlideTween).KeepWhenComplete().Pause();
+    tween::MoveLocalX(panel, -kWidth - 10 - theme::kMargin, 0.5F)
+        .SetEase(Ease::OutBack)
+        .SetDelay(1)
+        .SetId(kSlideTween)
+        .KeepWhenComplete()
+        .Pause();
 
     GiftButton& gift = *panel.With<GiftButton>();
     parent.GetScene().Services().Provide<GiftOffer>(gift);

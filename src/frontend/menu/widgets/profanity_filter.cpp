@@ -9,7 +9,8 @@ namespace korvalen {
 namespace {
 
 bool IsIgnored(char letter) {
-    return (letter >= '.' && letter <= '^') || std::string_view(" \t\n\r$&+,#|'*()%!").find(letter) != std::string_view::npos;
+    return (letter >= '.' && letter <= '^') ||
+           std::string_view(" \t\n\r$&+,#|'*()%!").find(letter) != std::string_view::npos;
 }
 
 std::string Escaped(std::string_view word) {
@@ -23,12 +24,14 @@ std::string Escaped(std::string_view word) {
 
 }  // namespace
 
-ProfanityFilter::ProfanityFilter(std::string_view forbiddenWords) : _forbiddenWordsList(NonEmptyLines(forbiddenWords)) {}
+ProfanityFilter::ProfanityFilter(std::string_view forbiddenWords)
+    : _forbiddenWordsList(NonEmptyLines(forbiddenWords)) {}
 
 bool ProfanityFilter::IsNameNotOk(std::string_view name) const {
-    std::string letters = ToLower(name);
+    std::string letters = utf8::ToLower(name);
     std::erase_if(letters, IsIgnored);
-    return std::ranges::any_of(_forbiddenWordsList, [&](const std::string& word) { return letters.find(word) != std::string::npos; });
+    return std::ranges::any_of(_forbiddenWordsList,
+                               [&](const std::string& word) { return letters.find(word) != std::string::npos; });
 }
 
 std::string ProfanityFilter::FillForbiddenWordsString() const {

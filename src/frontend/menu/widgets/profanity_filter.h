@@ -5,7 +5,8 @@
 
 namespace korvalen {
 
-// Finds listed words in a display name, however it is capitalised and whatever blanks, digits or punctuation break them up.
+// Finds listed words in a display name, however it is capitalised and whatever blanks, digits or punctuation break them
+// up.
 class ProfanityFilter {
 public:
     // One lower-case word a line. Empty lines are not words.
