@@ -5,13 +5,14 @@
 #include "base/event.h"
 #include "client/shell/front_end.h"
 #include "engine/scene/component.h"
+#include "frontend/matchmaking/room/matchmaking_premade.h"
+#include "frontend/matchmaking/run/matchmaking_run.h"
 #include "frontend/matchmaking/run/room_names.h"
-#include "frontend/matchmaking/run/start_parameter.h"
 
 namespace korvalen {
 
 class RoomNetwork;
-struct MatchmakingPremade;
+class RoomSeeker;
 
 // Finds, creates, joins and rejoins rooms, one run at a time. A run ends in success (the room has been told to start),
 // is cancelled, or fails. It provides itself as a service, and as the MatchFinder; it must wake before the Game.
@@ -49,15 +50,15 @@ public:
 
     Region GetRegionAndValidate(std::string_view roomName) const { return _roomNames.GetRegionAndValidate(roomName); }
 
-    bool IsActive() const { return _isActive; }
-    GameInfo* GetGameInfo() { return _isActive ? &_run.GameInfo : nullptr; }
+    bool IsActive() const { return _run.isActive; }
+    GameInfo* GetGameInfo() { return IsActive() ? &_run.GameInfo : nullptr; }
 
     // These describe the last run until the next begins.
     Type GameType() const { return _run.GameType; }
     Region GetRegion() const { return _run.Region; }
-    float RemainingTime() const { return _run.SoftTimeout - Elapsed(); }
-    bool IsSoftTimeout() const { return Elapsed() > _run.SoftTimeout; }
-    bool IsHardTimeout() const { return Elapsed() > _run.HardTimeout; }
+    float RemainingTime() const { return _run.SoftTimeout - _run.Elapsed(Time()); }
+    bool IsSoftTimeout() const { return _run.IsSoftTimeout(Time()); }
+    bool IsHardTimeout() const { return _run.IsHardTimeout(Time()); }
 
     Event<> OnStarted;
     Event<> OnFinished;  // after OnCancel, OnFail or OnSuccess
@@ -71,16 +72,39 @@ public:
     Event<const RoomPlayer&, const GameInfo&> OnPlayerJoined;
     Event<const RoomPlayer&, const GameInfo&> OnPlayerLeft;
     Event<const RoomPlayer&> OnPlayerUpdated;
-    Event<const MatchmakingPremade&> OnPremadeStarted;
+    Event<const MatchmakingPremade&> OnPremadeStarted;  // only for those who were in the room when it was announced
 
 private:
     void Awake() override;
 
-    float Elapsed() const;
+    void OnCreatedRoom() override;
+    void OnJoinedRoom() override;
+    void OnLeftRoom() override;
+    void OnNetworkPlayerConnected(const RoomPlayer& player) override;
+    void OnNetworkPlayerDisconnected(const RoomPlayer& player) override;
+    void OnNetworkPlayerActivityChanged(const RoomPlayer& player) override;
+    void OnMasterClientSwitched(const RoomPlayer& newMaster) override;
+    void OnNetworkPlayerPropertiesChanged(const RoomPlayer& player, const Properties& changes) override;
+    void OnNetworkCustomRoomPropertiesChanged(const Properties& changes) override;
+
+    void FollowMaster(const std::string& roomName);
+    void TakeGameConfig(const Properties& properties);
+    bool IsTimeToStart(const Room& room) const;
+    void AnnouncePremade();
+
+    void Succeed();
+    void Fail(const Result& result);
+    void End(bool disconnect, const std::function<void()>& raiseOutcome);
+    void LeaveRoomOrNetwork();
+
+    RoomNetwork& Network() const;
 
     RoomNames _roomNames;
-    StartParameter _run;
-    bool _isActive = false;
+    MatchmakingRun _run;
+    Handle<RoomSeeker> _seeker;
+    bool _hasJoinedRoom = false;
+    bool _isVisible = false;
+    std::optional<MatchmakingPremade> _announcedPremade;
 };
 
 }  // namespace korvalen

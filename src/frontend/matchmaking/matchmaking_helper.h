@@ -8,10 +8,9 @@
 
 namespace korvalen {
 
-class Clock;
-class RoomNetwork;
 class SavedSettings;
 class Scene;
+struct DateTime;
 
 // A match that the player may still go back to.
 struct SavedMatch {
@@ -25,13 +24,14 @@ struct SavedMatch {
 // it is needed: `MatchmakingHelper(GetScene()).IsGameStarting()`.
 class MatchmakingHelper {
 public:
-    explicit MatchmakingHelper(const Scene& scene) : _scene(scene) {}
+    explicit MatchmakingHelper(Scene& scene) : _scene(scene) {}
 
     // The master always counts as ready.
     bool IsEveryPlayerReady() const;
     bool GetReadyflag(std::string_view userId) const;
     bool IsGameStarting() const;
 
+    // What cannot be read back counts as never saved.
     void SavePrivateRoomActivity(std::string_view roomName) const;
     void SavePrivateRoomLeft() const;
     std::optional<std::string> TryGetCurrentPrivateRoom(float timeOutInSec) const;
@@ -41,7 +41,11 @@ public:
     std::optional<SavedMatch> TryGetCurrentMatchRoom() const;
 
 private:
-    const Scene& _scene;
+    const Room* CurrentRoom() const;
+    SavedSettings& Saved() const;
+    DateTime Now() const;
+
+    Scene& _scene;
 };
 
 }  // namespace korvalen

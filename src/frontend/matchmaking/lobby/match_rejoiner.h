@@ -1,10 +1,12 @@
 #pragma once
 
 #include "client/gui/framework/gui_view.h"
+#include "frontend/matchmaking/run/start_parameter.h"
 
 namespace korvalen {
 
 class PartyLobby;
+struct SavedMatch;
 
 // Takes the player back into a match that is still running, after a restart or a lost connection. It is a component of
 // the main menu's object.
@@ -13,11 +15,15 @@ public:
     MatchRejoiner(GUIView& menu, PartyLobby& lobby, Handle<ui::Button> playButton)
         : _menu(menu), _lobby(lobby), _playButton(std::move(playButton)) {}
 
-    // Both are false when there is no such match.
+    // Both are false when there is no match to go back to.
     bool AskTryToConnectToRunningGame();
     bool TryToConnectToRunningGame();
 
 private:
+    void StartReconnecting(const SavedMatch& match, const sim::RuntimeConfig& gameConfig);
+    void OnReconnectingSuccess(GameInfo gameInfo);
+    void OnReconnectingFail(const MatchmakingResult& result);
+
     GUIView& _menu;
     PartyLobby& _lobby;
     Handle<ui::Button> _playButton;

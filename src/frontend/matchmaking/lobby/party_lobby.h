@@ -59,6 +59,27 @@ public:
     void UpdatePremade();
 
 private:
+    void EnterParty(MatchmakingMode mode, MatchmakingPurpose purpose, Region region, std::string roomName);
+    void StartMatchmaking(MatchmakingMode mode, MatchmakingPurpose purpose, Region region, std::string roomName);
+    void ListenToMatchmaking();
+
+    void OnMatchmakingStarted();
+    void OnMatchmakingFail(const MatchmakingResult& result);
+    void OnRoomJoined(const GameInfo& gameInfo);
+    void OnRoomUpdated(bool isVisible);
+    void OnPlayerJoined(const RoomPlayer& player);
+    void OnPlayerLeft(const RoomPlayer& player);
+    void OnMatchmakingPremadeStarted(const MatchmakingPremade& premade);
+
+    void UpdateMenuCar(const RoomPlayer& player);
+    void AnnounceParty();
+    MatchmakingPremade DescribeParty(const Room& room) const;
+    void OpenVersusScreen();
+
+    bool IsInParty() const;
+    Matchmaking& GetMatchmaking() const;
+    RoomNetwork& Network() const;
+
     GUIView& _menu;
     Home& _home;
     Widgets _widgets;

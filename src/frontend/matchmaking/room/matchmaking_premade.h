@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +27,8 @@ struct MatchmakingPremade {
     void Serialize(BitStream& stream);
     Bytes ToByteArray() const;
 
-    // Nothing for bytes that end early or describe no possible party.
-    static std::optional<MatchmakingPremade> FromByteArray(ByteView bytes);
+    // Throws std::out_of_range for bytes that end early or name no region.
+    static MatchmakingPremade FromByteArray(ByteView bytes);
 };
 
 }  // namespace korvalen

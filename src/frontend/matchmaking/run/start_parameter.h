@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/match/game_info.h"
@@ -18,6 +19,8 @@ enum class MatchmakingMode : int32_t {
     ReJoin,        // the room named by the GameID, as a returning member
     FindPremade,   // the room that the user named by the GameID goes to
 };
+
+std::string_view NameOf(MatchmakingMode mode);
 
 // What kind of room it is. Room properties and saved settings carry these numbers.
 enum class MatchmakingType : int32_t { Quickmatch, Premade, Private, Friendly };
