@@ -44,7 +44,8 @@ public:
     // For a player without a slot, the team of slot -1: -1 when alternating, 0 in sequence.
     int GetTeam(int32_t playerId) const { return PlayerIndexToTeam(FindPlayerIndex(playerId)); }
 
-    // Into the first empty slot, the team's first empty slot, or the slot reserved for the user. False if there is none.
+    // Into the first empty slot, the team's first empty slot, or the slot reserved for the user. False if there is
+    // none.
     bool AddPlayer(int32_t playerId);
     bool AddPlayer(int32_t playerId, int team);
     bool AddPlayer(int32_t playerId, std::string_view userId);

@@ -41,8 +41,9 @@ GUIViewFriendlyMatch::SeatControls GUIViewFriendlyMatch::BuildSeatControls(int s
     const ButtonLook plus{.icon = "plus", .color = theme::kConfirm, .textSize = 96, .isRound = true};
     controls.plusButton = button(seat, "plusButton", plus, &Self::OnPlusButtonPressed).At(kCenter, {0, 10}).Size(220);
     const ButtonLook cross{.icon = "close", .color = theme::kCancel, .textSize = 54, .isRound = true};
-    controls.playerSelectButton =
-        button(seat, "playerSelectButton", cross, &Self::OnPlayerSelectButtonPressed).At(kBottomRight, {20, -8}).Size(120);
+    controls.playerSelectButton = button(seat, "playerSelectButton", cross, &Self::OnPlayerSelectButtonPressed)
+                                      .At(kBottomRight, {20, -8})
+                                      .Size(120);
 
     const Widget sign = Row(Panel(seat, "waitingSign"), {.padding = {40, 0, 48, 10}});
     controls.waitingSign = sign.At(kCenter, {0, 10}).Height(140).FitWidth().Hidden();

@@ -34,8 +34,8 @@ MatchmakingTeams EmptyTeams(int totalPlayers, bool isForParty) {
 void GUIViewJoinRandomMatch::OnExecute() {
     _party = std::exchange(PremadeInfo, {});
     const bool isSearching = GetMatchmaking().IsActive();
-    const int playersPerTeam = _party.IsActive && !isSearching ? _party.PlayerCount
-                                                               : MatchSetup(GetScene()).PlayersPerTeam(ShownConfig());
+    const int playersPerTeam =
+        _party.IsActive && !isSearching ? _party.PlayerCount : MatchSetup(GetScene()).PlayersPerTeam(ShownConfig());
     const bool isSupported = playersPerTeam >= 1 && playersPerTeam <= MatchSetup::kLargestTeam;
     Prepare(isSupported ? playersPerTeam : 0);
     if (!isSupported) return log::Error("Player count of {} is not supported.", playersPerTeam);

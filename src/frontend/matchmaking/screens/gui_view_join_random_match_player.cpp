@@ -4,8 +4,10 @@
 #include "engine/gpu/texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "profile/catalogue/catalogue.h"
+#include "client/car/car_root.h"
+#include "client/car/spawn_car.h"
 #include "frontend/matchmaking/room/player_properties.h"
-#include "frontend/hub/orvo_settings_manager.h"
 
 namespace korvalen {
 namespace {
@@ -13,6 +15,13 @@ namespace {
 constexpr PixelSize kPhotoSize{720, 500};
 constexpr Vec3 kSeenFacingRight{14, 228, 0};
 constexpr Vec3 kSeenFacingLeft{14, 132, 0};
+
+SceneObject& SpawnVSPanelCar(const sim::RuntimePlayer& player, SceneObject& turnTable, const Color& color) {
+    CarRoot& car = SpawnCar(player.CarID.value_or(""), turnTable);
+    car.Init(color, player.PlayerName.value_or(""), player.HatID.value_or(""), /*inMenu=*/false);
+    car.SetSticker(car.GetScene().Services().Get<const Catalogue>().DecalOf(player.StickerID.value_or("")));
+    return car.Object();
+}
 
 }  // namespace
 
@@ -61,9 +70,7 @@ void GUIViewJoinRandomMatchPlayer::UpdatePlayerCar(const sim::RuntimePlayer& pla
     Renderer* renderer = GetScene().Services().Find<Renderer>();
     if (!renderer) return;
 
-    SceneObject& car = OrvoSettingsManager::Instance()->SpawnVSPanelCar(
-        player.CarID.value_or(""), *_turnTable, player.PlayerName.value_or(""), player.HatID.value_or("none"),
-        player.StickerID.value_or("none"), teamColor);
+    SceneObject& car = SpawnVSPanelCar(player, *_turnTable, teamColor);
     const Bitmap photo = renderer->Photograph(car, kPhotoSize, _facesRight ? kSeenFacingRight : kSeenFacingLeft);
     _carDisplay->SetTexture(std::make_shared<Texture>(photo));
     car.Destroy();
