@@ -1,13 +1,13 @@
 #include "frontend/matchmaking/screens/gui_view_join_random_match_player.h"
 
+#include "client/car/car_root.h"
+#include "client/car/spawn_car.h"
 #include "client/gui/kit/kit.h"
 #include "engine/gpu/texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
-#include "profile/catalogue/catalogue.h"
-#include "client/car/car_root.h"
-#include "client/car/spawn_car.h"
 #include "frontend/matchmaking/room/player_properties.h"
+#include "profile/catalogue/catalogue.h"
 
 namespace korvalen {
 namespace {
