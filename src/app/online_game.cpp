@@ -1,6 +1,5 @@
 #include "app/online_game.h"
 
-#include "app/developer_home.h"
 #include "app/profile_notices.h"
 #include "app/screens.h"
 #include "base/asset_store.h"
@@ -10,6 +9,10 @@
 #include "client/input/game_input.h"
 #include "client/shell/game.h"
 #include "engine/host/application.h"
+#include "frontend/hub/orvo_settings_manager.h"
+#include "frontend/loader/loader.h"
+#include "frontend/matchmaking/matchmaking.h"
+#include "frontend/results/results_clerk.h"
 #include "profile/data/data_manager.h"
 #include "profile/setup/runtime_setup.h"
 #include "services/backend/backend_manager.h"
@@ -47,11 +50,14 @@ void OnlineGame::BuildScene(SceneObject& root) {
     root.AddChild("RuntimeSetup").Add<RuntimeSetup>();
     root.AddChild("BackendManager").Add<BackendManager>(_dataFolder);
     LocalProviders::AddManagers(root);
+    root.AddChild("OrvoSettingsManager").Add<OrvoSettingsManager>();
+    root.AddChild("Matchmaking").Add<Matchmaking>();
+    root.AddChild("ResultsClerk").Add<ResultsClerk>();
     root.AddChild("Cameras").Add<CameraManager>();
     auto& input = root.AddChild("Input").Add<GameInput>();
     AddScreens(root.AddChild("GUI").Add<GUIManager>(), input);
     root.AddChild("Game").Add<Game>();
-    root.AddChild("Home").Add<DeveloperHome>();
+    root.AddChild("Loader").Add<Loader>();
 }
 
 }  // namespace korvalen

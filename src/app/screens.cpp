@@ -13,6 +13,10 @@
 #include "client/gui/match/gui_view_waiting_for_players.h"
 #include "client/gui/results/gui_view_game_finished.h"
 #include "client/gui/results/gui_view_game_over.h"
+#include "frontend/matchmaking/screens/gui_view_friendly_match.h"
+#include "frontend/matchmaking/screens/gui_view_join_random_match.h"
+#include "frontend/matchmaking/screens/gui_view_matchmaking.h"
+#include "frontend/menu/orvo_menu_manager.h"
 
 namespace korvalen {
 
@@ -25,6 +29,10 @@ void AddScreens(GUIManager& gui, GameInput& input) {
     gui.AddView<GUIViewRTT>("GUIViewRTT");
     gui.AddView<GUIViewGameFinished>("GUIViewGameFinished");
     gui.AddView<GUIViewGameOver>("GUIViewGameOver");
+    gui.AddView<OrvoMenuManager>("OrvoMenuManager");
+    gui.AddView<GUIViewJoinRandomMatch>("GUIViewJoinRandomMatch");
+    gui.AddView<GUIViewFriendlyMatch>("GUIViewFriendlyMatch");
+    gui.AddView<GUIViewMatchmaking>("GUIViewMatchmaking");
     gui.AddView<GUIViewMenu>("GUIViewMenu");
     gui.AddView<GUIViewDebug>("GUIViewDebug");
     gui.AddView<GUIViewReconnecting>("GUIViewReconnecting");

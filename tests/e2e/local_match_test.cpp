@@ -15,7 +15,7 @@ struct LocalMatch : testing::Test {
     TemporaryFolder folder;
     DrivenGame game{folder.Root(), {"--developer", "--stepped", "--seed", "3"}};
 
-    LocalMatch() { game.Wait("_localMatch"); }
+    LocalMatch() { game.Tap("oldMenuDebug_Button"); }
 
     bool LocalCarIs(const char* what) { return MatchState::Of(game).LocalCar()[what].AsBool(); }
 

@@ -8,6 +8,7 @@
 #include "client/views/rocket.h"
 #include "drive/command.h"
 #include "engine/camera/camera.h"
+#include "frontend/loader/loader_canvas.h"
 #include "profile/setup/runtime_setup.h"
 #include "sim/frame/frame.h"
 #include "sim/settings/gameplay_settings.h"
@@ -29,7 +30,8 @@ std::string LocalMatch(Driver& driver, Arguments& arguments) {
     Game& game = GameOf(driver);
     const auto& assets = game.GetScene().Services().Get<const lockstep::AssetDatabase>();
     const auto* mode = sim::GameplaySettingsTeams::FindSettings(assets, static_cast<int>(arguments.NumberWithin(1, 3)));
-    if (!mode || !driver.RunUntil([&] { return game.Ready(); }, kStartUpSeconds) || game.Context()) {
+    const auto hasStarted = [&] { return game.Ready() && !game.GetScene().Root().GetInChildren<LoaderCanvas>(); };
+    if (!mode || !driver.RunUntil(hasStarted, kStartUpSeconds) || game.Context()) {
         throw Refusal("a match cannot start now");
     }
 
