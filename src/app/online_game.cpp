@@ -16,6 +16,7 @@
 #include "profile/data/data_manager.h"
 #include "profile/setup/runtime_setup.h"
 #include "services/backend/backend_manager.h"
+#include "services/second_backend/second_backend_manager.h"
 #include "sim/settings/load_assets.h"
 
 namespace korvalen {
@@ -49,6 +50,9 @@ void OnlineGame::BuildScene(SceneObject& root) {
     root.AddChild("ProfileNotices").Add<ProfileNotices>(profile);
     root.AddChild("RuntimeSetup").Add<RuntimeSetup>();
     root.AddChild("BackendManager").Add<BackendManager>(_dataFolder);
+    if (root.GetScene().Assets().ReadData("services/second_backend.json")["enabled"].AsBool()) {
+        root.AddChild("SecondBackendManager").Add<SecondBackendManager>(_dataFolder);
+    }
     LocalProviders::AddManagers(root);
     root.AddChild("OrvoSettingsManager").Add<OrvoSettingsManager>();
     root.AddChild("Matchmaking").Add<Matchmaking>();

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "engine/test_scene.h"
+#include "platform/notifications/notification_schedule.h"
+#include "services/notifications/local_notification_manager.h"
+#include "support/log_capture.h"
+#include "support/temporary_folder.h"
+
+namespace korvalen {
+namespace {
+
+using namespace testing;
+
+struct Notifications : Test, TestScene {
+    TemporaryFolder folder;
+    std::vector<std::string> shown;
+    std::optional<NotificationSchedule> schedule;
+    LocalNotificationManager& manager = scene.Root().AddChild("Notifications").Add<LocalNotificationManager>();
+
+    Notifications() {
+        StartRun();
+        manager.onRemindersDue.Subscribe(manager, [this] {
+            manager.ScheduleCustom("chest", clock.Now().AddSeconds(600));
+            manager.ScheduleCustom02("soon", 5);
+        });
+    }
+
+    void StartRun() {
+        schedule.emplace(folder / "notifications", clock,
+                         [this](const std::string&, const std::string& message) { shown.push_back(message); });
+        scene.Services().Provide<LocalNotifications>(*schedule);
+    }
+
+    std::vector<std::string> ShownAfter(double seconds) {
+        clock.Advance(seconds);
+        schedule->Poll();
+        return std::exchange(shown, {});
+    }
+};
+
+TEST_F(Notifications, RemindersComeOnceWhenDueAlsoInALaterRun) {
+    scene.NotifyPause(true);
+    EXPECT_THAT(ShownAfter(4), IsEmpty());
+    EXPECT_THAT(ShownAfter(595), ElementsAre("soon"));
+
+    StartRun();
+    EXPECT_THAT(ShownAfter(1), ElementsAre("chest"));
+    StartRun();
+    EXPECT_THAT(ShownAfter(1000), IsEmpty());
+}
+
+TEST_F(Notifications, EveryReturnToTheGameCancelsThem) {
+    const std::function<void()> returns[] = {[&] { scene.NotifyPause(false); }, [&] { scene.NotifyFocus(true); },
+                                             [&] { scene.NotifyFocus(false); }, [&] { manager.Init(); }};
+    for (const auto& comeBack : returns) {
+        scene.NotifyPause(true);
+        comeBack();
+        StartRun();
+        EXPECT_THAT(ShownAfter(1000), IsEmpty());
+    }
+}
+
+TEST_F(Notifications, ADamagedFileIsSetAside) {
+    const LogCapture log;
+    WriteFileAtomically(folder / "notifications", "\xFF\xFF nonsense");
+    StartRun();
+    EXPECT_TRUE(log.Contains("damaged"));
+
+    scene.NotifyPause(true);
+    EXPECT_THAT(ShownAfter(600), ElementsAre("chest", "soon"));
+}
+
+}  // namespace
+}  // namespace korvalen

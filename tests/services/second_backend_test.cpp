@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "services/second_backend/second_backend_manager.h"
+#include "services/services_scene.h"
+
+namespace korvalen {
+namespace {
+
+using namespace testing;
+using namespace protocol::event;
+using protocol::EventAttributes;
+
+// Another device, online under the name Ann with 7 points and 4 goals.
+class Ann {
+public:
+    Ann(Network& network, const ServerEndpoint& server) : _network(network), _client(network, server, _folder / "id") {
+        _client.messageReceived.Subscribe(_lifetime, [this](const auto& message) { _inbox.push_back(message); });
+        _client.Start();
+        const auto logIn = [&](auto... handlers) { _client.LogInDevice(handlers...); };
+        id = Await<protocol::LoggedIn>(network, logIn).reply.value().user;
+        Send(kUpdatePlayerDataList, {{"DisplayName", "Ann"}});
+        Send(kTotalPoint, {{"TotalPoint", 7}});
+        Send(kGoal, {{"Goal", 4}});
+        Send(kIamOnline);
+    }
+
+    void Send(const char* key, const EventAttributes& attributes = {}) {
+        Await<protocol::ScriptData>(_network, [&](auto... handlers) {
+            _client.LogEvent(key, attributes, EventBackendClient::Delivery::Once, handlers...);
+        });
+    }
+
+    protocol::ScriptMessage Receive(const std::string& title) {
+        const auto find = [&] { return std::ranges::find(_inbox, title, &protocol::ScriptMessage::title); };
+        PollUntil(_network, [&] { return find() != _inbox.end(); });
+        return std::exchange(*find(), {});
+    }
+
+    std::string id;
+
+private:
+    Network& _network;
+    TemporaryFolder _folder;
+    EventBackendClient _client;
+    std::vector<protocol::ScriptMessage> _inbox;
+    Lifetime _lifetime;
+};
+
+struct SecondBackend : Test, ServicesScene {
+    Handle<SecondBackendManager> second;
+
+    void Start() {
+        if (second) second->Object().Destroy();
+        RunFrame();
+        second = scene.Root().AddChild("SecondBackendManager").Add<SecondBackendManager>(folder.Root());
+        second->Init();
+        AwaitSync();
+    }
+
+    // A sync ends by loading the friends.
+    void AwaitSync() {
+        Await([&, before = menus.redraws] { return menus.redraws > before; });
+    }
+
+    void Earn(int points) {
+        second->AddPoint(points);
+        second->UpdateGoals(2);
+        second->SyncFromServiceToDataManager();
+        AwaitSync();
+    }
+
+    void Befriend(Ann& ann) {
+        second->AddToPlayerFriendsListDocument(ann.id);
+        ann.Receive(protocol::title::kFriendRequest);
+        ann.Send(kAcceptFriendRequest, {{"FriendUserID", second->currentUserID}});
+    }
+};
+
+TEST_F(SecondBackend, ItsLoginOverridesTheLiveOnesAndAReturningProfileKeepsItsAccount) {
+    LogIn();
+    Start();
+    const std::string user = second->currentUserID;
+    EXPECT_THAT(rooms.Authentication().userId, AllOf(Eq(user), Ne(backend->currentUserID)));
+    Earn(3);
+
+    profile.SetOpenCount();
+    profile.SetTotalPoint(500);
+    Start();
+    EXPECT_EQ(second->currentUserID, user);
+    EXPECT_EQ(profile.GetTotalPoint(), 3);
+    EXPECT_EQ(profile.GetTotalGoalCount(), 2);
+    EXPECT_EQ(profile.GetCoinCount(), 100);
+}
+
+TEST_F(SecondBackend, AFreshProfileReplacesTheDevicesOldAccountButOnlyOnce) {
+    Start();
+    const std::string oldUser = second->currentUserID;
+    Earn(9);
+
+    Start();
+    const std::string user = second->currentUserID;
+    EXPECT_THAT(user, AllOf(Ne(oldUser), Not(IsEmpty())));
+    EXPECT_EQ(profile.GetTotalPoint(), 0);
+
+    server.Stop();
+    second->AddPoint(3);
+    server.Start();
+    AwaitSync();
+    EXPECT_EQ(second->currentUserID, user);
+    EXPECT_EQ(profile.GetTotalPoint(), 3);
+    EXPECT_EQ(profile.GetDisplayName(), "Tester");
+}
+
+TEST_F(SecondBackend, FillsTheListsWithoutRepeatingRows) {
+    Start();
+    Ann ann(network, endpoint);
+    ann.Send(kFriendRequest, {{"FriendUserID", second->currentUserID}});
+    Await([&] { return menus.isFriendButtonMarked; });
+    second->RefreshAllFriendPanel();
+    AwaitTexts(menus.requests, {"from Ann"});
+
+    second->AcceptFriendRequest(ann.id);
+    for (int again = 0; again < 2; ++again) {
+        second->GetFriendsList();
+        second->GetOnlineFriendsForFriendlyMatch(2);
+    }
+    second->GetGlobalLeaderboard();
+    second->SearchByDisplayName("aN");
+    AwaitTexts(menus.found, {"Ann *"});
+    EXPECT_THAT(menus.requests, IsEmpty());
+    EXPECT_THAT(menus.online, ElementsAre("Ann in menu"));
+    EXPECT_EQ(menus.guests[2], menus.online);
+    EXPECT_THAT(menus.friends, ElementsAre("1. Ann 7", "2. me 0"));
+    EXPECT_EQ(menus.league, menus.friends);
+    EXPECT_EQ(menus.pinned, "2. me 0");
+
+    second->SearchByDisplayName("ab");
+    AwaitTexts(menus.found, {"'ab'  not found!"});
+    EXPECT_TRUE(menus.wasSearchInputCleared);
+
+    second->StartRoutine(second->TimeTest());
+    AwaitLog("TimeTest: ");
+}
+
+TEST_F(SecondBackend, AnnouncesAFriendForAsLongAsTheyAreOnline) {
+    Start();
+    Ann ann(network, endpoint);
+    Befriend(ann);
+    second->GetFriendsList();
+    AwaitTexts(menus.online, {"Ann in menu"});
+    second->CheckOnlineFriendsForPopup();
+    EXPECT_EQ(menus.announced, "Ann");
+
+    ann.Send(kIamOffline);
+    Await([&] { return menus.announced.empty(); });
+    ann.Send(kIamOnline);
+    Await([&] { return menus.announced == "Ann"; });
+}
+
+TEST_F(SecondBackend, CarriesInvitationsBothWaysButNoUnaskedAcceptance) {
+    namespace title = protocol::title;
+    Start();
+    Ann ann(network, endpoint);
+    Befriend(ann);
+    const EventAttributes toMe{{"FriendID", second->currentUserID}, {"RoomID", "room"}, {"Slot", 5}};
+
+    for (const char* key : {kAcceptJoinTeam, kRoomInvite, kAskToJoinTeam, kFriendlyMatchInvite}) ann.Send(key, toMe);
+    AwaitTexts(menus.news, {"Ann (7, 4) invites to room", "Ann (7, 4) asks to join", "Ann (7, 4) offers seat 5 of room"});
+    second->AcceptRoomInvitation(ann.id);
+    second->AcceptJoinTeamRequest(ann.id, "mine");
+    second->DeclineFriendlyMatch(ann.id, "room", 5);
+    ann.Receive(title::kRoomInvitationAccepted);
+    EXPECT_EQ(ann.Receive(title::kJoinTeamAccepted).roomID, "mine");
+    ann.Receive(title::kFriendlyMatchDecline);
+
+    menus.news.clear();
+    second->invitedPlayersIDs = {ann.id};
+    second->InviteFriendToRoom(ann.id, "room");
+    second->AskToJoinTeam(ann.id);
+    second->InviteFriendlyMatch(ann.id, "room", 5);
+    EXPECT_EQ(ann.Receive(title::kFriendlyMatchInvite).slot, 5);
+    for (const char* key : {kDeclineRoomInvitation, kAcceptJoinTeam, kFriendlyMatchDecline}) ann.Send(key, toMe);
+    AwaitTexts(menus.news, {"Ann declined team invitation.", "join room", "Ann declined friendly match invitation."});
+    EXPECT_THAT(second->invitedPlayersIDs, IsEmpty());
+}
+
+}  // namespace
+}  // namespace korvalen

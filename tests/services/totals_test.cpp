@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "services/services_scene.h"
+
+namespace korvalen {
+namespace {
+
+using namespace testing;
+using Total = ProfileDisplay::Total;
+
+struct Totals : Test, ServicesScene {
+    void EarnAWin() {
+        backend->AddPoint(3);
+        backend->UpdateGoals(2);
+        backend->UpdateWinCount(backend->GetWinCount() + 1);
+        backend->UpdateTotalGem(backend->GetTotalGem() + 80);
+    }
+
+    std::vector<int> SavedTotals() const {
+        return {profile.GetTotalPoint(), profile.GetTotalGoalCount(), profile.GetWinCount(), profile.GetTotalGem()};
+    }
+};
+
+TEST_F(Totals, TheProfileFillsANewAccountAndTheAccountThenRulesTheProfile) {
+    profile.SetWinCount(4);
+    profile.SetTotalChestOpened(5);
+    profile.SetTotalChestEarned(6);
+    profile.SetAttemptCount(7);
+    profile.SetVersion("1.2");
+    LogIn();
+    EXPECT_EQ(backend->GetAppVersion(), "1.2");
+
+    profile.playerData = {.openCount = 9, .coin = 99'999, .pointCount = 500};
+    LogIn();
+    EXPECT_THAT(SavedTotals(), ElementsAre(0, 0, 4, 50));
+    EXPECT_EQ(profile.GetCoinCount(), 100);
+    EXPECT_EQ(profile.GetTotalChestOpened(), 5);
+    EXPECT_EQ(profile.GetTotalChestEarned(), 6);
+    EXPECT_EQ(profile.GetAttemptCount(), 7);
+    EXPECT_EQ(backend->GetOpenCount(), 9);
+}
+
+TEST_F(Totals, CoinChangesAddUpAtOnceAndTheProfileFollowsWithoutSteppingBack) {
+    LogIn();
+    for (int change = 0; change < 3; ++change) backend->UpdateTotalCoin(backend->GetTotalCoin() + 10);
+    EXPECT_EQ(profile.GetCoinCount(), 100);
+
+    Await([&] {
+        EXPECT_EQ(backend->GetTotalCoin(), 130);
+        return profile.GetCoinCount() == 130;
+    });
+    EXPECT_THAT(menus.totals[Total::Coins], Each(AnyOf(100, 130)));
+    EXPECT_EQ(menus.totals[Total::Coins].back(), 130);
+}
+
+TEST_F(Totals, WhatIsEarnedDuringAnOutageArrivesOnce) {
+    LogIn();
+    StopServer();
+    EarnAWin();
+    server.Start();
+    Await([&] { return profile.GetTotalPoint() > 0; });
+    LoadOwnProfile();
+    EXPECT_THAT(SavedTotals(), ElementsAre(3, 2, 1, 130));
+
+    server.Stop();
+    EarnAWin();
+    server.Start();
+    for (int start = 0; start < 2; ++start) {
+        LogIn();
+        EXPECT_THAT(SavedTotals(), ElementsAre(6, 4, 2, 210));
+    }
+}
+
+TEST_F(Totals, ANewNameReachesTheServerAndAnUnstorableOneDoesNot) {
+    LogIn();
+    profile.SetDisplayName("Zoë");
+    backend->ChangeDisplayName();
+    Await([&] { return menus.name == "Zoë"; });
+
+    profile.SetDisplayName("  ");
+    backend->ChangeDisplayName();
+    EXPECT_EQ(LoadOwnProfile().displayName, "Zoë");
+    EXPECT_EQ(backend->displayName, "Zoë");
+}
+
+TEST_F(Totals, ThePresenceIsToldAgainAfterAReconnection) {
+    LogIn();
+    backend->UpdateInGameStatus(presence::kTeam);
+    StopServer();
+    backend->UpdateInGameStatus(presence::kMatch);
+    EXPECT_TRUE(log.Contains("Backend conn null when sending message of type: InGameStatus"));
+
+    menus.name.clear();
+    server.Start();
+    Await([&] { return !menus.name.empty(); });
+    EXPECT_EQ(LoadOwnProfile().inGameStatus, presence::kMatch);
+}
+
+}  // namespace
+}  // namespace korvalen
