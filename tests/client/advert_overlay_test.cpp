@@ -27,14 +27,14 @@ struct Adverts : Test, UiScene {
 TEST_F(Adverts, AnInterstitialCanBeClosedOnlyAfterItsCountdown) {
     Show(false);
     RunFor(1.5F);
-    EXPECT_THAT(screen.Texts(), Contains("2"));
+    EXPECT_THAT(screen.VisibleTexts(), Contains("2"));
     EXPECT_FALSE(CanTap("advertCloseButton") || CanTap("advertContinueButton"));
     Tap("advertPoster");
 
     RunFor(2.5F);
     Tap("advertContinueButton");
     EXPECT_THAT(heard, ElementsAre("clicked", "closed"));
-    EXPECT_THAT(screen.Texts(), IsEmpty());
+    EXPECT_THAT(screen.VisibleTexts(), IsEmpty());
 }
 
 TEST_F(Adverts, ARewardIsEarnedOnceAndOnlyByWatching) {

@@ -78,9 +78,9 @@ TEST_F(Analytics, AFinishedMatchIsReportedToBothServices) {
                             "event:goal_scored_in_2v2 parameters:goal:3", "event:completed_with_full_mixed",
                             "event:matchmaking parameters:player_type:full_mixed", "event:completed_with_full_ai",
                             "event:matchmaking parameters:player_type:full_ai"));
-    EXPECT_THAT(Reported("design"),
-                ElementsAre("kind:progression levels:[game Quickmatch 1v1] status:complete", EndsWith("path:goal:2v2:3"),
-                            EndsWith("path:matchmaking:mixed"), EndsWith("path:matchmaking:full_ai")));
+    EXPECT_THAT(Reported("design"), ElementsAre("kind:progression levels:[game Quickmatch 1v1] status:complete",
+                                                EndsWith("path:goal:2v2:3"), EndsWith("path:matchmaking:mixed"),
+                                                EndsWith("path:matchmaking:full_ai")));
 }
 
 TEST_F(Analytics, APurchaseIsReportedToAllThreeAndAnUnknownFlowToNone) {

@@ -115,9 +115,7 @@ TEST_F(LiveFriends, OnlyAFriendInTheMenuIsAnnouncedButAllWhoAreOnlineAreListed) 
 
 TEST_F(LiveFriends, NobodyIsAnnouncedToAFullParty) {
     const auto ann = AddFriend("Ann");
-    const auto awaitRooms = [&](RoomClientState state) {
-        Await([&] { return rooms.Poll(), rooms.State() == state; });
-    };
+    const auto awaitRooms = [&](RoomClientState state) { Await([&] { return rooms.Poll(), rooms.State() == state; }); };
     rooms.Connect("1", Region::None);
     awaitRooms(RoomClientState::ConnectedToMaster);
     rooms.CreateRoom("party", {.settings = {.maxPlayers = 1}});

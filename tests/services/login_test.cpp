@@ -87,12 +87,12 @@ TEST_F(Login, WaitsForAServerThatIsDownAndKeepsItsAccount) {
 
 TEST_F(Login, AFailedLoadOfThePlayerObjectIsTriedAgain) {
     const auto database = server::OpenSqliteDatabase(server.DataFolder() / "korvalen.sqlite");
-    database->Execute("ALTER TABLE friendships RENAME TO mislaid");
+    database->Execute("ALTER TABLE friends RENAME TO mislaid");
     StartBackend();
     AwaitLog("Error loading PlayerObject for user.");
     EXPECT_FALSE(backend->ready);
 
-    database->Execute("ALTER TABLE mislaid RENAME TO friendships");
+    database->Execute("ALTER TABLE mislaid RENAME TO friends");
     Await([&] { return backend->ready; });
     EXPECT_FALSE(log.Contains("Disconnected from Backend"));
 }

@@ -21,11 +21,13 @@ struct ReportingScene : ServicesScene {
 
     // The lines of one of the files, without their braces, quotes and times.
     std::vector<std::string> Reported(const std::string& service) const {
-        std::vector<std::string> lines = NonEmptyLines(ReadFile(folder / "analytics" / (service + ".jsonl")).value_or(""));
+        std::vector<std::string> lines =
+            NonEmptyLines(ReadFile(folder / "analytics" / (service + ".jsonl")).value_or(""));
         for (std::string& line : lines) {
             const std::string time = R"("time":")" + DataNode::Parse(line, service)["time"].AsString() + '"';
             line.erase(line.find(time), time.size());
-            std::erase_if(line, [](char character) { return character == '"' || character == '{' || character == '}'; });
+            std::erase_if(line,
+                          [](char character) { return character == '"' || character == '{' || character == '}'; });
             std::ranges::replace(line, ',', ' ');
             line = std::string(Trimmed(line));
         }

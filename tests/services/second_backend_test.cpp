@@ -165,7 +165,8 @@ TEST_F(SecondBackend, CarriesInvitationsBothWaysButNoUnaskedAcceptance) {
     const EventAttributes toMe{{"FriendID", second->currentUserID}, {"RoomID", "room"}, {"Slot", 5}};
 
     for (const char* key : {kAcceptJoinTeam, kRoomInvite, kAskToJoinTeam, kFriendlyMatchInvite}) ann.Send(key, toMe);
-    AwaitTexts(menus.news, {"Ann (7, 4) invites to room", "Ann (7, 4) asks to join", "Ann (7, 4) offers seat 5 of room"});
+    AwaitTexts(menus.news,
+               {"Ann (7, 4) invites to room", "Ann (7, 4) asks to join", "Ann (7, 4) offers seat 5 of room"});
     second->AcceptRoomInvitation(ann.id);
     second->AcceptJoinTeamRequest(ann.id, "mine");
     second->DeclineFriendlyMatch(ann.id, "room", 5);

@@ -17,7 +17,8 @@ void SecondBackendManager::Awake() {
     Singleton::Awake();
     if (!IsInstance()) return;
     const ServiceRegistry& services = GetScene().Services();
-    _client = std::make_unique<EventBackendClient>(services.Get<Network>(), services.Get<ServerEndpoint>(), _secretFile);
+    _client =
+        std::make_unique<EventBackendClient>(services.Get<Network>(), services.Get<ServerEndpoint>(), _secretFile);
     _lists = std::make_unique<PlayerLists>(GetScene(), *_client, currentUserID, displayName);
     _client->availabilityChanged.Subscribe(*this, [this](bool available) { AvailabilityHandler(available); });
 }
@@ -125,7 +126,9 @@ void SecondBackendManager::TakeAccountDetails(const protocol::PlayerObject& acco
     CheckOnlineFriendsForPopup();
 }
 
-void SecondBackendManager::IamOnline() { _client->LogEvent(kIamOnline, {}); }
+void SecondBackendManager::IamOnline() {
+    _client->LogEvent(kIamOnline, {});
+}
 
 void SecondBackendManager::IamOffline() {
     log::Debug("trying to be offline");

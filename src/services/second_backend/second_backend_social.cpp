@@ -99,7 +99,9 @@ void SecondBackendManager::DeclineRoomInvitation(const std::string& friendID) {
     SendToFriend(event::kDeclineRoomInvitation, friendID);
 }
 
-void SecondBackendManager::AskToJoinTeam(const std::string& friendID) { SendToFriend(event::kAskToJoinTeam, friendID); }
+void SecondBackendManager::AskToJoinTeam(const std::string& friendID) {
+    SendToFriend(event::kAskToJoinTeam, friendID);
+}
 
 void SecondBackendManager::AcceptJoinTeamRequest(const std::string& friendID, const std::string& roomID) {
     SendToFriend(event::kAcceptJoinTeam, friendID, {{"RoomID", roomID}});
