@@ -1,0 +1,106 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "client/gui/framework/gui_view.h"
+#include "client/match/ai_random_settings.h"
+#include "engine/host/main_loop.h"
+#include "engine/host/saved_settings.h"
+#include "engine/input/input_state.h"
+#include "frontend/matchmaking/lobby/party_lobby.h"
+#include "frontend/matchmaking/matchmaking.h"
+#include "platform/rooms/room_client.h"
+#include "profile/profile_scene.h"
+#include "profile/setup/matchmaking_settings.h"
+#include "server/test_server.h"
+#include "support/log_capture.h"
+
+namespace korvalen {
+
+class MatchRejoiner;
+class MatchmakingWorld;
+
+// As much of a main menu as the party lobby needs.
+class PlainHome final : public GUIView, public HomeScreen, public PartyLobby::Home {
+public:
+    void OpenHome() override { Open(); }
+    void ReturnFromMatch() override;
+    void RejoinRunningMatch() override;
+    void OpenDeveloperLobby() override {}
+
+    PartyLobby::Widgets widgets;
+    Handle<PartyLobby> lobby;
+    Handle<MatchRejoiner> rejoiner;
+    std::map<std::string, sim::RuntimePlayer> partyCars;
+
+private:
+    void BuildLayout() override;
+    void OnTick() override { lobby->UpdatePremade(); }
+    void OneHomeButtonPressed() override {}
+    void ShowPartyCar(const std::string& userId, const sim::RuntimePlayer& car) override { partyCars[userId] = car; }
+    void RemovePartyCar(const std::string& userId) override { partyCars.erase(userId); }
+    void RemovePartyCars() override { partyCars.clear(); }
+};
+
+// One player's game, from matchmaking to the running match, in a scene of its own.
+class Contender {
+public:
+    Contender(MatchmakingWorld& world, uint64_t seed);
+    ~Contender() { scene.Clear(); }
+
+    const std::string& UserId() const { return rooms.Authentication().userId; }
+
+    template <class View>
+    View& Screen() const {
+        return *gui->Find<View>();
+    }
+
+    // Whether an open screen has the text.
+    bool Shows(std::string_view text) const;
+
+    bool IsPlaying() const;
+    const GameInfo& Match() const;
+
+    // A frozen player runs no frames, and so hears nothing.
+    bool isFrozen = false;
+
+    TemporaryFolder folder;
+    SavedSettings saved{folder.Root() / "settings.json"};
+    MainLoop loop;
+    InputState input;
+    Random random;
+    RoomClient rooms;
+    Scene scene;
+    Handle<Matchmaking> matchmaking;
+    Handle<GUIManager> gui;
+    Handle<PlainHome> home;
+    Handle<Game> game;
+};
+
+// Players on a real server. They share one profile and one RuntimeSetup, of which a process has only one.
+//
+// Their frames run as fast as they can, so the time-outs are far away until a test skips to them.
+class MatchmakingWorld : public ProfileScene {
+public:
+    static constexpr float kSoftTimeout = 100'000;
+
+    MatchmakingWorld();
+
+    Contender& AddPlayer() { return _players.emplace_back(*this, _players.size() + 1); }
+    void ChooseTeamSize(int playersPerTeam);
+
+    // Throws after a time that only a fault would take.
+    void PlayUntil(const std::function<bool()>& condition);
+
+    LogCapture logged;
+    TestServer server;
+    Network network;
+    MatchmakingSettings settings;
+    AIRandomSettings bots{assets, simulationAssets, catalogue, random};
+
+private:
+    std::deque<Contender> _players;
+};
+
+}  // namespace korvalen
