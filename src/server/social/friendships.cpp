@@ -2,6 +2,7 @@
 
 #include "server/host/refusal.h"
 #include "server/players/player_table.h"
+#include "server/social/invitations.h"
 
 namespace korvalen::server {
 
@@ -82,6 +83,7 @@ void EndFriendship(Transaction& transaction, const User& user, const UserId& oth
     transaction.database.Execute(
         "DELETE FROM friends WHERE (user_id = $1 AND other_id = $2) OR (user_id = $2 AND other_id = $1)",
         {user.id, other});
+    ForgetQuestions(transaction.database, other, user);
     TellOfChange(transaction, user, other);
 }
 

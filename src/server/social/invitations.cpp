@@ -23,13 +23,21 @@ std::optional<NoticeKind> QuestionAnsweredBy(NoticeKind kind) {
     }
 }
 
-void OpenQuestion(Transaction& transaction, const User& asker, const Notice& question) {
+void OpenQuestion(Transaction& transaction, const User& asker, const Notice& question, double seconds) {
     transaction.database.Execute("DELETE FROM open_questions WHERE expiry < $1", {transaction.now.ticks});
     transaction.database.Execute(
         "INSERT INTO open_questions VALUES ($1, $2, $3, $4, $5, $6) "
         "ON CONFLICT (asker_id, asked_id, kind) DO UPDATE SET room_id = $4, slot = $5, expiry = $6",
         {asker.id, question.receiver, static_cast<int>(question.kind), AsBlob(question.roomId), question.slot,
-         transaction.now.AddSeconds(kQuestionLifetimeSeconds).ticks});
+         transaction.now.AddSeconds(seconds).ticks});
+}
+
+bool IsOpen(Transaction& transaction, const User& asker, const Notice& question) {
+    return transaction.database
+        .QueryNumber(
+            "SELECT 1 FROM open_questions WHERE asker_id = $1 AND asked_id = $2 AND kind = $3 AND expiry >= $4",
+            {asker.id, question.receiver, static_cast<int>(question.kind), transaction.now.ticks})
+        .has_value();
 }
 
 void CloseQuestion(Transaction& transaction, const User& asked, NoticeKind question, const Notice& answer) {
@@ -54,6 +62,8 @@ void RelayNotice(Transaction& transaction, const User& sender, const Notice& not
 
     if (notice.kind == NoticeKind::FriendRequest) {
         RefuseUnless(state == protocol::FriendState::Pending, Failure::kNotAllowed, "No friend request is open");
+        if (IsOpen(transaction, sender, notice)) return;
+        OpenQuestion(transaction, sender, notice, kFriendRequestQuietSeconds);
     } else {
         RefuseUnless(state == protocol::FriendState::Accepted, Failure::kNotAllowed, "That player is not a friend");
         RefuseUnless(FindPlayer(database, sender.realm, notice.receiver).value().online, Failure::kNotFound,
@@ -61,10 +71,14 @@ void RelayNotice(Transaction& transaction, const User& sender, const Notice& not
         if (const std::optional<NoticeKind> question = QuestionAnsweredBy(notice.kind)) {
             CloseQuestion(transaction, sender, *question, notice);
         } else {
-            OpenQuestion(transaction, sender, notice);
+            OpenQuestion(transaction, sender, notice, kQuestionLifetimeSeconds);
         }
     }
     Notify(transaction, sender.realm, LoadOwnPlayer(database, sender), notice);
+}
+
+void ForgetQuestions(Database& database, const protocol::UserId& asker, const User& asked) {
+    database.Execute("DELETE FROM open_questions WHERE asker_id = $1 AND asked_id = $2", {asker, asked.id});
 }
 
 }  // namespace korvalen::server

@@ -73,6 +73,23 @@ TEST_F(Friends, StrangersCannotFillAPlayersList) {
     ann.Befriend(bob);
 }
 
+TEST_F(Friends, AStrangerCannotFloodAPlayerWithNoticesOfARequest) {
+    const auto ask = [&] {
+        bob.Send({kMakeFriendRequest, {ann.Id()}});
+        EXPECT_EQ(bob.Notify(ann, kFriendRequest), 0);
+        ann.LoadOwn();
+        return std::ranges::count(ann.inbox, kFriendRequest, &protocol::ServiceMessage::type);
+    };
+    EXPECT_EQ(ask(), 1);
+    RunSql("UPDATE open_questions SET expiry = 2 * expiry");  // however slowly this test runs
+    bob.Send({kDeclineFriendRequest, {ann.Id()}});
+    EXPECT_EQ(ask(), 1);
+    ann.Send({kDeclineFriendRequest, {bob.Id()}});
+    EXPECT_EQ(ask(), 2);
+    host.Time().Skip(server::kFriendRequestQuietSeconds + 1);
+    EXPECT_EQ(ask(), 3);
+}
+
 TEST_F(Friends, EveryNoticeArrivesWithItsSendersDetails) {
     ann.Send({kMakeFriendRequest, {bob.Id()}});
     ASSERT_EQ(ann.Notify(bob, kFriendRequest), 0);
