@@ -49,6 +49,10 @@ std::string Encode(std::u32string_view characters) {
     return text;
 }
 
+bool IsPrintable(char32_t code) {
+    return code >= 0x20 && (code < 0x7F || code >= 0xA0) && code != kReplacement;
+}
+
 std::string ToLower(std::string_view text) {
     // Part of the C library itself, so it is there whichever locales are installed.
     static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);

@@ -14,6 +14,9 @@ char32_t TakeFirst(std::string_view& text);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
+// Neither a control character nor a stand-in for bad bytes.
+bool IsPrintable(char32_t code);
+
 // The same for every language setting.
 std::string ToLower(std::string_view text);
 

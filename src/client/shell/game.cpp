@@ -119,7 +119,7 @@ void Game::CreateRunner() {
     _queuedRunner = std::make_unique<sim::Runner>(GetScene().Services().Get<const lockstep::AssetDatabase>(),
                                                   GetScene().GetClock(), std::move(parameters));
     _queuedRunner->GameStarted.Subscribe(*this, [this] { OnGameStarted(); });
-    _queuedRunner->Refused.Subscribe(*this, [this] { StartRoutine(AbandonMatch()); });
+    _queuedRunner->Refused.Subscribe(*this, [this] { StartRoutine(AbandonMatch("Resuming a running match failed")); });
 }
 
 void Game::OnGameStarted() {
@@ -154,6 +154,9 @@ void Game::InitializeGameplay() {
         _goalReplay->Begin(*_gameContext, _level.Get());
         TrySaveMatchRoomActivity();
     });
+    // A rematch outlasts what was remembered of the match before it.
+    _gameContext->GetEvents().Subscribe<sim::EventGameplayStarted>(*this,
+                                                                   [this](const auto&) { TrySaveMatchRoomActivity(); });
     _camera->EnableDefaultCamera();
 }
 
@@ -234,8 +237,14 @@ void Game::DeinitializeGameplay() {
 }
 
 void Game::OnConnectionFail(DisconnectCause) {
+    Rooms()->RemoveListener(*this);
     StopAllRoutines();
     StartRoutine(Reconnect());
+}
+
+// Every other way out of the room has stopped listening by now, so the room's master has thrown the player out.
+void Game::OnLeftRoom() {
+    StartRoutine(AbandonMatch("You were removed from the match."));
 }
 
 Routine Game::Reconnect() {
@@ -249,14 +258,14 @@ Routine Game::Reconnect() {
     GetScene().Services().Get<HomeScreen>().RejoinRunningMatch();
 }
 
-Routine Game::AbandonMatch() {
+Routine Game::AbandonMatch(std::string reason) {
     // The runner that brought the news is still on the stack.
     co_await NextFrame();
     Rooms()->LeaveRoom();
     StopMatch();
     _gui->CloseAll();
     GetScene().Services().Get<HomeScreen>().ReturnFromMatch();
-    _gui->Open<GUIViewMessage>()->SetMessage("Resuming a running match failed");
+    _gui->Open<GUIViewMessage>()->SetMessage(reason);
 }
 
 void Game::OnApplicationPause(bool isPaused) {

@@ -55,6 +55,7 @@ private:
     void OnApplicationPause(bool isPaused) override;
     void OnDestroy() override;
     void OnConnectionFail(DisconnectCause cause) override;
+    void OnLeftRoom() override;
 
     void CreateRunner();
     void OnGameStarted();
@@ -66,7 +67,7 @@ private:
 
     Routine InitializeGameplayDelayed(float fade);
     Routine Reconnect();
-    Routine AbandonMatch();
+    Routine AbandonMatch(std::string reason);
     Routine RestoreViews();
 
     // Both are missing from a game that cannot go online.

@@ -34,7 +34,7 @@ void EntityUpdater::Tick() {
 
 void EntityUpdater::RemoveStaleViews(const sim::Frame& frame) {
     for (const Handle<IEntity>& view : _entities) {
-        if (!BodyOf(*view, frame)) view->Object().Destroy();
+        if (!BodyOf(*view, frame) || view->IsOutdated()) view->Object().Destroy();
     }
     std::erase(_entities, nullptr);
 }

@@ -23,6 +23,8 @@ public:
     // Once, when its object has been put in place.
     virtual void Initialize() = 0;
     virtual void SetActive(bool isActive) = 0;
+    // Whether the entity is no longer what the view was built for, so that it needs a new one.
+    virtual bool IsOutdated() const { return false; }
     virtual void Restore() {}
     virtual void Tick() {}
 

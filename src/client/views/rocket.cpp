@@ -4,6 +4,7 @@
 #include "client/car/car_root.h"
 #include "client/car/spawn_car.h"
 #include "client/match/game_context.h"
+#include "client/match/shown_name.h"
 #include "client/views/car_gauges.h"
 #include "client/views/orb.h"
 #include "engine/math/rotation.h"
@@ -30,16 +31,22 @@ constexpr float kNearlyCharged = 0.8F;
 
 }  // namespace
 
+const sim::Car& Rocket::Car() const {
+    return *_context.CurrentFrame().GetCar(sim::EntityRefCar(Entity()));
+}
+
 void Rocket::Initialize() {
-    const sim::Car& car = *_context.CurrentFrame().GetCar(sim::EntityRefCar(Entity()));
-    _player = car.Fields.Player;
-    _owner = car.Fields.Owner;
+    _player = Car().Fields.Player;
+    _config = _context.GetPlayerConfig(_player);
+    _owner = Car().Fields.Owner;
     _isLocal = _context.IsControlledHere(_player);
     _lookAtTargetRoot = Object().AddChild("LookAtTargetRoot");
     _lookAtTarget = _lookAtTargetRoot->AddChild("LookAtTarget");
     _context.GetRegister().Add(*this);
     SubscribeToEvents();
     BuildModel();
+    // Someone who rejoins may find the dash charged, and then nothing moves its gauge.
+    if (CarGauges* gauges = Gauges()) gauges->SetDashFill(Fraction(Car().Fields.DashTime.AsFloat(), _car->dashTime));
 
     const sim::Gameplay* gameplay = _context.GetGameplay();
     const bool hasStarted = gameplay && gameplay->State() > sim::EGameplayState::Preparation;
@@ -47,39 +54,32 @@ void Rocket::Initialize() {
     if (hasStarted && _isLocal) GetScene().Services().Get<CameraManager>().EnableGameCamera();
 }
 
+// Prediction cannot foresee a player's data, so a rollback may give a car that it spawned to someone else.
+bool Rocket::IsOutdated() const {
+    return Car().Fields.Player != _player || _context.GetPlayerConfig(_player) != _config;
+}
+
 void Rocket::BuildModel() {
-    const sim::Frame& frame = _context.CurrentFrame();
-    const sim::CarSettings& settings = frame.GetCar(sim::EntityRefCar(Entity()))->Settings(frame);
-    const sim::RuntimePlayer& player = _context.GetPlayerConfig(_player);
+    const sim::CarSettings& settings = Car().Settings(_context.CurrentFrame());
     const Catalogue& catalogue = GetScene().Services().Get<const Catalogue>();
 
     // The entity is at the middle of its box, and the model stands on the ground below.
-    _car = SpawnCar(player.CarID.value_or(""), Object());
+    _car = SpawnCar(_config.CarID.value_or(""), Object());
     _car->Object().SetLocalPosition(kUp * -settings.PhysicsSettings.Extents.Y.AsFloat());
-    _car->Init(_context.GetTeamColor(_player), player.PlayerName.value_or(""), player.HatID.value_or(""),
+    _car->Init(_context.GetTeamColor(_player), ShownName(_config), _config.HatID.value_or(""),
                /*inMenu=*/false);
-    _car->SetSticker(catalogue.DecalOf(player.StickerID.value_or("")));
+    _car->SetSticker(catalogue.DecalOf(_config.StickerID.value_or("")));
     if (_isLocal) _car->nameText3D->color = kOwnNameColor;
     _car->dashTime = settings.DashTime.AsFloat();
     _car->nitroTime = settings.NitroDuration.AsFloat();
     _car->nitroParticle->Object().SetActive(true);
-    ShowNitro(false);
+    _car->nitroParticle->Stop();
 }
 
 void Rocket::SubscribeToEvents() {
     Events& events = _context.GetEvents();
-    const auto synchronizeNitro = [this](const auto&) { SynchronizeNitro(); };
-    events.Subscribe<sim::EventGameplayWarmup>(*this, synchronizeNitro);
-    events.Subscribe<sim::EventGameplayPaused>(*this, synchronizeNitro);
-    events.Subscribe<sim::EventGameplayResumed>(*this, synchronizeNitro);
     events.Subscribe<sim::EventGameplayStarted>(*this, [this](const auto&) { _car->nameText3D->SetEnabled(true); });
     events.Subscribe<sim::EventBounce>(*this, [this](const auto& bounce) { OnBounce(bounce); });
-    events.Subscribe<sim::EventNitroActivated>(*this, [this](const auto& nitro) {
-        if (nitro.Car == Entity()) ShowNitro(true);
-    });
-    events.Subscribe<sim::EventNitroDeactivated>(*this, [this](const auto& nitro) {
-        if (nitro.Car == Entity()) ShowNitro(false);
-    });
     events.Subscribe<sim::EventDashFinished>(*this, [this](const auto& dash) {
         if (dash.Car == Entity() && dash.IsSuccess) _car->Flip();
     });
@@ -95,22 +95,17 @@ void Rocket::OnBounce(const sim::EventBounce& bounce) {
     sparks.SetPosition((Object().Position() + other->Object().Position()) / 2.0F);
 }
 
-void Rocket::ShowNitro(bool isBurning) {
-    if (isBurning) {
-        _car->nitroParticle->Play();
-    } else {
-        _car->nitroParticle->Stop();
-    }
-}
-
+// The flame follows the frame and not the nitro events, as an event that was mispredicted is never taken back.
 void Rocket::SynchronizeNitro() {
-    const sim::Car* car = _context.CurrentFrame().GetCar(sim::EntityRefCar(Entity()));
-    ShowNitro(car && car->Fields.IsNitroActive);
+    ParticleSystem& flame = *_car->nitroParticle;
+    const sim::Gameplay* gameplay = _context.GetGameplay();
+    const bool isBurning = Car().Fields.IsNitroActive && gameplay && gameplay->IsRunning();
+    if (isBurning == flame.IsEmitting()) return;
+    isBurning ? flame.Play() : flame.Stop();
 }
 
 void Rocket::SetActive(bool isActive) {
     _car->Object().SetActive(isActive);
-    SynchronizeNitro();
 }
 
 void Rocket::Restore() {
@@ -120,6 +115,7 @@ void Rocket::Restore() {
 void Rocket::Tick() {
     if (_isLocal) AimAtBall();
     if (CarGauges* gauges = Gauges()) UpdateGauges(*gauges);
+    SynchronizeNitro();
     _car->TurnWheels();
 }
 
@@ -135,7 +131,7 @@ CarGauges* Rocket::Gauges() const {
 }
 
 void Rocket::UpdateGauges(CarGauges& gauges) {
-    const sim::CarFields& car = _context.CurrentFrame().GetCar(sim::EntityRefCar(Entity()))->Fields;
+    const sim::CarFields& car = Car().Fields;
     if (_car->Object().IsActive()) DashDisplayUpdate(gauges, car.DashTime.AsFloat(), _car->dashTime);
     gauges.SetNitroFill(Fraction(car.NitroTime.AsFloat(), _car->nitroTime));
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "client/views/entity_view.h"
+#include "sim/config/runtime_player.h"
 #include "sim/frame/events.h"
 
 namespace korvalen {
+
+namespace sim {
+struct Car;
+}
 
 class CarGauges;
 class CarRoot;
@@ -16,6 +21,7 @@ public:
 
     void Initialize() override;
     void SetActive(bool isActive) override;
+    bool IsOutdated() const override;
     void Restore() override;
     void Tick() override;
 
@@ -28,10 +34,10 @@ public:
     SceneObject& LookAtTarget() const { return *_lookAtTarget; }
 
 private:
+    const sim::Car& Car() const;
     void BuildModel();
     void SubscribeToEvents();
     void OnBounce(const sim::EventBounce& bounce);
-    void ShowNitro(bool isBurning);
     void SynchronizeNitro();
     void AimAtBall();
     void UpdateGauges(CarGauges& gauges);
@@ -41,6 +47,7 @@ private:
     CarGauges* Gauges() const;
 
     sim::PlayerRef _player;
+    sim::RuntimePlayer _config;  // as the model was dressed
     sim::EntityRefGhost _owner;
     bool _isLocal = false;
     Handle<CarRoot> _car;

@@ -4,6 +4,7 @@
 #include "client/gui/developer/gui_view_menu.h"
 #include "client/gui/general/gui_view_loading.h"
 #include "client/gui/general/gui_view_message.h"
+#include "client/match/shown_name.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/text.h"
 #include "frontend/hub/orvo_settings_manager.h"
@@ -168,7 +169,7 @@ void OrvoMenuManager::ShowPartyCar(const std::string& userId, const sim::Runtime
                                                           .carID = player.CarID.value_or(""),
                                                           .hatID = player.HatID.value_or(""),
                                                           .stickerID = player.StickerID.value_or(""),
-                                                          .displayName = player.PlayerName.value_or("")},
+                                                          .displayName = ShownName(player)},
                                                          _stage->partyTurntables);
 }
 

@@ -46,9 +46,7 @@ const Field<Value>* Find(const Field<Value> (&fields)[Count], const ServiceMessa
 // These texts end up on other players' screens and in their logs.
 bool IsShortAndPrintable(std::string_view text) {
     const std::u32string characters = utf8::Decode(text);
-    return characters.size() <= kLongestDisplayName && std::ranges::none_of(characters, [](char32_t code) {
-               return code < 0x20 || (code >= 0x7F && code < 0xA0) || code == utf8::kReplacement;
-           });
+    return characters.size() <= kLongestDisplayName && std::ranges::all_of(characters, utf8::IsPrintable);
 }
 
 }  // namespace

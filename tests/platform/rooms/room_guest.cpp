@@ -54,7 +54,8 @@ void RoomGuest::OnNetworkPlayerPropertiesChanged(const RoomPlayer& player, const
 }
 
 void RoomGuest::OnEvent(uint8_t code, const PropertyValue& content, int32_t senderId) {
-    Note(fmt::format("Event {} {} from {}", code, std::get<std::string>(content), senderId));
+    const std::string* text = std::get_if<std::string>(&content);
+    Note(fmt::format("Event {} {} from {}", code, text ? *text : "?", senderId));
 }
 
 }  // namespace korvalen

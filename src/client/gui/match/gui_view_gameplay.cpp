@@ -8,12 +8,14 @@
 #include "client/match/conversions.h"
 #include "client/match/emotes.h"
 #include "client/match/game_context.h"
+#include "client/match/shown_name.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "services/analytics/analytic_manager.h"
 #include "sim/frame/frame.h"
+#include "sim/run/runner.h"
 #include "sim/settings/gameplay_settings.h"
 
 namespace korvalen {
@@ -21,6 +23,11 @@ namespace {
 
 constexpr int kFinalSeconds = 10;
 constexpr float kBannerSeconds = 4;
+
+// No event takes back a goal, or a final whistle, that was only predicted.
+const sim::Gameplay* ConfirmedGameplay(const GameContext& context) {
+    return context.Runner().VerifiedFrame().GetGameplay();
+}
 
 bool IsTeamMatch(const GameContext& context) {
     return context.CurrentFrame().Settings().Gameplay.Logic() == sim::EGameplay::Teams;
@@ -52,7 +59,7 @@ void GUIViewGameplay::OnClearContext() {
 }
 
 void GUIViewGameplay::EvaluateReconnect() {
-    const sim::Gameplay* gameplay = Context()->GetGameplay();
+    const sim::Gameplay* gameplay = ConfirmedGameplay(*Context());
     if (!gameplay || gameplay->State() < sim::EGameplayState::Warmup || !gameplay->IsRunning()) return;
     Open();
     UpdateScore();
@@ -108,7 +115,7 @@ void GUIViewGameplay::ShowClock(int seconds) {
 }
 
 void GUIViewGameplay::UpdateScore() {
-    const sim::Gameplay* gameplay = Context()->GetGameplay();
+    const sim::Gameplay* gameplay = ConfirmedGameplay(*Context());
     if (!gameplay) return;
     if (!IsTeamMatch(*Context())) {
         const sim::PlayerContext* player = gameplay->FindPlayer(Context()->GetLocalPlayer());
@@ -136,7 +143,7 @@ Routine GUIViewGameplay::ShowGoalBanner(sim::PlayerRef scorer, int32_t conceding
     // A ball that rolled in untouched has no scorer, and the banner is that of the team it counts for.
     const ui::Image& luckyTeam = concedingTeam == _playerTeamID ? *_scoreBoardB : *_scoreBoardA;
     _goalerImage->SetColor(scorer.IsValid() ? Context()->GetTeamColor(scorer) : luckyTeam.GetColor());
-    _goalerName->SetText(scorer.IsValid() ? Context()->GetPlayerConfig(scorer).PlayerName.value_or("") : "");
+    _goalerName->SetText(scorer.IsValid() ? ShownName(Context()->GetPlayerConfig(scorer)) : "");
     _goalTextPanel->SetActive(true);
     GetScene().GetTweens().Restart(kBannerTween);
     co_await Wait(kBannerSeconds);
@@ -153,8 +160,7 @@ void GUIViewGameplay::ShowEmojiPanel(const EmoteData& emote) {
     if (!car) return;
     const sim::PlayerRef sender = car->Fields.Player;
     EmoteDisplay& side = car->Fields.TeamID == _playerTeamID ? *_emojiDisplayHome : *_emojiDisplayAway;
-    side.Enqueue(
-        {emote.EmoteId, Context()->GetPlayerConfig(sender).PlayerName.value_or(""), Context()->GetTeamColor(sender)});
+    side.Enqueue({emote.EmoteId, ShownName(Context()->GetPlayerConfig(sender)), Context()->GetTeamColor(sender)});
 }
 
 }  // namespace korvalen

@@ -6,6 +6,7 @@
 
 #include "client/match/conversions.h"
 #include "client/match/game_context.h"
+#include "client/match/shown_name.h"
 #include "sim/frame/frame.h"
 #include "sim/run/runner.h"
 
@@ -27,8 +28,8 @@ MatchResult MatchResult::Of(const GameContext& context) {
         team.score = gameplay->Teams(1 - index).Statistics.Goals;
         for (const auto& [player, statistics] : gameplay->Teams(index).AllPlayers) {
             if (!player.IsValid()) continue;
-            team.players.push_back({frame.GetPlayerOrAIConfig(player).PlayerName.value_or(""), statistics.Goals,
-                                    statistics.OwnGoals, context.IsControlledHere(player)});
+            team.players.push_back({ShownName(frame.GetPlayerOrAIConfig(player)), statistics.Goals, statistics.OwnGoals,
+                                    context.IsControlledHere(player)});
         }
     }
     return result;
