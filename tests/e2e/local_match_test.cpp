@@ -13,9 +13,14 @@ using testing::Contains;
 // On the stepped clock a match goes the same way however busy the machine is.
 struct LocalMatch : testing::Test {
     TemporaryFolder folder;
-    DrivenGame game{folder.Root(), {"--developer", "--stepped", "--seed", "3"}};
+    DrivenGame game{folder.Root(), {"--developer", "--stepped"}};
 
-    LocalMatch() { game.Tap("oldMenuDebug_Button"); }
+    LocalMatch() {
+        game.Tap("oldMenuDebug_Button");
+
+        // Starting up draws on chance for as long as the server happens to take.
+        game.Do("seed 3");
+    }
 
     bool LocalCarIs(const char* what) { return MatchState::Of(game).LocalCar()[what].AsBool(); }
 

@@ -7,6 +7,8 @@
 #include "client/shell/game.h"
 #include "client/views/rocket.h"
 #include "drive/command.h"
+#include "drive/hand.h"
+#include "engine/math/rotation.h"
 #include "engine/camera/camera.h"
 #include "frontend/loader/loader_canvas.h"
 #include "profile/setup/runtime_setup.h"
@@ -89,7 +91,52 @@ std::string Match(Driver& driver, Arguments&) {
     return match.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+GameContext& RunningMatch(Driver& driver) {
+    GameContext* context = GameOf(driver).Context();
+    if (!context) throw Refusal("no match is running");
+    return *context;
+}
+
+const Rocket& LocalCar(Driver& driver) {
+    const Rocket* car = RunningMatch(driver).GetRegister().LocalRocket();
+    if (!car) throw Refusal("the player has no car");
+    return *car;
+}
+
+std::string Steer(Driver& driver, Arguments& arguments) {
+    constexpr float kVisibleTurn = 5;
+    const Vec3 heading = LocalCar(driver).Object().Forward();
+    const int32_t firstTick = RunningMatch(driver).CurrentFrame().Number();
+    const int64_t firstFrame = driver.application.GetScene().Time().frameCount;
+    driver.fingerPlace = Vec2{arguments.Number(), arguments.Number()};
+    hand::Finger(hand::Touch::Move, driver.fingerPlace);
+    if (!driver.RunUntil([&] { return Angle(heading, LocalCar(driver).Object().Forward()) > kVisibleTurn; }, 5)) throw Refusal("the car did not turn");
+    return Json{{"frames", driver.application.GetScene().Time().frameCount - firstFrame}, {"ticks", RunningMatch(driver).CurrentFrame().Number() - firstTick}}.dump();
+}
+
+std::string Watch(Driver& driver, Arguments& arguments) {
+    std::map<sim::EntityRef, Vec3> lastPlaces;
+    float fastest = 0;
+    const auto followCars = [&] {
+        GameContext& match = RunningMatch(driver);
+        const bool isInPlay = match.GetGameplay() && match.GetGameplay()->State() == sim::EGameplayState::Game;
+        if (!isInPlay) lastPlaces.clear();
+        for (const sim::Car& car : match.CurrentFrame().GetAllCars()) {
+            const Rocket* view = match.GetRegister().FindRocketByCar(car.Ref);
+            if (!view || !isInPlay) continue;
+            const Vec3 place = view->Object().Position();
+            const Vec3 last = std::exchange(lastPlaces.try_emplace(car.Ref, place).first->second, place);
+            fastest = std::max(fastest, glm::distance(last, place) / match.GetScene().Time().unscaledDeltaTime);
+        }
+        return false;
+    };
+    driver.RunUntil(followCars, arguments.Number());
+    return Json{{"fastest_view", fastest}}.dump();
+}
+
 constexpr Command kCommands[] = {
+    {"steer", "X Y: moves the finger, and counts frames and ticks until the own car is seen to turn", Steer},
+    {"watch", "SECONDS: the highest speed at which any car was seen to move in play", Watch},
     {"local-match", "TEAM_SIZE", LocalMatch},
     {"match", "the running match, with places and headings as [x, z]", Match},
 };

@@ -27,6 +27,11 @@ std::string AdvanceCalendar(Driver& driver, Arguments& arguments) {
     return {};
 }
 
+std::string Seed(Driver& driver, Arguments& arguments) {
+    driver.application.GetScene().GetRandom().Reseed(static_cast<uint64_t>(arguments.NumberWithin(0, 1e15)));
+    return {};
+}
+
 std::string Draw(Driver& driver, Arguments& arguments) {
     driver.isDrawing = arguments.Word() != "off";
     return {};
@@ -64,6 +69,7 @@ constexpr Command kCommands[] = {
     {"sleep", "SECONDS of the game's clock", Sleep},
     {"speed", "FACTOR: how fast the game's clock runs", Speed},
     {"advance-calendar", "SECONDS: puts the date and time of day forward", AdvanceCalendar},
+    {"seed", "NUMBER: starts chance anew", Seed},
     {"draw", "on|off: whether frames between shots are drawn", Draw},
     {"resize", "WIDTH HEIGHT", Resize},
     {"pause", "minimises the window", Minimise<true>},

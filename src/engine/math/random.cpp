@@ -17,6 +17,10 @@ uint64_t Random::FreshSeed() {
     return std::uniform_int_distribution<uint64_t>()(device);
 }
 
+void Random::Reseed(uint64_t seed) {
+    _generator->seed(seed);
+}
+
 int Random::Range(int min, int max) {
     return max > min ? std::uniform_int_distribution(min, max - 1)(*_generator) : min;
 }

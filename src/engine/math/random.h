@@ -13,6 +13,7 @@ public:
     ~Random();
 
     static uint64_t FreshSeed();
+    void Reseed(uint64_t seed);
 
     // From `min` to one below `max`; `min` when that range is empty.
     int Range(int min, int max);
