@@ -70,6 +70,9 @@ TEST_F(BadNetwork, TheOwnCarAnswersAtOnceOnASlowLink) {
     // The round trip alone takes nine ticks.
     const DataNode answer = game->Ask("steer 0.5 0.6");
     EXPECT_TRUE(answer["frames"].AsInt() <= 2 || answer["ticks"].AsInt() <= 2) << answer["frames"].AsInt() << " frames";
+
+    // A dash goes at 36 units a second; a rollback shown as a jump would be several hundred.
+    EXPECT_LT(game->Ask("watch 5")["fastest_view"].AsFloat(), 150);
     game->Quit();
 }
 

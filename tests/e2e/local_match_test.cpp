@@ -10,10 +10,16 @@ namespace {
 
 using testing::Contains;
 
+// Nothing asks this player for a rating or shows them adverts.
+const Path& WithUndisturbedPlayer(const TemporaryFolder& folder) {
+    WriteFileAtomically(folder / "playerData.json", R"({"rated": true, "hasPurchasedRemoveAds": true})");
+    return folder.Root();
+}
+
 // On the stepped clock a match goes the same way however busy the machine is.
 struct LocalMatch : testing::Test {
     TemporaryFolder folder;
-    DrivenGame game{folder.Root(), {"--developer", "--stepped"}};
+    DrivenGame game{WithUndisturbedPlayer(folder), {"--developer", "--stepped"}};
 
     LocalMatch() {
         game.Tap("oldMenuDebug_Button");

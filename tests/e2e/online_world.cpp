@@ -6,7 +6,8 @@
 
 namespace korvalen {
 
-OnlineWorld::OnlineWorld() : _server(std::in_place, _folder / "server"), _endpoint(_server->Endpoint()), _serverAddress(_endpoint.address) {
+OnlineWorld::OnlineWorld()
+    : _server(std::in_place, _folder / "server"), _endpoint(_server->Endpoint()), _serverAddress(_endpoint.address) {
     SetSearchTime(1);
     ReplaceInAsset("sim/game.json", R"("Preparation": 2)", R"("Preparation": 0)");
     ReplaceInAsset("sim/game.json", R"("Warmup": 3)", R"("Warmup": 2)");
@@ -29,8 +30,10 @@ void OnlineWorld::SetMatchLength(int seconds) const {
 }
 
 void OnlineWorld::SetSearchTime(float seconds) const {
-    Overlay("setup/matchmaking.json", fmt::format(R"({{"SoftTimeouts": [{0}, {0}, {0}], "HardTimeouts": [90, 90, 90], "StartMatchCountdown": 1,
-                            "ReconnectToRunningGameTimeout": 30, "ReconnectToRunningGameExtraTime": 100}})", seconds));
+    Overlay("setup/matchmaking.json",
+            fmt::format(R"({{"SoftTimeouts": [{0}, {0}, {0}], "HardTimeouts": [90, 90, 90], "StartMatchCountdown": 1,
+                            "ReconnectToRunningGameTimeout": 30, "ReconnectToRunningGameExtraTime": 100}})",
+                        seconds));
 }
 
 void OnlineWorld::ScoreFromEveryKickOff() const {
@@ -45,7 +48,8 @@ void OnlineWorld::SetRemoteConfiguration(std::string_view json) const {
 }
 
 OnlineWorld::Player OnlineWorld::Launch(const std::string& name, std::vector<std::string> options) const {
-    options.insert(options.end(), {"--server", _endpoint.address.ToString(), "--fingerprint", _endpoint.fingerprint, "--overlay", _folder / "overlay"});
+    options.insert(options.end(), {"--server", _endpoint.address.ToString(), "--fingerprint", _endpoint.fingerprint,
+                                   "--overlay", _folder / "overlay"});
     return std::make_unique<DrivenGame>(FolderOf(name), std::move(options));
 }
 

@@ -20,13 +20,15 @@ struct QuickMatch : testing::Test, OnlineWorld {
     static std::vector<std::string> LineUp(const MatchState& match) {
         std::vector<std::string> cars;
         for (const DataNode& car : match.Cars()) {
-            cars.push_back(car["name"].AsString() + " " + car["car"].AsString() + " " + std::to_string(car["team"].AsInt()));
+            cars.push_back(car["name"].AsString() + " " + car["car"].AsString() + " " +
+                           std::to_string(car["team"].AsInt()));
         }
         return cars;
     }
 
     static int Humans(const MatchState& match) {
-        return static_cast<int>(std::ranges::count_if(match.Cars(), [](const DataNode& car) { return !car["bot"].AsBool(); }));
+        return static_cast<int>(
+            std::ranges::count_if(match.Cars(), [](const DataNode& car) { return !car["bot"].AsBool(); }));
     }
 
     // The coins that the results promise.
@@ -42,7 +44,8 @@ struct QuickMatch : testing::Test, OnlineWorld {
 TEST_F(QuickMatch, ANewPlayerMeetsABotAndKeepsWhatTheyEarn) {
     SetMatchLength(1);
     Player game = Enter("ann");
-    EXPECT_THAT(game->Texts(), testing::AllOf(Contains(StartsWith("Guest")), IsSupersetOf({"100", "50", "Modes\n1vs1"})));
+    EXPECT_THAT(game->Texts(),
+                testing::AllOf(Contains(StartsWith("Guest")), IsSupersetOf({"100", "50", "Modes\n1vs1"})));
     game->Tap("play_Button");
     game->Wait("GUIViewJoinRandomMatch");
     game->Wait("matchTitle_Text");
@@ -78,7 +81,8 @@ TEST_F(QuickMatch, StrangersShareAMatchAndARematch) {
 
     const MatchState seenByAnn = MatchState::AwaitState(*ann, "game");
     EXPECT_EQ(Humans(seenByAnn), 2);
-    EXPECT_EQ(LineUp(MatchState::Await(*bob, [](const MatchState& match) { return match.Cars().size() == 4; })), LineUp(seenByAnn));
+    EXPECT_EQ(LineUp(MatchState::Await(*bob, [](const MatchState& match) { return match.Cars().size() == 4; })),
+              LineUp(seenByAnn));
 
     ann->Tap("_skipReplayButton");
     ann->Tap("emojiButton_2");

@@ -8,8 +8,8 @@
 #include "client/views/rocket.h"
 #include "drive/command.h"
 #include "drive/hand.h"
-#include "engine/math/rotation.h"
 #include "engine/camera/camera.h"
+#include "engine/math/rotation.h"
 #include "frontend/loader/loader_canvas.h"
 #include "profile/setup/runtime_setup.h"
 #include "sim/frame/frame.h"
@@ -110,8 +110,11 @@ std::string Steer(Driver& driver, Arguments& arguments) {
     const int64_t firstFrame = driver.application.GetScene().Time().frameCount;
     driver.fingerPlace = Vec2{arguments.Number(), arguments.Number()};
     hand::Finger(hand::Touch::Move, driver.fingerPlace);
-    if (!driver.RunUntil([&] { return Angle(heading, LocalCar(driver).Object().Forward()) > kVisibleTurn; }, 5)) throw Refusal("the car did not turn");
-    return Json{{"frames", driver.application.GetScene().Time().frameCount - firstFrame}, {"ticks", RunningMatch(driver).CurrentFrame().Number() - firstTick}}.dump();
+    if (!driver.RunUntil([&] { return Angle(heading, LocalCar(driver).Object().Forward()) > kVisibleTurn; }, 5))
+        throw Refusal("the car did not turn");
+    return Json{{"frames", driver.application.GetScene().Time().frameCount - firstFrame},
+                {"ticks", RunningMatch(driver).CurrentFrame().Number() - firstTick}}
+        .dump();
 }
 
 std::string Watch(Driver& driver, Arguments& arguments) {

@@ -50,7 +50,7 @@ void GUIViewGameOver::OnGameplayStarted() {
         _playerCount = network->CurrentRoom()->PlayerCount();
         ClearRematch(*network);
     }
-    if (auto* settlement = GetScene().Services().Find<MatchSettlement>()) settlement->OnPlayBegan();
+    GetScene().Services().Get<MatchSettlement>().OnPlayBegan();
     Close();
 }
 
@@ -61,8 +61,7 @@ void GUIViewGameOver::OnOpen() {
     const MatchResult result = MatchResult::Of(*Context());
     ShowTitle(result.LocalOutcome());
     for (size_t index = 0; index < _sides.size(); ++index) ShowTeam(_sides[index], result.teams[index]);
-    auto* settlement = GetScene().Services().Find<MatchSettlement>();
-    ShowRewards(settlement ? settlement->Settle(result) : MatchRewards());
+    ShowRewards(GetScene().Services().Get<MatchSettlement>().Settle(result));
 }
 
 void GUIViewGameOver::ShowRewards(const MatchRewards& rewards) {
