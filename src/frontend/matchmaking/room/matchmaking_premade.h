@@ -21,8 +21,8 @@ struct MatchmakingPremade {
 
     friend bool operator==(const MatchmakingPremade&, const MatchmakingPremade&) = default;
 
-    bool IsMasterClient(std::string_view localUserId) const { return IsActive && localUserId == MasterClientId; }
-    bool IsGuestClient(std::string_view localUserId) const { return IsActive && localUserId != MasterClientId; }
+    bool IsMasterClient(std::string_view userId) const { return IsActive && userId == MasterClientId; }
+    bool IsGuestClient(std::string_view userId) const { return IsActive && userId != MasterClientId; }
 
     void Serialize(BitStream& stream);
     Bytes ToByteArray() const;

@@ -42,7 +42,7 @@ GUIViewFriendlyMatch::SeatControls GUIViewFriendlyMatch::BuildSeatControls(int s
     controls.plusButton = button(seat, "plusButton", plus, &Self::OnPlusButtonPressed).At(kCenter, {0, 10}).Size(220);
     const ButtonLook cross{.icon = "close", .color = theme::kCancel, .textSize = 54, .isRound = true};
     controls.playerSelectButton = button(seat, "playerSelectButton", cross, &Self::OnPlayerSelectButtonPressed)
-                                      .At(kBottomRight, {20, -8})
+                                      .At(kBottomRight, {-10, -8})
                                       .Size(120);
 
     const Widget sign = Row(Panel(seat, "waitingSign"), {.padding = {40, 0, 48, 10}});

@@ -114,7 +114,7 @@ void GUIViewJoinRandomMatch::SeatNewcomers(const GameInfo& gameInfo) {
 }
 
 bool GUIViewJoinRandomMatch::IsPartyMember(const RoomPlayer& player) const {
-    return player.userId == _party.MasterClientId || std::ranges::count(_party.ExpectedPlayers, player.userId) > 0;
+    return _party.IsMasterClient(player.userId) || std::ranges::count(_party.ExpectedPlayers, player.userId) > 0;
 }
 
 void GUIViewJoinRandomMatch::OnPlayerLeft(const RoomPlayer& player, const GameInfo& gameInfo) {

@@ -11,9 +11,8 @@ void GUIViewJoinRandomMatch::BuildLayout() {
     for (int team = 0; team < MatchSetup::kTeamCount; ++team) {
         for (int position = 0; position < MatchSetup::kLargestTeam; ++position) {
             SceneObject& vacancy = _board->SeatAt(team, position).Vacancy();
-            Patch(vacancy, "", theme::kInk.WithAlpha(0.55F), {.radius = ui::kFullyRound});
-            Spinner(vacancy).Inset(-24);
-            Icon(vacancy, "question").Inset(48);
+            const Widget disc = Patch(vacancy, "", theme::kPanel, ButtonShape(ui::kFullyRound)).With<Pulse>();
+            Heading(disc, "", "?", {130}).Inset({0, 0, 0, 14});
         }
     }
 }

@@ -32,7 +32,7 @@ GUIViewJoinRandomMatchPlayer& GUIViewJoinRandomMatchPlayer::Build(SceneObject& o
     Glow(object, kWhite.WithAlpha(0.3F), 620).At(kCenter, {0, 30});
     Picture(object, "", "pictures/versus_stand.svg").At(kBottom, {0, 50}).Size(620, 248);
     seat._vacancy = Group(object, "vacancy").At(kCenter, {0, 50}).Size(200);
-    seat._carDisplay = Picture(object, "carDisplay", "").At(kBottom, {0, 130}).Size(576, 400).Hidden().With<PopIn>();
+    seat._carDisplay = Picture(object, "carDisplay", "").At(kBottom, {0, 142}).Size(540, 375).Hidden().With<PopIn>();
 
     const Widget plate = Panel(object).At(kBottom).Size(500, 104).Hidden();
     seat._namePlate = plate;

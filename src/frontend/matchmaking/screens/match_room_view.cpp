@@ -42,6 +42,8 @@ void MatchRoomView::ListenToMatchmaking() {
         if (Network().IsMasterClient()) OnPlayerLeft(player, gameInfo);
     });
     matchmaking.OnRoomJoined.Subscribe(*this, [this](const auto& gameInfo) {
+        // After a lost connection this is another room, where the same numbers mean other players.
+        _board->ResetSeats();
         if (!MatchmakingHelper(GetScene()).IsGameStarting()) return OnRoomJoined(gameInfo);
         log::Info("Game already starting, going back to the menu");
         GiveUp("Match already started");

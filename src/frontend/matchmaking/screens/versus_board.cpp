@@ -22,7 +22,7 @@ struct Formation {
 constexpr std::array<Formation, MatchSetup::kLargestTeam> kFormations{{
     {1.5F, {{{720, 10}}}},
     {1.0F, {{{580, 230}, {900, -300}}}},
-    {0.84F, {{{490, 0}, {1000, 300}, {1000, -300}}}},
+    {0.82F, {{{480, 0}, {975, 310}, {975, -310}}}},
 }};
 
 // A half of the screen, cut off at a slant. It is oversized, so that it reaches the corners of any window.

@@ -19,6 +19,7 @@ public:
 
     // Shows so many empty seats to a team.
     void Arrange(int playersPerTeam);
+    void ResetSeats() { Arrange(_playersPerTeam); }
     void HideSeats() { Arrange(0); }
 
     Seat& SeatAt(int team, int position) const { return *_seats.at(team).at(position); }
