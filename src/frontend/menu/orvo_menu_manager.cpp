@@ -1,16 +1,13 @@
 #include "frontend/menu/orvo_menu_manager.h"
 
 #include "client/cameras/camera_manager.h"
-#include "client/gui/developer/gui_view_menu.h"
-#include "client/gui/general/gui_view_loading.h"
 #include "client/gui/general/gui_view_message.h"
 #include "client/match/shown_name.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/widgets/text.h"
 #include "frontend/hub/orvo_settings_manager.h"
 #include "frontend/matchmaking/lobby/match_rejoiner.h"
-#include "frontend/matchmaking/screens/gui_view_friendly_match.h"
 #include "frontend/matchmaking/screens/gui_view_matchmaking.h"
+#include "frontend/menu/home/home_panel.h"
 #include "frontend/menu/home/menu_stage.h"
 #include "frontend/menu/panels/settings_panel.h"
 #include "frontend/menu/widgets/gift_button.h"
@@ -39,12 +36,13 @@ void OrvoMenuManager::SetMainMenuPanelsOnStart() {
 void OrvoMenuManager::Init() {
     ready = false;
     _texts.ShowProfile();
-    SetModesButtonText();
+    _home_Panel->SetModesButtonText();
     ready = true;
 }
 
 void OrvoMenuManager::OnOpen() {
     _stage->Object().SetActive(true);
+    _texts.ShowProfile();
     GetScene().Services().Get<CameraManager>().EnableMenuCamera();
     if (AdsManager::Instance()->IsRewardedReady()) _giftButton->ShowGiftButton();
 }
@@ -75,17 +73,17 @@ void OrvoMenuManager::OpenDeveloperLobby() {
 void OrvoMenuManager::Close_AllMenuPanels() {
     onPanelsClosing.Raise();
     for (const Handle<SceneObject>& panel : _panels) panel->SetActive(false);
-    for (const Handle<SceneObject>& overlay :
-         {_profile_Panel, _gameModes_Panel, chestOpenning_Panel, _stage->mainMenuCar_Holder}) {
-        overlay->SetActive(false);
+    for (const auto& overlay : _overlays->Children()) overlay->SetActive(false);
+    for (const Handle<SceneObject>& part : {_backdrop, chestOpenning_Panel, _stage->mainMenuCar_Holder}) {
+        part->SetActive(false);
     }
-    _settings_Panel->Object().SetActive(false);
 }
 
 void OrvoMenuManager::OpenPanel(MenuTab tab) {
     Close_AllMenuPanels();
     PanelOf(tab).SetActive(true);
     _stage->mainMenuCar_Holder->SetActive(tab == MenuTab::Home);
+    _backdrop->SetActive(tab != MenuTab::Home);
     onPanelOpened.Raise(tab);
 }
 
@@ -143,44 +141,6 @@ void OrvoMenuManager::ShowNotificationMessage(const std::string& message) {
 
 void OrvoMenuManager::SetMessageToGuiViewMessage(const std::string& text) {
     Popup<GUIViewMessage>()->SetMessage(text);
-}
-
-void OrvoMenuManager::OnModesButtonPressed(int playerCount) {
-    OrvoSettingsManager::Instance()->SetTeamCount(playerCount);
-    SetModesButtonText();
-    _gameModes_Panel->SetActive(false);
-}
-
-void OrvoMenuManager::SetModesButtonText() {
-    _gameModes_Button_Text->SetText(OrvoSettingsManager::Instance()->GetModesDisplayString());
-}
-
-void OrvoMenuManager::OnFriendlyMatchButtonPressed() {
-    Owner().Find<GUIViewFriendlyMatch>()->IsCreator = true;
-    Switch<GUIViewLoading>()->FinishWith<GUIViewFriendlyMatch>();
-}
-
-void OrvoMenuManager::OnOldMenuDebugButtonPressed() {
-    Switch<GUIViewMenu>();
-}
-
-void OrvoMenuManager::ShowPartyCar(const std::string& userId, const sim::RuntimePlayer& player) {
-    OrvoSettingsManager::Instance()->UpdateRemoteMenuCar({.userID = userId,
-                                                          .carID = player.CarID.value_or(""),
-                                                          .hatID = player.HatID.value_or(""),
-                                                          .stickerID = player.StickerID.value_or(""),
-                                                          .displayName = ShownName(player)},
-                                                         _stage->partyTurntables);
-}
-
-void OrvoMenuManager::RemovePartyCar(const std::string& userId) {
-    if (userId.empty()) return;
-    OrvoSettingsManager::Instance()->DespawnMenuCar(userId);
-    OrvoSettingsManager::Instance()->MenuCarFromRightToLeft(*_stage->partyTurntables[1], *_stage->partyTurntables[0]);
-}
-
-void OrvoMenuManager::RemovePartyCars() {
-    if (const auto& hub = OrvoSettingsManager::Instance()) hub->DespawnRemoteMenuCars();
 }
 
 }  // namespace korvalen

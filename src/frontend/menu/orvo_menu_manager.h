@@ -13,6 +13,7 @@
 namespace korvalen {
 
 class GiftButton;
+class HomePanel;
 class MatchRejoiner;
 class MenuStage;
 class NotificationBubble;
@@ -20,11 +21,7 @@ class SettingsPanel;
 
 // The main menu: a top bar, five tabs with a panel each, and overlays above them. This class moves between them; what
 // is on a panel has a class of its own. It provides the HomeScreen, MenuToasts and ProfileDisplay services.
-class OrvoMenuManager final : public GUIView,
-                              public IManager,
-                              public HomeScreen,
-                              public MenuToasts,
-                              private PartyLobby::Home {
+class OrvoMenuManager final : public GUIView, public IManager, public HomeScreen, public MenuToasts {
 public:
     static const Handle<OrvoMenuManager>& Instance() { return _instance; }
 
@@ -39,7 +36,7 @@ public:
 
     // As if the tab were pressed.
     void ChooseTab(MenuTab tab);
-    void OneHomeButtonPressed() override { ChooseTab(MenuTab::Home); }
+    void OneHomeButtonPressed() { ChooseTab(MenuTab::Home); }
     void OnCoinPlusButtonPressed();
     void OnDiamondPlusButtonPressed();
     void OpenPremadePanel();
@@ -83,11 +80,7 @@ public:
 
 private:
     void BuildLayout() override;
-    void BuildTopBar();
-    void BuildHomePanel(SceneObject& home);
-    void BuildPlayButtons(SceneObject& home, PartyLobby::Widgets& widgets);
-    void BuildPartyRoomPlate(SceneObject& home, PartyLobby::Widgets& widgets);
-    void BuildPartyStand(SceneObject& home, size_t index);
+    void BuildHomePanel(SceneObject& panel);
 
     void InitializeInternal() override;
     void OnOpen() override;
@@ -96,14 +89,6 @@ private:
 
     void OpenPanel(MenuTab tab);
     void ShowBars(bool areShown);
-    void OnModesButtonPressed(int playerCount);
-    void SetModesButtonText();
-    void OnFriendlyMatchButtonPressed();
-    void OnOldMenuDebugButtonPressed();
-
-    void ShowPartyCar(const std::string& userId, const sim::RuntimePlayer& player) override;
-    void RemovePartyCar(const std::string& userId) override;
-    void RemovePartyCars() override;
 
     static inline Handle<OrvoMenuManager> _instance;
 
@@ -112,10 +97,10 @@ private:
     Handle<SceneObject> _top_Panel;
     Handle<BottomBar> _bottom_Panel;
     std::array<Handle<SceneObject>, kMenuTabCount> _panels;
-    Handle<SceneObject> _profile_Panel;
+    Handle<SceneObject> _backdrop;
+    Handle<SceneObject> _overlays;
     Handle<SettingsPanel> _settings_Panel;
-    Handle<SceneObject> _gameModes_Panel;
-    Handle<ui::Text> _gameModes_Button_Text;
+    Handle<HomePanel> _home_Panel;
     Handle<GiftButton> _giftButton;
     Handle<PartyLobby> _lobby;
     Handle<MatchRejoiner> _rejoiner;

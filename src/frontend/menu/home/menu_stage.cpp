@@ -1,14 +1,12 @@
 #include "frontend/menu/home/menu_stage.h"
 
 #include "base/asset_store.h"
-#include "client/cameras/camera_manager.h"
-#include "client/gui/kit/containers.h"
-#include "engine/camera/virtual_camera.h"
 #include "engine/math/rotation.h"
 #include "engine/model/model.h"
 #include "engine/render/environment.h"
+#include "engine/render/soft_shadow.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/ui_system.h"
+#include "frontend/menu/home/iphonex_scaler.h"
 
 namespace korvalen {
 namespace {
@@ -19,6 +17,7 @@ SceneObject& BuildStand(SceneObject& holder, const DataNode& place, std::string 
     SceneObject& stand = SpawnModel("models/menu/turntable.json", holder);
     stand.SetLocalPosition(place["position"].As<Vec3>());
     stand.SetLocalScale(place["scale"].AsFloat());
+    stand.GetInChildren<SoftShadow>()->groundHeight.reset();
     SceneObject& turntable = *stand.Find("plate");
     turntable.SetName(std::move(name));
     turntable.SetLocalRotation(AngleAxis(place["heading"].AsFloat(), kUp));
@@ -47,16 +46,6 @@ void MenuStage::Update() {
     if (!mainMenuCar_Holder->IsActive()) return;
     player_1_turntable->SetLocalRotation(
         glm::normalize(AngleAxis(kDegreesPerSecond * Time().deltaTime, kUp) * player_1_turntable->LocalRotation()));
-}
-
-void IPhoneXScaler::Update() {
-    Lens& lens = GetScene().Services().Get<CameraManager>().MenuCamera().lens;
-    if (_authoredFieldOfView == 0) _authoredFieldOfView = lens.fieldOfView;
-
-    const Vec2 screen = GetScene().Services().Get<ui::UiSystem>().ScreenSize();
-    const Vec2 reference = kit::kLandscape.referenceSize;
-    const float widening = std::max(1.0F, reference.x / reference.y * screen.y / screen.x);
-    lens.fieldOfView = 2 * glm::degrees(std::atan(widening * std::tan(glm::radians(_authoredFieldOfView) / 2)));
 }
 
 }  // namespace korvalen

@@ -20,12 +20,4 @@ private:
     void Update() override;
 };
 
-// Widens the menu camera's view on a narrow screen just as the canvas widens, so that the stands stay with their
-// widgets.
-class IPhoneXScaler final : public Component {
-    void Update() override;
-
-    float _authoredFieldOfView = 0;
-};
-
 }  // namespace korvalen

@@ -1,4 +1,7 @@
+#include "base/asset_store.h"
+#include "client/gui/general/logo.h"
 #include "client/gui/kit/kit.h"
+#include "engine/host/desktop.h"
 #include "engine/scene/scene.h"
 #include "frontend/menu/panels/overlay.h"
 #include "frontend/menu/panels/settings_panel.h"
@@ -9,12 +12,26 @@ namespace korvalen {
 
 using namespace kit;
 
+namespace {
+
+void AddLinks(SceneObject& column) {
+    for (const DataNode& link : column.GetScene().Assets().ReadData("setup/links.json")["links"].Elements()) {
+        Button(column, "link_Button", {.caption = link["caption"].AsString(), .textSize = 48},
+               [url = std::string(link["url"].AsString())] { desktop::OpenLink(url); })
+            .Width(640);
+    }
+}
+
+}  // namespace
+
 SettingsPanel& SettingsPanel::Build(SceneObject& parent) {
     const auto [root, content] = Overlay::Build(parent, "settings", "Settings", 1240);
     auto& panel = root.Add<SettingsPanel>();
+    Logo(content, 120);
     panel._options = Column(Group(content)).FitHeight();
 
     const Widget vibration = Row(RaisedPanel(*panel._options).Height(180), {.padding = {44, 0, 28, 8}});
+    Icon(vibration, "vibrate").Size(100);
     Heading(vibration, "", "Vibration", {.size = 62, .align = Align::Start});
     panel._vibrate_On_Button =
         Button(vibration, "vibrate_On_Button", {.caption = "On", .color = theme::kConfirm, .textSize = 54}, [&panel] {
@@ -25,6 +42,8 @@ SettingsPanel& SettingsPanel::Build(SceneObject& parent) {
             panel.SetVibrateButton(true);
         }).Width(260);
 
+    AddLinks(*panel._options);
+
     ServiceRegistry& services = parent.GetScene().Services();
     if (services.Get<RunSwitches>().development) {
         const Widget tests = Row(Group(content)).Height(120);
@@ -33,7 +52,7 @@ SettingsPanel& SettingsPanel::Build(SceneObject& parent) {
         Button(tests, "notification02_Button", {.caption = "Notify in 5 s", .textSize = 48}, OnNotificationButton02)
             .Width(480);
     }
-    Label(content, "", "Korvalen " + services.Get<Device>().applicationVersion,
+    Label(content, "", "Version " + services.Get<Device>().applicationVersion,
           {.size = theme::kSmallText, .color = theme::kMutedText})
         .Height(50);
     return panel;

@@ -14,7 +14,8 @@ using namespace kit;
 
 GiftButton& GiftButton::Build(SceneObject& parent) {
     constexpr float kWidth = 520;
-    const Widget panel = Row(Panel(parent, "giftButton").At(kTopRight, {kWidth + 10, -190}).Size(kWidth, 170).Hidden(),
+    constexpr float kOffScreen = kWidth + theme::kMargin + 10;
+    const Widget panel = Row(Panel(parent, "giftButton").At(kTopRight, {kOffScreen, -10}).Size(kWidth, 170).Hidden(),
                              {.spacing = 18, .padding = {0, 0, 0, 10}});
     Heading(Icon(panel, "video").Size(130), "", "FREE", {38}).AlongBottom(44, -8);
     for (const char* reward : {AdsManager::kCoinReward, AdsManager::kGemReward}) {
@@ -22,7 +23,7 @@ GiftButton& GiftButton::Build(SceneObject& parent) {
             AdsManager::Instance()->ShowRewarded(reward);
         }).Size(140, 124);
     }
-    tween::MoveLocalX(panel, -kWidth - 10 - theme::kMargin, 0.5F)
+    tween::MoveLocalX(panel, -kOffScreen, 0.5F)
         .SetEase(Ease::OutBack)
         .SetDelay(1)
         .SetId(kSlideTween)
