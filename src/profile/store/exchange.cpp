@@ -1,0 +1,40 @@
+#include "profile/store/exchange.h"
+
+#include "base/log.h"
+#include "engine/scene/scene.h"
+#include "profile/economy/economy.h"
+#include "profile/loot/loot_manager.h"
+
+namespace korvalen {
+
+bool CanUseStore(Scene& scene) {
+    return scene.Services().Get<PlayerMessages>().CanOpen("Not available while you are ready in a team");
+}
+
+Payment Exchange(Scene& scene, const ConvertableProduct& offer) {
+    if (!CanUseStore(scene) || offer.cost != ConvertableProduct::Cost::gem) return Payment::Refused;
+    const ServiceRegistry& services = scene.Services();
+    const ChestList& chests = services.Get<const Economy>().chestList;
+    if (!offer.GivesSomething(chests)) {
+        log::Error("The offer {} gives nothing, and was not charged for", offer.ID);
+        return Payment::Refused;
+    }
+
+    auto& account = services.Get<PlayerAccount>();
+    if (account.GetTotalGem() < offer.costAmount) {
+        log::Debug("<color=yellow>[In Game]</color> gem-to-coin --> not enough gem to convert");
+        return Payment::TooFewGems;
+    }
+
+    services.Get<EconomyAnalytics>().LogInGameExchange(offer.ID);
+    services.Get<PlayerMessages>().ShowNotificationMessage("Purchase completed");
+    account.AddGems(-offer.costAmount);
+    if (offer.convert == ConvertableProduct::Convert::chest) {
+        LootManager::Instance()->RollChest(*chests.GetChest(offer.ChestID()));
+    } else {
+        account.AddCoins(offer.convertedAmount);
+    }
+    return Payment::Done;
+}
+
+}  // namespace korvalen
