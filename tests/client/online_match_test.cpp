@@ -8,6 +8,7 @@
 #include "client/gui/match/gui_view_replay.h"
 #include "client/gui/results/gui_view_game_finished.h"
 #include "client/gui/results/gui_view_game_over.h"
+#include "client/gui/results/match_settlement.h"
 #include "client/input/game_input.h"
 #include "client/match/ai_random_settings.h"
 #include "client/match/emotes.h"
@@ -34,7 +35,7 @@ namespace {
 using sim::EGameplayState;
 
 // Notes what the match asks of the menus.
-struct Menus final : MatchFinder, HomeScreen {
+struct Menus final : MatchFinder, HomeScreen, MatchSettlement {
     void Initialize() override {}
     void Tick() override {}
     void Deinitialize() override {}
@@ -44,6 +45,9 @@ struct Menus final : MatchFinder, HomeScreen {
     void ReturnFromMatch() override { ++returns; }
     void RejoinRunningMatch() override { ++rejoins; }
     void OpenDeveloperLobby() override {}
+    MatchRewards Settle(const MatchResult&) override { return {}; }
+    void OnPlayBegan() override {}
+    void OnRatingAnswered(bool) override {}
 
     std::optional<float> remembered;
     int returns = 0;
@@ -73,6 +77,7 @@ struct OnlineMatchTest : testing::Test, Surroundings, UiScene {
     std::unique_ptr<sim::Runner> rivalRunner;
     sim::Input rivalInput;
     double lastFrameAt = 0;
+    bool isUdpBlocked = false;
 
     OnlineMatchTest() {
         BuildScene();
@@ -89,6 +94,7 @@ struct OnlineMatchTest : testing::Test, Surroundings, UiScene {
         scene.Services().Provide<RoomNetwork>(player.rooms);
         scene.Services().Provide<MatchFinder>(menus);
         scene.Services().Provide<HomeScreen>(menus);
+        scene.Services().Provide<MatchSettlement>(menus);
         scene.Services().Provide<MatchmakingSettings>(matchmaking);
         scene.Root().AddChild("Cameras").Add<CameraManager>();
         gui.AddView<GUIViewGameplay>("gameplay", scene.Root().AddChild("Input").Add<GameInput>());
@@ -134,7 +140,9 @@ struct OnlineMatchTest : testing::Test, Surroundings, UiScene {
         while (!condition()) {
             const double goal = rivalRunner->ServerTime() + kSkipSeconds;
             server.Time().Skip(kSkipSeconds);
-            PlayUntil([&] { return std::min(rivalRunner->VerifiedTime(), Live().Runner().VerifiedTime()) >= goal; });
+            PlayUntil([&] {
+                return rivalRunner->VerifiedTime() >= goal && (isUdpBlocked || Live().Runner().VerifiedTime() >= goal);
+            });
         }
     }
 
@@ -182,6 +190,13 @@ TEST_F(OnlineMatchTest, APlayerWhoIsKickedGoesHomeAndIsToldWhy) {
     PlayUntil([&] { return menus.returns == 1; });
     EXPECT_FALSE(game->Context() || menus.remembered);
     EXPECT_TRUE(gui.Find<GUIViewMessage>()->IsOpen());
+}
+
+TEST_F(OnlineMatchTest, AMatchWhoseDatagramsAreBlockedIsGivenUp) {
+    proxy.SetConditions({.loss = 1});
+    isUdpBlocked = true;
+    HurryUntil([&] { return menus.returns + menus.rejoins > 0; });
+    EXPECT_TRUE(menus.returns == 1 && !game->Context() && !player.rooms.InRoom());
 }
 
 TEST_F(OnlineMatchTest, APlayerWhoIsCutOffRejoinsAndIsRememberedAnewForARematch) {

@@ -29,6 +29,7 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr float kRejoinFadeSeconds = 1;
 constexpr int kCatchUpTicksPerFrame = 5;
+constexpr float kLongestRelaySilenceSeconds = 10;
 
 }  // namespace
 
@@ -125,6 +126,7 @@ void Game::CreateRunner() {
 void Game::OnGameStarted() {
     for (const int player : _queuedRunner->LocalPlayers())
         log::Debug("GetLocalPlayers <color=magenta>{}</color>", player);
+    if (_link) StartRoutine(WatchTheRelay());
     if (_queuedInfo->IsReconnecting) {
         StartRoutine(InitializeGameplayDelayed(kRejoinFadeSeconds));
     } else {
@@ -198,9 +200,22 @@ Routine Game::InitializeGameplayDelayed(float fade) {
     SendLocalPlayers();
 }
 
+const sim::Runner& Game::ActiveRunner() const {
+    return _gameContext ? _gameContext->Runner() : *_queuedRunner;
+}
+
+// A firewall may let the room's connection through and drop the match's datagrams, and then nothing else ever fails.
+Routine Game::WatchTheRelay() {
+    for (double heardUntil = -1; ActiveRunner().ServerTime() > heardUntil;) {
+        heardUntil = ActiveRunner().ServerTime();
+        co_await WaitRealtime(kLongestRelaySilenceSeconds);
+    }
+    co_await AbandonMatch("The match is not getting through. A firewall may be blocking the server's UDP port.");
+}
+
 void Game::TrySaveMatchRoomActivity() {
     if (!_link || !Rooms()->InRoom() || !Matchmaking()) return;
-    const sim::Runner& runner = _gameContext ? _gameContext->Runner() : *_queuedRunner;
+    const sim::Runner& runner = ActiveRunner();
     const sim::GameplaySettings& settings = runner.CurrentFrame().Settings().Gameplay;
     const sim::Gameplay* gameplay = runner.CurrentFrame().GetGameplay();
     const bool isClockSet = gameplay && gameplay->State() > sim::EGameplayState::WaitingForPlayers;

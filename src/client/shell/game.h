@@ -64,8 +64,11 @@ private:
     void ActivateLevel();
     void DeinitializeGameplay();
     void TrySaveMatchRoomActivity();
+    // The running match's, or else the queued one.
+    const sim::Runner& ActiveRunner() const;
 
     Routine InitializeGameplayDelayed(float fade);
+    Routine WatchTheRelay();
     Routine Reconnect();
     Routine AbandonMatch(std::string reason);
     Routine RestoreViews();

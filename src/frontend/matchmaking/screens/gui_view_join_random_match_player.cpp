@@ -3,6 +3,7 @@
 #include "client/car/car_root.h"
 #include "client/car/spawn_car.h"
 #include "client/gui/kit/kit.h"
+#include "client/match/shown_name.h"
 #include "engine/gpu/texture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -18,7 +19,7 @@ constexpr Vec3 kSeenFacingLeft{14, 132, 0};
 
 SceneObject& SpawnVSPanelCar(const sim::RuntimePlayer& player, SceneObject& turnTable, const Color& color) {
     CarRoot& car = SpawnCar(player.CarID.value_or(""), turnTable);
-    car.Init(color, player.PlayerName.value_or(""), player.HatID.value_or(""), /*inMenu=*/false);
+    car.Init(color, ShownName(player), player.HatID.value_or(""), /*inMenu=*/false);
     car.SetSticker(car.GetScene().Services().Get<const Catalogue>().DecalOf(player.StickerID.value_or("")));
     return car.Object();
 }
@@ -45,7 +46,7 @@ GUIViewJoinRandomMatchPlayer& GUIViewJoinRandomMatchPlayer::Build(SceneObject& o
 
 void GUIViewJoinRandomMatchPlayer::UpdatePlayer(const sim::RuntimePlayer& player, const Color& teamColor) {
     if (_roomPlayerId && player != _playerConfig) Reset();
-    UpdatePlayerName(player.PlayerName.value_or(""));
+    UpdatePlayerName(ShownName(player));
     UpdatePlayerCar(player, teamColor);
 }
 
