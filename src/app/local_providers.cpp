@@ -1,7 +1,6 @@
 #include "app/local_providers.h"
 
 #include "app/game_options.h"
-#include "base/asset_store.h"
 #include "base/log.h"
 #include "client/gui/adverts/advert_overlay.h"
 #include "engine/host/application.h"
@@ -28,7 +27,7 @@ LocalProviders::LocalProviders(Application& application, const GameOptions& opti
       _socialNetwork(dataFolder / "analytics" / "social.jsonl", application.GetScene().GetClock()),
       _notifications(dataFolder / "notifications", application.GetScene().GetClock(),
                      options.isOffscreen ? LogNotification : ShowDesktopNotification),
-      _adverts(application.GetScene().Assets().ReadData("services/house_adverts.json"),
+      _adverts(application.GetScene().Assets(),
                application.GetScene().Root().AddChild("Adverts").Add<AdvertOverlay>(canvas)) {
     ServiceRegistry& services = application.GetScene().Services();
     services.Provide<KeyStore>(_keys);

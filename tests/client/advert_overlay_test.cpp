@@ -17,7 +17,7 @@ struct Adverts : Test, UiScene {
     void Show(bool isRewarded) {
         const auto hear = [this](const char* what) { return [this, what] { heard.emplace_back(what); }; };
         overlay.ShowFullScreen(
-            {{"Headline", "Text", "star"}, isRewarded, 3, hear("clicked"), hear("earned"), hear("closed")});
+            {{"Headline", "Text", "icons/star.svg"}, isRewarded, 3, hear("clicked"), hear("earned"), hear("closed")});
         Deliver();
     }
 

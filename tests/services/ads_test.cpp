@@ -20,7 +20,7 @@ struct RecordingScreens final : AdvertScreens {
 
 struct Ads : Test, ReportingScene {
     RecordingScreens screens;
-    HouseAdverts house{assets.ReadData("services/house_adverts.json"), screens};
+    HouseAdverts house{assets, screens};
     Handle<AdsManager> ads;
 
     Ads() {

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/test_scene.h"
+#include "platform/notifications/desktop_notification.h"
 #include "platform/notifications/notification_schedule.h"
+#include "server/waiting.h"
 #include "services/notifications/local_notification_manager.h"
 #include "support/log_capture.h"
 #include "support/temporary_folder.h"
@@ -68,6 +70,22 @@ TEST_F(Notifications, ADamagedFileIsSetAside) {
 
     scene.NotifyPause(true);
     EXPECT_THAT(ShownAfter(600), ElementsAre("chest", "soon"));
+}
+
+TEST(DesktopNotification, HandsItsTextsOverAsTheyAreAndSurvivesAMissingHelper) {
+    const LogCapture log;
+    const TemporaryFolder folder;
+    const std::string usualPath = std::getenv("PATH");
+    setenv("PATH", folder.Root().c_str(), 1);
+    ShowDesktopNotification("Title", "lost");
+    WriteFileAtomically(folder / "notify-send", "#!/bin/sh\necho \"$2|$3|$4\" > \"$0.heard\"\n");
+    permissions(folder / "notify-send", std::filesystem::perms::owner_all);
+    ShowDesktopNotification("-Title", "it's $(here)");
+    setenv("PATH", usualPath.c_str(), 1);
+
+    Network waiting;
+    PollUntil(waiting, [&] { return ReadFile(folder / "notify-send.heard") == "--|-Title|it's $(here)\n"; });
+    EXPECT_TRUE(log.Contains("Cannot show the notification \"lost\""));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "drive/hand.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/tween/tweens.h"
+#include "services/ads/ads_manager.h"
 
 namespace korvalen::drive {
 namespace {
@@ -51,6 +52,21 @@ std::string Minimise(Driver& driver, Arguments&) {
     return {};
 }
 
+// The menus offer a video only by chance.
+std::string Advert(Driver& driver, Arguments& arguments) {
+    const std::string kind = arguments.Word();
+    AdsManager& ads = *AdsManager::Instance();
+    if (kind == "interstitial") {
+        ads.ShowInterstitial();
+    } else if (kind == "banner") {
+        ads.ShowBanner();
+    } else {
+        ads.ShowRewarded(kind);
+    }
+    driver.RunFrame();
+    return {};
+}
+
 std::string Statistics(Driver& driver, Arguments&) {
     const FrameStatistics statistics = driver.TakeStatistics();
     Scene& scene = driver.application.GetScene();
@@ -74,6 +90,7 @@ constexpr Command kCommands[] = {
     {"resize", "WIDTH HEIGHT", Resize},
     {"pause", "minimises the window", Minimise<true>},
     {"resume", "", Minimise<false>},
+    {"advert", "interstitial|banner|coin|gem: asks for one as the game would", Advert},
     {"stats", "frame times since the last stats, and what the scene holds", Statistics},
     {"quit", "", Quit},
 };

@@ -7,9 +7,7 @@
 
 namespace korvalen {
 
-class DataNode;
-
-// An advert for a part of the game itself.
+// An advert for a part of the game itself. Icon and model are names of assets.
 struct HouseAdvert {
     std::string headline;
     std::string text;
@@ -17,8 +15,6 @@ struct HouseAdvert {
     std::string model;  // shown large; without one, the icon is
     Color color;
 };
-
-void Read(const DataNode& node, HouseAdvert& advert);
 
 // Where house adverts appear.
 class AdvertScreens {

@@ -2,23 +2,32 @@
 
 #include <utility>
 
-#include "base/data_node.h"
+#include "base/asset_store.h"
 
 namespace korvalen {
 
-void Read(const DataNode& node, HouseAdvert& advert) {
-    node.Get("headline", advert.headline);
-    node.Get("text", advert.text);
-    node.Get("icon", advert.icon);
-    node.GetOptional("model", advert.model);
-    node.Get("color", advert.color);
+namespace {
+
+HouseAdvert ReadAdvert(const DataNode& node, const AssetStore& assets) {
+    const auto assetName = [&](const DataNode& field) {
+        field.Require(assets.Has(field.AsString()), "is not an asset");
+        return field.AsString();
+    };
+    return {.headline = node["headline"].AsString(),
+            .text = node["text"].AsString(),
+            .icon = assetName(node["icon"]),
+            .model = node.Has("model") ? assetName(node["model"]) : "",
+            .color = node["color"].As<Color>()};
 }
 
-HouseAdverts::HouseAdverts(const DataNode& settings, AdvertScreens& screens)
-    : _screens(screens),
-      _adverts(settings["adverts"].As<std::vector<HouseAdvert>>()),
-      _interstitialSeconds(settings["interstitialSeconds"].AsFloat()),
-      _rewardedSeconds(settings["rewardedSeconds"].AsFloat()) {
+}  // namespace
+
+HouseAdverts::HouseAdverts(const AssetStore& assets, AdvertScreens& screens) : _screens(screens) {
+    constexpr int kLongestSeconds = 60;
+    const DataNode settings = assets.ReadData("services/house_adverts.json");
+    _interstitialSeconds = settings["interstitialSeconds"].AsInt(1, kLongestSeconds);
+    _rewardedSeconds = settings["rewardedSeconds"].AsInt(1, kLongestSeconds);
+    for (const DataNode& advert : settings["adverts"].Elements()) _adverts.push_back(ReadAdvert(advert, assets));
     settings["adverts"].Require(!_adverts.empty(), "must not be empty");
 }
 
@@ -52,7 +61,7 @@ void HouseAdverts::ShowFullScreen(AdFormat format) {
     Announce(format, AdEvent::Shown);
     _screens.ShowFullScreen({.advert = _loaded.extract(format).mapped(),
                              .isRewarded = isRewarded,
-                             .seconds = isRewarded ? _rewardedSeconds : _interstitialSeconds,
+                             .seconds = static_cast<float>(isRewarded ? _rewardedSeconds : _interstitialSeconds),
                              .onClicked = [this, format] { Announce(format, AdEvent::Clicked); },
                              .onRewardEarned = [this, format] { Announce(format, AdEvent::RewardEarned); },
                              .onClosed = onClosed});

@@ -8,11 +8,13 @@
 
 namespace korvalen {
 
+class AssetStore;
+
 // Stands for an advertising service: it shows the game's own adverts in turn, and tells nobody anything.
 class HouseAdverts final : public AdMediation {
 public:
     // Throws DataError. The screens must outlive every showing.
-    HouseAdverts(const DataNode& settings, AdvertScreens& screens);
+    HouseAdverts(const AssetStore& assets, AdvertScreens& screens);
 
     void Start(const AdUnits& units) override;
     void Request(AdFormat format) override;
@@ -29,8 +31,8 @@ private:
 
     AdvertScreens& _screens;
     std::vector<HouseAdvert> _adverts;
-    float _interstitialSeconds;
-    float _rewardedSeconds;
+    int _interstitialSeconds = 0;
+    int _rewardedSeconds = 0;
 
     size_t _next = 0;
     std::map<AdFormat, HouseAdvert> _loaded;

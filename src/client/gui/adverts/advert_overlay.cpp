@@ -14,7 +14,7 @@ constexpr int kFullScreenOrder = 901;
 
 void BuildBanner(SceneObject& canvas, const HouseAdvert& advert) {
     const Widget strip = RaisedPanel(canvas, "", advert.color).At(kBottom, {0, 8}).Size(1040, 140).BlockPointer();
-    Icon(strip, advert.icon).At(kLeft, {26, 0}).Size(104);
+    Picture(strip, "", advert.icon).At(kLeft, {26, 0}).Size(104);
     Heading(strip, "", advert.headline, {52, Align::Start}).Inset({152, 10, 110, 66});
     Label(strip, "", advert.text, {32, Align::Start}).Inset({152, 76, 24, 18});
     Label(strip, "", "AD", {28}).At(kTopRight, {-16, -10}).Size(60, 40);

@@ -30,7 +30,7 @@ void Showpiece(SceneObject& parent, const HouseAdvert& advert, float size) {
 
     const Widget piece = Group(stage).With<PopIn>(0.1F);
     if (advert.model.empty()) {
-        Icon(piece, advert.icon).At(kCenter).Size(size * 0.55F).With<Pulse>();
+        Picture(piece, "", advert.icon).At(kCenter).Size(size * 0.55F).With<Pulse>();
     } else {
         ShowModelPortrait(*Group(Group(piece).With<Pulse>()).With<ui::Image>(), advert.model, 2);
     }
@@ -88,7 +88,7 @@ void FullScreenAdvert::BuildCountdown(SceneObject& backdrop) {
     const Widget dial = Group(plate).Size(146);
     _countdownRing = RingGauge(dial, "advertRing", theme::kMain, 16);
     _countdownText = Heading(dial, "advertCountdown", "", {68});
-    Label(plate, "", _showing.isRewarded ? "Keep watching for your reward" : "Back to the game in a moment").FitWidth();
+    Label(plate, "", _showing.isRewarded ? "Watch for your reward" : "Back in a moment").FitWidth();
 }
 
 }  // namespace korvalen
