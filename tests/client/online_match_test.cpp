@@ -180,7 +180,9 @@ TEST_F(OnlineMatchTest, TheFlameFollowsTheCarWhateverWasPredicted) {
     Live().GetEvents().Raise(sim::EventNitroActivated{car});
     PlayUntil([&] { return !isBurning(); });
     PlayUntil([&] {
-        rivalInput.Nitro = Live().CurrentFrame().GetCar(car)->Fields.NitroTime > 0;
+        // The tank only fills while the button is up.
+        const lockstep::Fixed tank = rivalRunner->VerifiedFrame().GetCar(car)->Fields.NitroTime;
+        rivalInput.Nitro = tank > 0 && (rivalInput.Nitro || 2 * tank >= 1);
         return isBurning();
     });
 }
