@@ -31,7 +31,7 @@ LoaderCanvas& LoaderCanvas::Build(SceneObject& parent) {
     Logo(column, 250);
     const std::vector<DataNode> cars =
         parent.GetScene().Assets().ReadData("setup/menu_stage.json")["loaderCars"].Elements(2);
-    const Widget lineUp = Row(Group(column).Height(400), {.spacing = 90});
+    const Widget lineUp = Row(Group(column).Height(400), {.spacing = 140});
     Poster(lineUp, cars[0].AsString());
     loader._demoMaster = ButtonDemoMaster::Build(lineUp);
     Poster(lineUp, cars[1].AsString()).Object().SetLocalScale({-1, 1, 1});

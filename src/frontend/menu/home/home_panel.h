@@ -27,7 +27,7 @@ public:
 private:
     void BuildPlayButtons();
     void BuildSmallButtons();
-    void BuildPartyRoomPlate();
+    void BuildPartyRoomPlate(SceneObject& row);
     void BuildPartyStand(size_t index);
 
     void OnModesButtonPressed(int playerCount);

@@ -29,7 +29,6 @@ HomePanel& HomePanel::Build(SceneObject& panel, SceneObject& overlays, OrvoMenuM
     for (size_t index = 0; index < menu.Stage().partyTurntables.size(); ++index) home.BuildPartyStand(index);
     home.BuildPlayButtons();
     home.BuildSmallButtons();
-    home.BuildPartyRoomPlate();
     home._gameModes_Panel =
         GameModesPanel::Build(overlays, [&home](int playerCount) { home.OnModesButtonPressed(playerCount); }).Object();
     home._preMade_Panel = PremadePanel::Build(overlays).Object();
@@ -37,7 +36,7 @@ HomePanel& HomePanel::Build(SceneObject& panel, SceneObject& overlays, OrvoMenuM
 }
 
 void HomePanel::BuildPlayButtons() {
-    const Widget row = Row(Group(Object()).At(kBottomRight).Size(1240, kPlaySize.y),
+    const Widget row = Row(Group(Object()).At(kBottomRight).Size(1400, kPlaySize.y),
                            {.spacing = 24, .horizontal = Align::End, .vertical = Align::End});
 
     const Widget friendly = SideButton(row, "friendlyMatch_Button", [this] { OnFriendlyMatchButtonPressed(); });
@@ -48,6 +47,8 @@ void HomePanel::BuildPlayButtons() {
     const Widget modes = SideButton(row, "gameModes_Button", [this] { _gameModes_Panel->SetActive(true); });
     _gameModes_Button_Text = Heading(modes, "gameModes_Button_Text", "", {58}).Inset({0, 0, 0, 12});
     lobbyWidgets.gameModes_Button = modes;
+
+    BuildPartyRoomPlate(row);
 
     const ButtonLook play{.caption = "Play", .icon = "play", .color = theme::kMain, .textSize = 120};
     const ButtonLook ready{.caption = "Ready", .icon = "check", .color = theme::kConfirm, .textSize = 104};
@@ -70,9 +71,10 @@ void HomePanel::BuildSmallButtons() {
     Button(row, "preMade_Button", party, [this] { _preMade_Panel->SetActive(true); }).Width(300);
 }
 
-void HomePanel::BuildPartyRoomPlate() {
-    const Widget plate = Row(Panel(Object(), "premadeRoomName_Panel").At(kTop, {210, -20}).Size(860, 130).Hidden(),
-                             {.spacing = 16, .padding = {24, 0, 16, 10}});
+// It takes the place of the two side buttons, which a party has no use for.
+void HomePanel::BuildPartyRoomPlate(SceneObject& row) {
+    const Widget plate = Row(Panel(row, "premadeRoomName_Panel").Size(750, 150).Hidden(),
+                             {.spacing = 16, .padding = {24, 0, 24, 10}});
     Icon(plate, "friends").Size(88);
     lobbyWidgets.premadeRoomName_Panel = plate;
     lobbyWidgets.PremadeRoomName_Text = Label(plate, "PremadeRoomName_Text", "");
@@ -93,7 +95,7 @@ void HomePanel::BuildPartyStand(size_t index) {
     stand.menuPlusButton =
         Button(place, named("plusButton"), plus, [this] { _menu.OpenPremadePanel(); }).Size(160).With<Pulse>();
     stand.playerName_Text =
-        Heading(place, named("teamPlayerName", "_Text"), "", {theme::kBodyText}).AlongBottom(70, -30);
+        Heading(place, named("teamPlayerName", "_Text"), "", {theme::kBodyText}).AlongBottom(70, -100);
 
     const Widget ready = Patch(place, named("readyText"), theme::kConfirm, ButtonShape(ui::kFullyRound));
     Heading(ready.At(kTop, {0, 70}).Size(250, 88).With<PopIn>(), "", "Ready!", {48}).Inset({0, 0, 0, 10});
