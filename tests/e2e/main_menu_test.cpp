@@ -45,10 +45,10 @@ struct MainMenu : testing::Test {
 TEST_F(MainMenu, ShowsOnePanelAtATime) {
     const auto game = world.Enter("ann");
     const std::pair<const char*, std::string> ways[] = {
-        {"garage_Button", "garage_Panel"},  {"coinPlus_Button", "store_Panel"},
-        {"league_Button", "league_Panel"},  {"gemPlus_Button", "store_Panel"},
-        {"home_Button", "home_Panel"},      {"plusButton_02", "friends_Panel_holder"},
-        {"store_Button", "store_Panel"},    {"friends_Button", "friends_Panel_holder"}};
+        {"garage_Button", "garage_Panel"}, {"coinPlus_Button", "store_Panel"},
+        {"league_Button", "league_Panel"}, {"gemPlus_Button", "store_Panel"},
+        {"home_Button", "home_Panel"},     {"plusButton_02", "friends_Panel_holder"},
+        {"store_Button", "store_Panel"},   {"friends_Button", "friends_Panel_holder"}};
     for (const auto& [button, expected] : ways) {
         game->Tap(button);
         for (const auto& [other, panel] : ways) EXPECT_EQ(Shows(*game, panel), panel == expected) << button << panel;
@@ -61,9 +61,10 @@ TEST_F(MainMenu, KeepsItsButtonsWithinReachOnEveryShapeOfScreen) {
     for (const std::string size : {"960 720", "1280 720", "1680 720"}) {
         game->Do("resize " + size);
         game->Wait("play_Button");
-        EXPECT_THAT(game->Widgets(), IsSupersetOf({"profile_Button", "gemPlus_Button", "settings_Button", "plusButton_01",
-                                                   "plusButton_02", "preMade_Button", "friendlyMatch_Button",
-                                                   "gameModes_Button", "play_Button", "store_Button", "friends_Button"}))
+        EXPECT_THAT(game->Widgets(),
+                    IsSupersetOf({"profile_Button", "gemPlus_Button", "settings_Button", "plusButton_01",
+                                  "plusButton_02", "preMade_Button", "friendlyMatch_Button", "gameModes_Button",
+                                  "play_Button", "store_Button", "friends_Button"}))
             << size;
     }
     EXPECT_THAT(game->Widgets(), Not(Contains("oldMenuDebug_Button")));

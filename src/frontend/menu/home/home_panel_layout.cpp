@@ -73,8 +73,8 @@ void HomePanel::BuildSmallButtons() {
 
 // It takes the place of the two side buttons, which a party has no use for.
 void HomePanel::BuildPartyRoomPlate(SceneObject& row) {
-    const Widget plate = Row(Panel(row, "premadeRoomName_Panel").Size(750, 150).Hidden(),
-                             {.spacing = 16, .padding = {24, 0, 24, 10}});
+    const Widget plate =
+        Row(Panel(row, "premadeRoomName_Panel").Size(750, 150).Hidden(), {.spacing = 16, .padding = {24, 0, 24, 10}});
     Icon(plate, "friends").Size(88);
     lobbyWidgets.premadeRoomName_Panel = plate;
     lobbyWidgets.PremadeRoomName_Text = Label(plate, "PremadeRoomName_Text", "");
