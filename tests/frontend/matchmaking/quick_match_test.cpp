@@ -117,12 +117,14 @@ TEST_F(QuickMatchTest, AMatchThatCannotStartLeavesItsRoom) {
     EXPECT_FALSE(ann.Screen<GUIViewJoinRandomMatch>().IsOpen());
 }
 
-TEST_F(QuickMatchTest, ARunningMatchIsOfferedAndRejoined) {
+TEST_F(QuickMatchTest, AMatchThatWasQuitIsOfferedAndRejoined) {
     PlayAgainstABot();
     const GameInfo before = ann.Match();
     const SavedMatch match = MatchmakingHelper(ann.scene).TryGetCurrentMatchRoom().value();
-    ann.rooms.Disconnect();
+    const int32_t place = ann.rooms.LocalPlayer().id;
+    ann.matchmaking->Deinitialize();
     ann.game->StopMatch();
+    ann.matchmaking->Initialize();
     MatchmakingHelper(ann.scene).SaveMatchRoomActivity(match, 1000);
 
     ann.home->Open();
@@ -131,6 +133,7 @@ TEST_F(QuickMatchTest, ARunningMatchIsOfferedAndRejoined) {
     EXPECT_FALSE(ann.home->widgets.play_Button->IsInteractable());
     PlayUntil([&] { return ann.IsPlaying(); });
     EXPECT_TRUE(ann.Match().IsReconnecting);
+    EXPECT_EQ(ann.rooms.LocalPlayer().id, place);
     EXPECT_EQ(ann.Match().GameConfig, before.GameConfig);
     EXPECT_EQ(ann.Match().PlayerConfig.TeamId, before.PlayerConfig.TeamId);
     EXPECT_TRUE(ann.home->widgets.play_Button->IsInteractable());
