@@ -95,7 +95,7 @@ void HomePanel::BuildPartyStand(size_t index) {
     stand.menuPlusButton =
         Button(place, named("plusButton"), plus, [this] { _menu.OpenPremadePanel(); }).Size(160).With<Pulse>();
     stand.playerName_Text =
-        Heading(place, named("teamPlayerName", "_Text"), "", {theme::kBodyText}).AlongBottom(70, -100);
+        Heading(place, named("teamPlayerName", "_Text"), "", {theme::kBodyText}).AlongBottom(70, -74);
 
     const Widget ready = Patch(place, named("readyText"), theme::kConfirm, ButtonShape(ui::kFullyRound));
     Heading(ready.At(kTop, {0, 70}).Size(250, 88).With<PopIn>(), "", "Ready!", {48}).Inset({0, 0, 0, 10});
