@@ -9,6 +9,7 @@
 #include "frontend/menu/widgets/gift_button.h"
 #include "frontend/menu/widgets/notification_bubble.h"
 #include "frontend/menu/widgets/top_bar.h"
+#include "frontend/social/social_menu.h"
 
 namespace korvalen {
 
@@ -52,6 +53,7 @@ void OrvoMenuManager::BuildLayout() {
     _settings_Panel = SettingsPanel::Build(*_overlays);
     BuildHomePanel(PanelOf(MenuTab::Home));
     popups = Group(Object(), "popups");
+    SocialMenu::Build(*this);
 }
 
 void OrvoMenuManager::BuildHomePanel(SceneObject& panel) {

@@ -69,10 +69,14 @@ void PartyLobby::OnPremadeCreateButtonPressed() {
     EnterParty(Mode::Create, Purpose::CreatePremade, Region::None, "");
 }
 
-void PartyLobby::JoinInvitedRoom(const std::string& roomID) {
+bool PartyLobby::JoinInvitedRoom(const std::string& roomID) {
     const Region region = GetMatchmaking().GetRegionAndValidate(roomID);
-    if (region == Region::None) return ReportAndGoHome(_menu, "Invalid room name");
+    if (region == Region::None) {
+        ReportAndGoHome(_menu, "Invalid room name");
+        return false;
+    }
     EnterParty(Mode::Join, Purpose::JoinPremade, region, roomID);
+    return true;
 }
 
 void PartyLobby::EnterParty(Mode mode, Purpose purpose, Region region, std::string roomName) {

@@ -48,7 +48,7 @@ public:
     // The ways into a party's room. The last one fails without a word, and is false when there is no room to go back
     // to.
     void OnPremadeCreateButtonPressed();
-    void JoinInvitedRoom(const std::string& roomID);  // also for a name that was typed
+    bool JoinInvitedRoom(const std::string& roomID);  // or a typed name; false when no room can have that name
     bool TryToConnectToPreviousPremadeTeam();
 
     void OnPremadeExitRoomButtonPressed();

@@ -66,7 +66,7 @@ GUIViewFriendlyMatch::SeatControls GUIViewFriendlyMatch::BuildSeatControls(int s
 void GUIViewFriendlyMatch::BuildInviteList() {
     const Widget dimmer = Dimmer(Object(), "OnlineFriends_ScrollView").Hidden();
     _onlineFriendsScrollView = dimmer;
-    const Widget panel = PopupPanel(dimmer, 1500);
+    const Widget panel = PopupPanel(dimmer, 1900);
     panel->padding.top = 90;
     PanelTitle(panel, "", "Invite a friend");
     CloseButton(panel, "closeOnlineFriends_Button", [this] { CloseOnlineFriendsScrollView(); });
