@@ -9,12 +9,16 @@
 #include "client/input/game_input.h"
 #include "client/shell/game.h"
 #include "engine/host/application.h"
+#include "frontend/economy/economy_link.h"
 #include "frontend/hub/orvo_settings_manager.h"
 #include "frontend/loader/loader.h"
 #include "frontend/matchmaking/matchmaking.h"
 #include "frontend/results/results_clerk.h"
+#include "frontend/store/test_store_sheet.h"
 #include "profile/data/data_manager.h"
+#include "profile/loot/loot_manager.h"
 #include "profile/setup/runtime_setup.h"
+#include "profile/store/purchase_manager.h"
 #include "services/backend/backend_manager.h"
 #include "services/second_backend/second_backend_manager.h"
 #include "sim/settings/load_assets.h"
@@ -25,6 +29,9 @@ OnlineGame::OnlineGame(Application& application, const GameOptions& options, Pat
     : _dataFolder(std::move(dataFolder)),
       _simulationAssets(sim::LoadAssets(application.GetScene().Assets())),
       _catalogue(Catalogue::Load(application.GetScene().Assets(), _simulationAssets)),
+      _economy(Economy::Load(application.GetScene().Assets(), _catalogue)),
+      _appStore(application.GetScene().Assets().ReadData("economy/test_store.json"),
+                _dataFolder / "test_store.pending"),
       _botPlayers(application.GetScene().Assets(), _simulationAssets, _catalogue, application.GetScene().GetRandom()),
       _matchmakingSettings(
           application.GetScene().Assets().ReadData("setup/matchmaking.json").As<MatchmakingSettings>()),
@@ -40,6 +47,8 @@ void OnlineGame::ProvideServices(Scene& scene) {
     ServiceRegistry& services = scene.Services();
     services.Provide<const lockstep::AssetDatabase>(_simulationAssets);
     services.Provide<const Catalogue>(_catalogue);
+    services.Provide<const Economy>(_economy);
+    services.Provide<AppStore>(_appStore);
     services.Provide<const AIRandomSettings>(_botPlayers);
     services.Provide<MatchmakingSettings>(_matchmakingSettings);
     services.Provide<RunSwitches>(_switches);
@@ -54,6 +63,10 @@ void OnlineGame::BuildScene(SceneObject& root) {
         root.AddChild("SecondBackendManager").Add<SecondBackendManager>(_dataFolder);
     }
     LocalProviders::AddManagers(root);
+    root.AddChild("EconomyLink").Add<EconomyLink>();
+    root.AddChild("LootManager").Add<LootManager>();
+    root.AddChild("PurchaseManager").Add<PurchaseManager>();
+    BuildTestStoreSheet(root, _appStore);
     root.AddChild("OrvoSettingsManager").Add<OrvoSettingsManager>();
     root.AddChild("Matchmaking").Add<Matchmaking>();
     root.AddChild("ResultsClerk").Add<ResultsClerk>();

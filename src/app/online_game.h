@@ -6,7 +6,9 @@
 #include "base/files.h"
 #include "client/match/ai_random_settings.h"
 #include "lockstep/assets/asset_database.h"
+#include "platform/store/test_store.h"
 #include "profile/catalogue/catalogue.h"
+#include "profile/economy/economy.h"
 #include "profile/setup/matchmaking_settings.h"
 #include "profile/setup/run_switches.h"
 
@@ -28,6 +30,8 @@ private:
     Path _dataFolder;
     lockstep::AssetDatabase _simulationAssets;
     Catalogue _catalogue;
+    Economy _economy;
+    TestStore _appStore;
     AIRandomSettings _botPlayers;
     MatchmakingSettings _matchmakingSettings;
     RunSwitches _switches;

@@ -6,10 +6,13 @@
 #include "client/car/car_root.h"
 #include "client/car/spawn_car.h"
 #include "engine/scene/scene.h"
+#include "frontend/chests/chest_widgets.h"
+#include "frontend/garage/garage_panel.h"
 #include "frontend/hub/menu_turntable.h"
 #include "frontend/matchmaking/matchmaking_helper.h"
 #include "frontend/matchmaking/room/player_properties.h"
 #include "frontend/menu/orvo_menu_manager.h"
+#include "frontend/store/store_panel.h"
 #include "platform/rooms/room_network.h"
 #include "profile/catalogue/catalogue.h"
 #include "profile/data/data_manager.h"
@@ -41,7 +44,11 @@ void OrvoSettingsManager::Init() {
             for (const KorvalenProduct& product : list->products) profile.AddNewInventoryToData(product.ID);
         }
     });
-    OrvoMenuManager::Instance()->SetMainMenuPanelsOnStart();
+    OrvoMenuManager& menu = *OrvoMenuManager::Instance();
+    GaragePanel::Build(menu);
+    BuildStorePanel(menu);
+    BuildChestWidgets(menu);
+    menu.SetMainMenuPanelsOnStart();
 
     teamCount = GetDefaultTeamCount();
     matchMakingVersion = GetScene().Services().Get<MatchmakingSettings>().Version;

@@ -11,6 +11,8 @@
 #include "frontend/menu/orvo_menu_manager.h"
 #include "platform/device.h"
 #include "profile/data/data_manager.h"
+#include "profile/loot/loot_manager.h"
+#include "profile/store/purchase_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/backend/backend_manager.h"
@@ -83,6 +85,7 @@ Routine Loader::BuildMenus() {
                       .hatID = profile.GetHatGUID(),
                       .stickerID = profile.GetStickerGUID(),
                       .turntable = OrvoMenuManager::Instance()->Stage().player_1_turntable});
+    LootManager::Instance()->Init();
     _canvas->SetStatus("Receiving extra settings...");
 }
 
@@ -120,6 +123,8 @@ Routine Loader::StartServices() {
     AdsManager::Instance()->Init();
     _canvas->SetStatus("Recieving Offers...");
     co_await WaitWithNetworkFor(AdsManager::Instance()->ready);
+    PurchaseManager::Instance()->Init();
+    co_await WaitWithNetworkFor(PurchaseManager::Instance()->ready);
     co_await Wait(0.5F);
 }
 

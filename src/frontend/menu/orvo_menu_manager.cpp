@@ -80,6 +80,8 @@ void OrvoMenuManager::Close_AllMenuPanels() {
 }
 
 void OrvoMenuManager::OpenPanel(MenuTab tab) {
+    // An invitation can take the player away from a chest that is opening.
+    if (chestOpenning_Panel->IsActive()) LeaveChestOpening();
     Close_AllMenuPanels();
     PanelOf(tab).SetActive(true);
     _stage->mainMenuCar_Holder->SetActive(tab == MenuTab::Home);
@@ -127,12 +129,15 @@ void OrvoMenuManager::OpenChestOpenningPanel() {
 }
 
 void OrvoMenuManager::CloseChestOpenningPanel() {
+    OneHomeButtonPressed();
+}
+
+void OrvoMenuManager::LeaveChestOpening() {
     const Room* room = GetScene().Services().Get<RoomNetwork>().CurrentRoom();
     BackendManager::Instance()->UpdateInGameStatus(!room            ? presence::kMenu
                                                    : room->IsFull() ? presence::kFullTeam
                                                                     : presence::kTeam);
     ShowBars(true);
-    OneHomeButtonPressed();
 }
 
 void OrvoMenuManager::ShowNotificationMessage(const std::string& message) {

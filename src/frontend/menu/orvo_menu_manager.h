@@ -88,6 +88,7 @@ private:
     void OnTick() override;
 
     void OpenPanel(MenuTab tab);
+    void LeaveChestOpening();
     void ShowBars(bool areShown);
 
     static inline Handle<OrvoMenuManager> _instance;

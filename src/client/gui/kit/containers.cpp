@@ -39,16 +39,15 @@ void AddLightBands(SceneObject& backdrop) {
     }
 }
 
-// Shows its object's one child while a list is empty.
+// Shows a note while a list is empty.
 class ShownWhenEmpty final : public Component {
 public:
-    explicit ShownWhenEmpty(SceneObject& list) : _list(list) {}
+    ShownWhenEmpty(SceneObject& note, SceneObject& list) : _note(note), _list(list) {}
 
 private:
-    void LateUpdate() override {
-        Object().Child(0).SetActive(std::ranges::none_of(_list->Children(), &SceneObject::IsActive));
-    }
+    void LateUpdate() override { _note->SetActive(std::ranges::none_of(_list->Children(), &SceneObject::IsActive)); }
 
+    Handle<SceneObject> _note;
     Handle<SceneObject> _list;
 };
 
@@ -108,12 +107,16 @@ Widget<ui::ScrollView> ScrollArea(SceneObject& parent, std::string contentName, 
     return area.With<ui::ScrollView>(axis, content.GetRect());
 }
 
+void ShowWhileEmpty(SceneObject& note, SceneObject& list) {
+    note.Parent()->Add<ShownWhenEmpty>(note, list);
+}
+
 Widget<> EmptyNote(SceneObject& parent, SceneObject& list, std::string_view icon, std::string text) {
     const Widget holder = Group(parent);
     const Widget note = Column(Group(holder), {.padding = AllRound(theme::kMargin)});
     Icon(note, icon).Size(150)->SetAlpha(0.55F);
     Paragraph(note, "", std::move(text), {.color = theme::kMutedText}).FitHeight();
-    holder.With<ShownWhenEmpty>(list);
+    ShowWhileEmpty(note, list);
     return holder;
 }
 

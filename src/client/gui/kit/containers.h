@@ -51,6 +51,9 @@ Widget<ui::Text> PanelTitle(SceneObject& panel, std::string name, std::string te
 // The content, which is as long as its children, is the object to put them in: `Column(list->Content().Object())`.
 Widget<ui::ScrollView> ScrollArea(SceneObject& parent, std::string contentName, ui::Axis axis = ui::kVertical);
 
+// Shows the note only while the list has no active child.
+void ShowWhileEmpty(SceneObject& note, SceneObject& list);
+
 // Says so in words whenever the list has no active child.
 Widget<> EmptyNote(SceneObject& parent, SceneObject& list, std::string_view icon, std::string text);
 

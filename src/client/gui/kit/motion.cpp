@@ -5,6 +5,7 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/widgets/button.h"
 
 namespace korvalen::kit {
 
@@ -21,6 +22,17 @@ void Pulse::Update() {
 void Spin::Update() {
     Object().SetLocalRotation(
         AngleAxis(static_cast<float>(std::fmod(_degreesPerSecond * Time().unscaledTime, 360)), kForward));
+}
+
+void PlayClickAnimation(ui::Button& button, float peakScale) {
+    button.SetInteractable(false);
+    button.GetScene()
+        .GetTweens()
+        .NewSequence(button)
+        .Append(tween::Scale(button.Object(), peakScale, 0.1F).SetEase(Ease::Linear))
+        .Append(tween::Scale(button.Object(), 1, 0.12F).SetEase(Ease::Linear))
+        .SetUnscaled()
+        .OnComplete([&button] { button.SetInteractable(true); });
 }
 
 }  // namespace korvalen::kit

@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace korvalen::ui {
+class Button;
+}
+
 // Small movements that keep a screen alive. They run on real time, and only while their object is shown.
 namespace korvalen::kit {
 
@@ -31,5 +35,8 @@ private:
 
     float _degreesPerSecond;
 };
+
+// Swells a button for a moment, during which it takes no second click.
+void PlayClickAnimation(ui::Button& button, float peakScale = 1.1F);
 
 }  // namespace korvalen::kit
