@@ -40,6 +40,13 @@ void DrivenGame::TapText(const std::string& text) {
     Do(fmt::format("tap-text {} {}", Quoted(text), ChildProcess::kPatienceSeconds));
 }
 
+void DrivenGame::Submit(const std::string& field, const std::string& text) {
+    Tap(field);
+    for (int letter = 0; letter < 16; ++letter) Do("key Backspace");
+    Do("type " + text);
+    Do("key Enter");
+}
+
 void DrivenGame::Quit() {
     Do("quit");
     if (const int code = _process.WaitForExit()) throw std::runtime_error(fmt::format("the game ended with {}", code));

@@ -27,6 +27,9 @@ public:
     void Tap(const std::string& name);
     void TapText(const std::string& text);
 
+    // Replaces a short entry in a text field, and presses Enter.
+    void Submit(const std::string& field, const std::string& text);
+
     void Wait(const std::string& name) { Await("wait", name); }
     void WaitGone(const std::string& name) { Await("wait-gone", name); }
     void WaitText(const std::string& part) { Await("wait-text", Quoted(part)); }

@@ -22,13 +22,6 @@ struct MainMenu : testing::Test {
         return texts.at(std::ranges::find(texts, "Play") - texts.begin() - 1);
     }
 
-    static void Rename(DrivenGame& game, const std::string& name) {
-        game.Tap("playerName_InputField");
-        for (int letter = 0; letter < 16; ++letter) game.Do("key Backspace");
-        game.Do("type " + name);
-        game.Do("key Enter");
-    }
-
     // Only every second showing of the menu brings the gift in, and the developer's screens are the quickest way out
     // and back.
     static void AwaitGift(DrivenGame& game) {
@@ -79,12 +72,12 @@ TEST_F(MainMenu, KeepsAnAcceptableNameAndTheSettings) {
     game->Tap("profile_Button");
     EXPECT_THAT(game->Texts(), IsSupersetOf({"0.00%", "0.00"}));
     for (const auto& [name, refusal] : {std::pair("Al", "minimum 3"), std::pair("S.h.1.I t", "unpleasant")}) {
-        Rename(*game, name);
+        game->Submit("playerName_InputField", name);
         game->WaitText(refusal);
         game->Tap("_okButton");
         EXPECT_EQ(world.ProfileOf("ann")["displayName"].AsString(), guest);
     }
-    Rename(*game, "<b>Ann</b> the very great");
+    game->Submit("playerName_InputField", "<b>Ann</b> the very great");
     game->Tap("profileClose_Button");
     EXPECT_THAT(game->Texts(), Contains("<b>Ann</b> the v"));
 

@@ -33,6 +33,7 @@ public:
     // Later games reach the server through this address.
     void RouteThrough(const protocol::HostAndPort& address) { _endpoint.address = address; }
     const protocol::HostAndPort& ServerAddress() const { return _serverAddress; }
+    const ServerEndpoint& Endpoint() const { return _endpoint; }
     void KillServer() { _server.reset(); }
     void StartServer() { _server.emplace(_folder / "server", _serverAddress); }
 

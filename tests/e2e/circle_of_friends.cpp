@@ -1,0 +1,42 @@
+#include "e2e/circle_of_friends.h"
+
+namespace korvalen {
+
+void CircleOfFriends::Introduce(DrivenGame& game, const std::string& name) {
+    AwaitLoader(game);
+    game.Tap("profile_Button");
+    game.Submit("playerName_InputField", name);
+    game.Tap("profileClose_Button");
+}
+
+void CircleOfFriends::OpenFriends(DrivenGame& game, const std::string& tab) {
+    game.Tap("friends_Button");
+    game.Tap(tab + "Tab_Button");
+}
+
+void CircleOfFriends::AwaitInList(DrivenGame& game, const std::string& tab, const std::string& command) {
+    for (int waited = 1; waited < ChildProcess::kPatienceSeconds; ++waited) {
+        OpenFriends(game, tab);
+        if (game.Try(command + " 1") == "ok") return;
+    }
+    game.Do(command + " 1");
+}
+
+void CircleOfFriends::TapInList(DrivenGame& game, const std::string& tab, const std::string& button) {
+    AwaitInList(game, tab, "tap " + button);
+}
+
+void CircleOfFriends::Search(DrivenGame& game, const std::string& text) {
+    OpenFriends(game, "search");
+    game.Submit("searchInput", text);
+}
+
+void CircleOfFriends::Befriend(DrivenGame& asker, DrivenGame& other, const std::string& otherName) {
+    Search(asker, otherName);
+    asker.Tap("addFriendButton");
+    TapInList(other, "requests", "acceptButton");
+    AwaitInList(asker, "friends", "wait-text " + otherName);
+    for (DrivenGame* game : {&asker, &other}) game->Tap("home_Button");
+}
+
+}  // namespace korvalen
