@@ -12,7 +12,8 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> commands;
-    for (const std::span<const Command> group : {ScreenCommands(), MatchCommands(), RunCommands()}) {
+    for (const std::span<const Command> group :
+         {ScreenCommands(), MatchCommands(), RunCommands(), SecondBackendCommands()}) {
         commands.insert(commands.end(), group.begin(), group.end());
     }
     return commands;

@@ -47,6 +47,9 @@ std::span<const Command> MatchCommands();
 // The clock, the window and the process.
 std::span<const Command> RunCommands();
 
+// The second back end's client, where it is switched on.
+std::span<const Command> SecondBackendCommands();
+
 // Carries out one line and gives the answer: "ok", "ok JSON" or "error WHY".
 std::string Execute(Driver& driver, std::string_view line);
 
