@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "e2e/match_state.h"
@@ -118,6 +119,55 @@ TEST_F(LocalMatch, TenInARowLeaveNothingBehind) {
     };
     const std::array afterTheFirst = playAndCount();
     for (int match = 2; match <= 10; ++match) EXPECT_EQ(playAndCount(), afterTheFirst) << "match " << match;
+    game.Quit();
+}
+
+// Drags a finger the way the ball lies, as the camera sees it.
+void SteerAtTheBall(DrivenGame& game, const MatchState& match) {
+    const auto ball = match.data["ball"].As<std::vector<float>>();
+    const auto car = match.LocalCar()["position"].As<std::vector<float>>();
+    const auto camera = match.data["camera_heading"].As<std::vector<float>>();
+    const float angle = std::atan2(ball[0] - car[0], ball[1] - car[1]) - std::atan2(camera[0], camera[1]);
+    game.Do("press 0.3 0.5");
+    for (const float reach : {0.25F, 1.0F})
+        game.Do(
+            fmt::format("move {} {}", 0.3F + 0.09F * reach * std::sin(angle), 0.5F - 0.16F * reach * std::cos(angle)));
+    game.Do("sleep 0.2");
+    game.Do("release");
+}
+
+TEST(Goals, ReachTheServerAndSurviveTheLossOfTheProfile) {
+    const TemporaryFolder folder;
+
+    const auto savedGoals = [&] {
+        return DataNode::Parse(*ReadFile(folder / "playerData.json"), "profile")["totalGoalCount"].AsInt();
+    };
+    {
+        // Alone on the pitch, a car that chases the ball scores sooner or later.
+        DrivenGame game(WithUndisturbedPlayer(folder), {"--developer", "--stepped"});
+        game.Tap("oldMenuDebug_Button");
+        game.Do("seed 3");
+        game.Tap("_debugButton");
+        game.Tap("_gameplaySettingsSelect");
+        game.TapText("GameplayFree");
+        game.Tap("_backButton");
+        game.Tap("_localMatch");
+        MatchState::AwaitState(game, "game");
+        MatchState::Await(game, [&](const MatchState& match) {
+            if (match.State() == "score") return true;
+            SteerAtTheBall(game, match);
+            return false;
+        });
+        MatchState::AwaitState(game, "game");
+        game.Do("key q");
+        game.Tap("exit_Button");
+        game.Quit();
+    }
+    EXPECT_EQ(savedGoals(), 1);
+
+    DrivenGame game(WithUndisturbedPlayer(folder), {"--speed", "4"});
+    game.WaitGone("loader_Canvas");
+    EXPECT_EQ(savedGoals(), 1);
     game.Quit();
 }
 

@@ -39,6 +39,27 @@ TEST_F(WholeMatch, SixPeersOnABadLinkEndAlikeAndHearEachSyncedEventOnce) {
     EXPECT_THAT(goalTicks, testing::Each(goalTicks[0]));
 }
 
+TEST_F(WholeMatch, NoPressIsLostOnABadLink) {
+    constexpr int kPresses = 150;
+    constexpr int kPollsBetweenPresses = 23;
+    Match match(maker, {.teams = {kScripted, kScripted}}, lockstep::LinkConditions{0.125, 0.03, 0.1});
+    StepFor(match, 5);
+
+    // A rematch is the one request that the rules neither clear nor act on during play.
+    for (Device& device : match.Devices()) {
+        device.Polled.Subscribe(lifetime, [polls = 0](sim::Input& input) mutable {
+            input.Rematch = polls % kPollsBetweenPresses == 0 && polls < kPresses * kPollsBetweenPresses;
+            ++polls;
+        });
+    }
+    std::array<int, 6> confirmed{};
+    match.Devices()[0].Runner().FrameVerified.Subscribe(lifetime, [&](const sim::Frame& frame) {
+        for (int seat = 0; seat < frame.PlayerCount(); ++seat) confirmed[seat] += frame.GetPlayerInput(seat).Rematch;
+    });
+    StepFor(match, 70);
+    EXPECT_THAT(confirmed, testing::Each(kPresses));
+}
+
 TEST_F(WholeMatch, AFrameThatIsAlteredOnOnePeerIsReportedToAll) {
     Match match(maker, {.teamSize = 1, .teams = {kScripted, kScripted}}, lockstep::LinkConditions{0.02});
     StepFor(match, 10);

@@ -24,7 +24,10 @@ Device::Device(const MatchMaker& maker, const MatchPlan& plan, const Clock& cloc
 }
 
 sim::Input Device::Poll(int seat) {
-    return _plan.PlayedBy(seat) == kScripted ? _scripts[seat].Poll(_runner.CurrentFrame(), seat) : sim::Input{};
+    sim::Input input;
+    if (_plan.PlayedBy(seat) == kScripted) input = _scripts[seat].Poll(_runner.CurrentFrame(), seat);
+    Polled.Raise(input);
+    return input;
 }
 
 void Device::SendPlayerData() {

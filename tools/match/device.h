@@ -22,6 +22,9 @@ public:
     // The most ticks that one correction has simulated again.
     int32_t MaxRollback() const { return _maxRollback; }
 
+    // Each input of a local seat, which a handler may still change.
+    Event<sim::Input&> Polled;
+
 private:
     sim::Input Poll(int seat);
     void SendPlayerData();
