@@ -15,25 +15,20 @@ void CircleOfFriends::OpenFriends(DrivenGame& game, const std::string& tab) {
 }
 
 void CircleOfFriends::AwaitInList(DrivenGame& game, const std::string& tab, const std::string& command) {
-    for (int waited = 1; waited < ChildProcess::kPatienceSeconds; ++waited) {
-        OpenFriends(game, tab);
-        if (game.Try(command + " 1") == "ok") return;
-    }
-    game.Do(command + " 1");
+    game.Retry(command, [&] { OpenFriends(game, tab); });
 }
 
 void CircleOfFriends::TapInList(DrivenGame& game, const std::string& tab, const std::string& button) {
     AwaitInList(game, tab, "tap " + button);
 }
 
-void CircleOfFriends::Search(DrivenGame& game, const std::string& text) {
+void CircleOfFriends::Search(DrivenGame& game, const std::string& text, const std::string& command) {
     OpenFriends(game, "search");
-    game.Submit("searchInput", text);
+    game.Retry(command, [&] { game.Submit("searchInput", text); });
 }
 
 void CircleOfFriends::Befriend(DrivenGame& asker, DrivenGame& other, const std::string& otherName) {
-    Search(asker, otherName);
-    asker.Tap("addFriendButton");
+    Search(asker, otherName, "tap addFriendButton");
     TapInList(other, "requests", "acceptButton");
     AwaitInList(asker, "friends", "wait-text " + otherName);
     for (DrivenGame* game : {&asker, &other}) game->Tap("home_Button");

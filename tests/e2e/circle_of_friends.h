@@ -25,7 +25,8 @@ public:
     static void TapInList(DrivenGame& game, const std::string& tab, const std::string& button);
     static void AwaitInList(DrivenGame& game, const std::string& tab, const std::string& command);
 
-    static void Search(DrivenGame& game, const std::string& text);
+    // Searches until the command succeeds, since any news of a friend clears the results.
+    static void Search(DrivenGame& game, const std::string& text, const std::string& command);
     static void Befriend(DrivenGame& asker, DrivenGame& other, const std::string& otherName);
 
 private:

@@ -47,6 +47,14 @@ void DrivenGame::Submit(const std::string& field, const std::string& text) {
     Do("key Enter");
 }
 
+void DrivenGame::Retry(const std::string& command, const std::function<void()>& prepare) {
+    for (int waited = 1; waited < ChildProcess::kPatienceSeconds; ++waited) {
+        prepare();
+        if (Try(command + " 1") == "ok") return;
+    }
+    Do(command + " 1");
+}
+
 void DrivenGame::Quit() {
     Do("quit");
     if (const int code = _process.WaitForExit()) throw std::runtime_error(fmt::format("the game ended with {}", code));

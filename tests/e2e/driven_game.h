@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ public:
 
     // Replaces a short entry in a text field, and presses Enter.
     void Submit(const std::string& field, const std::string& text);
+
+    // Prepares and gives a waiting command a second, again and again until it succeeds.
+    void Retry(const std::string& command, const std::function<void()>& prepare);
 
     void Wait(const std::string& name) { Await("wait", name); }
     void WaitGone(const std::string& name) { Await("wait-gone", name); }

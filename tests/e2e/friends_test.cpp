@@ -27,8 +27,7 @@ struct Friends : testing::Test, CircleOfFriends {
     }
 
     void MakeFriends(DrivenGame& game, TestPlayer& other) {
-        Search(game, other.LoadOwn().displayName);
-        game.Tap("addFriendButton");
+        Search(game, other.LoadOwn().displayName, "tap addFriendButton");
         _gameUserId = std::get<std::string>(other.Receive(protocol::service::kFriendRequest).at(0));
         other.Send({protocol::service::kAcceptFriendRequest, {_gameUserId}});
     }
@@ -48,13 +47,10 @@ TEST_F(Friends, ARequestWaitsThroughAbsenceAndARestartAndPresenceFollows) {
     ann->WaitText("No friends yet");
     bob->Quit();
 
-    Search(*ann, "bo");
-    ann->WaitText("Please enter minimum 3 character!");
+    Search(*ann, "bo", "wait-text Please enter minimum 3 character!");
     ann->Tap("_okButton");
-    Search(*ann, "nobody");
-    ann->WaitText("'nobody'  not found!");
-    Search(*ann, "bOBb");
-    ann->Tap("addFriendButton");
+    Search(*ann, "nobody", "wait-text 'nobody'  not found!");
+    Search(*ann, "bOBb", "tap addFriendButton");
     AwaitInList(*ann, "requests", "wait cancelInvitationButton");
     EXPECT_THAT(ann->Widgets(), Not(Contains("acceptButton")));
 
@@ -150,8 +146,7 @@ TEST_F(Friends, ThePinnedRowBringsTheOwnRowIntoView) {
 
     ann->Tap("globalLeagueStaticPlayerRow");
     ann->WaitTextGone("Rival 11");
-    ann->Do("where leaguePlayerRow 30");
-    ann->Do("where globalLeagueStaticPlayerRow 30");
+    ann->Do("where globalLeagueStaticPlayerRow 30");  // disabled until the list has arrived
     EXPECT_THAT(ann->Texts(), Contains("Annika").Times(3));
 
     ann->Tap("myLeague_Button");

@@ -21,8 +21,16 @@ struct WithFriends : testing::Test, CircleOfFriends {
     static void InviteToSeat(DrivenGame& host, const std::string& slot) {
         host.Tap("plusButton_" + slot);
         host.Tap("inviteButton_" + slot);
-        while (host.Try("tap inviteButton 1") != "ok") host.Tap("refreshOnlineFriends_Button");
+        host.Retry("tap inviteButton", [&] { host.Tap("refreshOnlineFriends_Button"); });
         host.Wait("waitingSign");
+    }
+
+    // While their game is not running.
+    void GiveCar(const std::string& name, const std::string& car) const {
+        const Path file = FolderOf(name) / "playerData.json";
+        std::string profile = ReadFile(file).value();
+        profile.insert(profile.find('[', profile.find("ownedCarsIDs")) + 1, '"' + car + "\",");
+        WriteFileAtomically(file, profile);
     }
 
     // The team of each human, by name.
@@ -63,6 +71,34 @@ TEST_F(WithFriends, APartyFormsPlaysOnOneTeamAndReturnsToItsLobby) {
     bob->Wait("ready_Button");
     EXPECT_THAT(ann->Try("wait-gone premadeRoomName_Panel 2"), StartsWith("error"));
     EXPECT_THAT(bob->Widgets(), Contains("ready_Button"));
+    for (DrivenGame* game : {ann.get(), bob.get()}) game->Quit();
+}
+
+TEST_F(WithFriends, AMembersCarFollowsTheirGarageAndTheirStoreIsShutWhileTheyAreReady) {
+    auto [ann, bob] = Meet("Annika", "Bobby");
+    Befriend(*ann, *bob, "Bobby");
+    bob->Quit();
+    GiveCar("Bobby", "car_01");
+    bob = Enter("Bobby");
+    FormParty(*ann, *bob);
+    EXPECT_EQ(ann->Do("party-cars"), R"(["car_00"])");
+
+    for (const char* button : {"garage_Button", "car_01", "equipButton", "home_Button", "ready_Button"})
+        bob->Tap(button);
+    ann->Wait("readyText_01");
+    EXPECT_EQ(ann->Do("party-cars"), R"(["car_01"])");
+
+    bob->Tap("store_Button");
+    bob->Tap("buyButton_gem_80");
+    bob->WaitText("Not available while you are ready in a team");
+    EXPECT_THAT(bob->Widgets(), Not(Contains("testStoreBuy_Button")));
+
+    for (const char* button : {"home_Button", "premadeExitRoom_Button", "store_Button", "buyButton_gem_80"})
+        bob->Tap(button);
+    bob->Tap("testStoreBuy_Button");
+    bob->WaitText("130");
+    ann->Wait("plusButton_01");
+    EXPECT_EQ(ann->Do("party-cars"), "[]");
     for (DrivenGame* game : {ann.get(), bob.get()}) game->Quit();
 }
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<Command> AllCommands() {
     std::vector<Command> commands;
     for (const std::span<const Command> group :
-         {ScreenCommands(), MatchCommands(), RunCommands(), SecondBackendCommands()}) {
+         {ScreenCommands(), MenuCommands(), MatchCommands(), RunCommands(), SecondBackendCommands()}) {
         commands.insert(commands.end(), group.begin(), group.end());
     }
     return commands;

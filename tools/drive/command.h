@@ -41,6 +41,9 @@ struct Command {
 // Reading and operating the screen.
 std::span<const Command> ScreenCommands();
 
+// Looking into the main menu.
+std::span<const Command> MenuCommands();
+
 // Starting a match and looking into it.
 std::span<const Command> MatchCommands();
 

@@ -41,6 +41,7 @@ public:
     // Closes the gap that a member has left on the first party stand.
     void MenuCarFromRightToLeft(const SceneObject& right, SceneObject& left);
 
+    const std::vector<MenuCar>& MenuCars() const { return _menuCars; }
     MenuCar* FindMenuCar(std::string_view userID);
     MenuCar* FindLocalMenuCar() { return FindMenuCar(""); }
     bool IsTurnTableOccupied(const SceneObject& turnTable) const;

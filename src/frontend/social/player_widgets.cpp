@@ -47,7 +47,7 @@ PresenceLine PresenceLine::Build(SceneObject& parent) {
 void PresenceLine::Show(const PlayerSummary& player) const {
     onlinePanel->SetActive(player.online);
     offlinePanel->SetActive(!player.online);
-    lastSeenText->SetText(player.lastSeen);
+    lastSeenText->SetText("Last seen " + player.lastSeen);
     ShowStatus(player.inGameStatus);
 }
 

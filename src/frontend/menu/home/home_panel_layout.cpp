@@ -98,7 +98,7 @@ void HomePanel::BuildPartyStand(size_t index) {
         Heading(place, named("teamPlayerName", "_Text"), "", {theme::kBodyText}).AlongBottom(70, -74);
 
     const Widget ready = Patch(place, named("readyText"), theme::kConfirm, ButtonShape(ui::kFullyRound));
-    Heading(ready.At(kTop, {0, 70}).Size(250, 88).With<PopIn>(), "", "Ready!", {48}).Inset({0, 0, 0, 10});
+    Heading(ready.At(kBottom, {0, 4}).Size(250, 88).With<PopIn>(), "", "Ready!", {48}).Inset({0, 0, 0, 10});
     stand.readyText = ready;
     stand.ShowVacancy();
 }

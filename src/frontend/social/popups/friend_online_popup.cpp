@@ -11,12 +11,14 @@ namespace {
 
 constexpr char kCheck[] = "CheckOnlineFriendsForPopup";
 constexpr float kCheckInterval = 15;
+constexpr float kRoomForGift = 548;
 
 }  // namespace
 
 FriendOnlinePopup& FriendOnlinePopup::Build(SceneObject& home, std::function<void()> onPressed) {
-    const Widget banner = Row(Panel(home, "friendOnlinePopup").At(kTopRight, {0, -20}).Size(640, 150).Hidden(),
-                              {.spacing = 16, .padding = {20, 0, 24, 10}});
+    const Widget banner =
+        Row(Panel(home, "friendOnlinePopup").At(kTopRight, {-kRoomForGift, -10}).Size(620, 150).Hidden(),
+            {.spacing = 16, .padding = {20, 0, 24, 10}});
     FriendOnlinePopup& popup = *banner.With<PopIn>().With<FriendOnlinePopup>();
     Tappable(banner, std::move(onPressed));
     Icon(banner, "invite").Size(104);
@@ -34,7 +36,7 @@ FriendOnlinePopup& FriendOnlinePopup::Build(SceneObject& home, std::function<voi
 
 void FriendOnlinePopup::Open(const std::string& friendName) {
     Object().SetActive(true);
-    _friendOnlineName_Text->SetText(friendName);
+    ResetFriendOnlinePopup(friendName);
     CancelInvoke(kCheck);
     InvokeRepeating(kCheck, kCheckInterval, kCheckInterval,
                     [] { BackendManager::Instance()->CheckOnlineFriendsForPopup(); });
@@ -42,8 +44,12 @@ void FriendOnlinePopup::Open(const std::string& friendName) {
 
 void FriendOnlinePopup::Close() {
     Object().SetActive(false);
-    _friendOnlineName_Text->SetText("");
+    ResetFriendOnlinePopup("");
     CancelInvoke(kCheck);
+}
+
+void FriendOnlinePopup::ResetFriendOnlinePopup(const std::string& friendName) {
+    _friendOnlineName_Text->SetText(friendName);
 }
 
 const std::string& FriendOnlinePopup::FriendName() const {

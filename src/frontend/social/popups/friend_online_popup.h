@@ -15,6 +15,7 @@ public:
 
     void Open(const std::string& friendName);
     void Close();
+    void ResetFriendOnlinePopup(const std::string& friendName);  // the name alone
 
     const std::string& FriendName() const;  // empty while it is closed
 
