@@ -120,6 +120,19 @@ TEST_F(WithFriends, AThirdFriendAsksToJoinAndThePartyOutlivesItsMaster) {
     for (DrivenGame* game : {bob.get(), cyd.get()}) game->Quit();
 }
 
+TEST_F(WithFriends, AFriendWhoWasInvitedToALostPartyCanBeInvitedAgain) {
+    const auto [ann, bob] = Meet("Annika", "Bobby");
+    Befriend(*ann, *bob, "Bobby");
+    TapInList(*ann, "onlineFriends", "inviteButton");
+    bob->Wait("roomInvite_Panel");
+
+    KillServer();
+    ann->Tap("_okButton");
+    StartServer();
+    AwaitInList(*ann, "onlineFriends", "where inviteButton");
+    for (DrivenGame* game : {ann.get(), bob.get()}) game->Quit();
+}
+
 TEST_F(WithFriends, AFriendlyHostDecidesWhoSits) {
     const auto [ann, bob] = Meet("Annika", "Bobby");
     Befriend(*ann, *bob, "Bobby");

@@ -12,11 +12,7 @@ struct SecondBackendInGame : testing::Test, OnlineWorld {
 
     // Opening a tab has the live client fill it too, and whichever answers last is shown.
     static void AwaitListed(DrivenGame& game, const std::string& text) {
-        for (int waited = 1; waited < ChildProcess::kPatienceSeconds; ++waited) {
-            game.Do("second-lists");
-            if (game.Try("wait-text \"" + text + "\" 1") == "ok") return;
-        }
-        game.WaitText(text);
+        game.Retry("wait-text \"" + text + '"', [&] { game.Do("second-lists"); });
     }
 
     std::string NameOf(const std::string& player) const { return ProfileOf(player)["displayName"].AsString(); }

@@ -22,6 +22,18 @@ namespace korvalen {
 using Mode = MatchmakingMode;
 using Purpose = MatchmakingPurpose;
 
+namespace {
+
+// Left behind, they would mark friends as invited to a party that is gone, or invite one to whichever comes next.
+void ForgetInvitations() {
+    const Handle<BackendManager>& backend = BackendManager::Instance();
+    if (!backend) return;
+    backend->DeleteSentInvitationsList();
+    backend->friendToInviteID.clear();
+}
+
+}  // namespace
+
 Matchmaking& PartyLobby::GetMatchmaking() const {
     return GetScene().Services().Get<Matchmaking>();
 }
@@ -141,6 +153,7 @@ void PartyLobby::OnMatchmakingFail(const MatchmakingResult& result) {
     } else {
         ReportAndGoHome(_menu, result.GetErrorMessage());
     }
+    ForgetInvitations();
     SetPresence(presence::kMenu);
 }
 
@@ -196,7 +209,7 @@ void PartyLobby::OnPremadeExitRoomButtonPressed() {
     GetMatchmaking().Stop(true);
     ResetPremadeMenu();
     MatchmakingHelper(GetScene()).SavePrivateRoomLeft();
-    if (const Handle<BackendManager>& backend = BackendManager::Instance()) backend->DeleteSentInvitationsList();
+    ForgetInvitations();
     SetPresence(presence::kMenu);
 }
 
