@@ -21,6 +21,9 @@ struct Limits {
     Rate messagesPerConnection{200, 1000};
     int waitingJobs = 8192;
     int waitingJobsPerConnection = 512;
+    // Once this many jobs wait, each connection's share shrinks, so that a few cannot crowd out the rest.
+    int waitingJobsWhenCrowded = 1024;
+    int waitingJobsPerConnectionWhenCrowded = 32;
     protocol::StreamLimits stream{.mostQueuedBytes = 1024 * 1024};
 };
 

@@ -23,6 +23,7 @@
 #include "platform/rooms/room_guest.h"
 #include "profile/setup/matchmaking_settings.h"
 #include "protocol/faulty_proxy.h"
+#include "protocol/rooms/flags.h"
 #include "server/test_server.h"
 #include "server/waiting.h"
 #include "sim/frame/frame.h"
@@ -83,7 +84,9 @@ struct OnlineMatchTest : testing::Test, Surroundings, UiScene {
         BuildScene();
         for (RoomGuest* guest : {&rival, &player}) {
             guest->Connect();
-            guest->rooms.JoinOrCreateRoom("match", {.settings = {.maxPlayers = 2}, .playerTtlMs = 600'000});
+            guest->rooms.JoinOrCreateRoom(
+                "match",
+                {.settings = {.maxPlayers = 2}, .playerTtlMs = 600'000, .properties = {{protocol::kStartKey, true}}});
             guest->HearUntil("Joined");
         }
         KickOff();

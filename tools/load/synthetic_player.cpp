@@ -6,6 +6,7 @@
 #include "load/digest_frame.h"
 #include "load/new_account.h"
 #include "lockstep/relay/controls.h"
+#include "protocol/rooms/flags.h"
 
 namespace korvalen::load {
 namespace {
@@ -49,7 +50,8 @@ void SyntheticPlayer::Fail(std::string_view why) {
 }
 
 void SyntheticPlayer::OnConnectedToMaster() {
-    _rooms.JoinOrCreateRoom(_room, {.settings = {.isVisible = false, .maxPlayers = kPlayersPerMatch}});
+    _rooms.JoinOrCreateRoom(_room, {.settings = {.isVisible = false, .maxPlayers = kPlayersPerMatch},
+                                    .properties = {{protocol::kStartKey, true}}});
 }
 
 void SyntheticPlayer::StartRunner(double now) {

@@ -70,6 +70,10 @@ std::optional<double> Relay::NextDeadline() const {
     return *_firstJoinAt + (joined >= _expectedPlayers ? 0 : _settings.startWaitSeconds);
 }
 
+bool Relay::HasSeat(std::string_view userId) const {
+    return std::ranges::find(_seats, userId, &Seat::userId) != _seats.end();
+}
+
 Relay::Seat* Relay::FindSeat(int32_t actor) {
     const auto found =
         std::ranges::find_if(_seats, [&](const Seat& seat) { return seat.feed && seat.feed->Actor() == actor; });
@@ -78,7 +82,8 @@ Relay::Seat* Relay::FindSeat(int32_t actor) {
 
 void Relay::Join(const RelaySender& sender, const JoinRequest& request, double now) {
     const auto index = static_cast<size_t>(std::ranges::find(_seats, sender.userId, &Seat::userId) - _seats.begin());
-    if (index >= request.seatCount) return Refuse(sender.actor, Refusal::Reason::NoFreeSeat);
+    const bool isOverLimit = index == _seats.size() && std::ssize(_seats) >= sender.seatLimit;
+    if (index >= request.seatCount || isOverLimit) return Refuse(sender.actor, Refusal::Reason::NoFreeSeat);
     if (_history.HasForgotten(1)) return Refuse(sender.actor, Refusal::Reason::HistoryGone);
 
     Disconnect(sender.actor);

@@ -31,7 +31,8 @@ struct RelaySettings {
 // Who a message is from, as the transport has proved it.
 struct RelaySender {
     int32_t actor = 0;
-    std::string_view userId;  // A user keeps one seat for the whole run.
+    std::string_view userId;    // A user keeps one seat for the whole run.
+    int seatLimit = kMaxSeats;  // A user without a seat gets none once this many are taken.
 };
 
 // The server's side of one run: a match and its rematches. It owns the clock and confirms each tick at its deadline
@@ -60,6 +61,7 @@ public:
     // When Advance next has work; nothing until somebody joins. Any of the calls above may bring it forward.
     std::optional<double> NextDeadline() const;
 
+    bool HasSeat(std::string_view userId) const;
     int32_t ConfirmedTicks() const { return _history.NewestTick(); }
 
 private:

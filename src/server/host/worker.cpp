@@ -35,7 +35,9 @@ Worker::~Worker() {
 
 bool Worker::HasRoomFor(PeerId owner) const {
     const auto owners = _waitingByOwner.find(owner);
-    const bool hasTooMany = owners != _waitingByOwner.end() && owners->second >= _limits.waitingJobsPerConnection;
+    const bool isCrowded = _waiting >= _limits.waitingJobsWhenCrowded;
+    const int share = isCrowded ? _limits.waitingJobsPerConnectionWhenCrowded : _limits.waitingJobsPerConnection;
+    const bool hasTooMany = owners != _waitingByOwner.end() && owners->second >= share;
     return owner == kNoPeer || (!hasTooMany && _waiting < _limits.waitingJobs);
 }
 

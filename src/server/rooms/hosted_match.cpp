@@ -12,7 +12,18 @@ void HostedMatch::Detach(int32_t playerId) {
 }
 
 bool HostedMatch::Receive(int32_t playerId, ByteView message, double now) {
-    return _relay.Receive({playerId, _room.FindPlayer(playerId)->userId}, message, now);
+    lockstep::RelaySender sender{playerId, _room.FindPlayer(playerId)->userId};
+    if (!_relay.HasSeat(sender.userId)) sender.seatLimit = SeatLimitFor(playerId);
+    return _relay.Receive(sender, message, now);
+}
+
+// A seat is never given back, so latecomers who come and go could use up those of members who are still loading.
+int HostedMatch::SeatLimitFor(int32_t playerId) const {
+    const auto isWaitingAhead = [&](const protocol::RoomPlayer& other) {
+        return other.id < playerId && !_relay.HasSeat(other.userId);
+    };
+    const int places = _room.settings.maxPlayers > 0 ? _room.settings.maxPlayers : lockstep::kMaxSeats;
+    return places - static_cast<int>(std::ranges::count_if(_room.players, isWaitingAhead));
 }
 
 std::optional<double> HostedMatch::Advance(double now) {

@@ -24,6 +24,8 @@ public:
     std::optional<double> Advance(double now);
 
 private:
+    int SeatLimitFor(int32_t playerId) const;
+
     void SendReliable(int32_t actor, ByteView message) override;
     void SendDatagram(int32_t actor, ByteView message) override;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/clock.h"
+#include "protocol/rooms/flags.h"
 #include "server/accounts/tickets.h"
 
 namespace korvalen::server {
@@ -201,7 +202,11 @@ void RoomHub::Handle(RoomSession& session, const OpenLink& open) {
     Charge(session);
     if (!session.listed) return;
     std::shared_ptr<HostedMatch>& match = session.listed->match;
-    if (!match) match = _matches.StartMatch(session.listed->room.State());
+    if (!match) {
+        const Room& room = session.listed->room.State();
+        if (!IsFlagSet(room.properties, kStartKey)) return;
+        match = _matches.StartMatch(room);
+    }
     session.line.reset();
     session.line = std::make_unique<MatchLine>(_matches, *match, session, open.link);
 }

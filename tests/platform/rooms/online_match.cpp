@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lockstep/relay/controls.h"
+#include "protocol/rooms/flags.h"
 #include "server/waiting.h"
 #include "sim/scripted_match.h"
 
@@ -26,7 +27,9 @@ OnlineMatch::OnlineMatch() {
         player.guest =
             std::make_unique<RoomGuest>(network, endpoint, server.Time(), RegisterForRooms(network, server.Endpoint()));
         player.guest->Connect();
-        player.guest->rooms.JoinOrCreateRoom("match", {.settings = {.maxPlayers = 6}, .playerTtlMs = 600'000});
+        player.guest->rooms.JoinOrCreateRoom(
+            "match",
+            {.settings = {.maxPlayers = 6}, .playerTtlMs = 600'000, .properties = {{protocol::kStartKey, true}}});
         player.guest->HearUntil("Joined");
     }
     for (Player& player : players) StartRunner(player);

@@ -2,6 +2,7 @@
 
 #include "lockstep/relay/messages.h"
 #include "lockstep/relay/tick_packing.h"
+#include "protocol/rooms/flags.h"
 #include "server/rooms/room_bench.h"
 
 namespace korvalen::server {
@@ -14,7 +15,7 @@ using namespace protocol::rooms;
 class RoomAttacks : public testing::Test {
 protected:
     RoomAttacks() {
-        victim.Enter({EntryMode::Create, "room", {.playerTtlMs = 1000}});
+        victim.Enter({EntryMode::Create, "room", {.playerTtlMs = 1000, .properties = {{kStartKey, true}}}});
         attacker.Enter({EntryMode::Join, "room"});
         victim.JoinMatch(2);
         attacker.JoinMatch(2);
@@ -125,6 +126,60 @@ TEST_F(RoomAttacks, AbuseEndsOnlyTheAbusersConnection) {
         EXPECT_TRUE(abuser.isClosed) << "command " << command.body.index();
         EXPECT_EQ(NextTick().seats[0].controls.x, 1);
     }
+}
+
+// Nothing unless the relay has given this player a seat.
+std::optional<lockstep::Welcome> WelcomeOf(const BenchPeer& peer) {
+    const auto* answer = peer.Last<LinkMessage>();
+    if (!answer) return std::nullopt;
+    const lockstep::RelayMessage message = lockstep::DecodeRelayMessage(answer->bytes).value();
+    const auto* welcome = std::get_if<lockstep::Welcome>(&message);
+    return welcome ? std::optional(*welcome) : std::nullopt;
+}
+
+TEST(SeatGrabbing, NobodyTakesASeatOrStartsTheClockBeforeTheMasterStartsTheMatch) {
+    for (const Properties& properties : {Properties{}, Properties{{kStartKey, false}}}) {
+        RoomBench bench;
+        BenchPeer& master = bench.Connect("master");
+        master.Enter({EntryMode::Create, "room", {.settings = {.maxPlayers = 2}, .properties = properties}});
+        BenchPeer& griefer = bench.Connect("griefer");
+        griefer.Enter({EntryMode::Join, "room"});
+        griefer.JoinMatch(2);
+        bench.Pass(10);
+        bench.Pass(0.5);
+        griefer.Say({Leave{}});
+
+        BenchPeer& rival = bench.Connect("rival");
+        rival.Enter({EntryMode::Join, "room"});
+        master.Say({Write{RoomPropertiesChange{{{kStartKey, true}}}}});
+        master.JoinMatch(2);
+        rival.JoinMatch(2);
+        bench.Pass(0);
+        EXPECT_EQ(WelcomeOf(master).value().seat, 0);
+        EXPECT_TRUE(WelcomeOf(rival));
+    }
+}
+
+TEST(SeatGrabbing, LatecomersGetOnlyTheSeatsThatNoEarlierMemberNeeds) {
+    RoomBench bench;
+    const RoomOptions options{.settings = {.maxPlayers = 3}, .properties = {{kStartKey, true}}};
+    const auto enter = [&](const UserId& user) -> BenchPeer& {
+        BenchPeer& peer = bench.Connect(user);
+        peer.Enter({EntryMode::JoinOrCreate, "room", options});
+        return peer;
+    };
+    enter("master").JoinMatch(3);
+    BenchPeer& slow = enter("slow");
+    bench.Pass(10);
+
+    for (const auto& [user, isSeated] : {std::pair{"first", true}, {"second", false}, {"first", true}}) {
+        BenchPeer& latecomer = enter(user);
+        latecomer.JoinMatch(lockstep::kMaxSeats);
+        EXPECT_EQ(WelcomeOf(latecomer).has_value(), isSeated) << user;
+        latecomer.Say({Leave{}});
+    }
+    slow.JoinMatch(3);
+    EXPECT_TRUE(WelcomeOf(slow));
 }
 
 }  // namespace

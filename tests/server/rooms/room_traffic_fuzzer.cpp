@@ -1,5 +1,6 @@
 #include <array>
 
+#include "protocol/rooms/flags.h"
 #include "server/rooms/room_bench.h"
 
 // Three users, who begin in a running match, send whatever they like: bare datagrams, datagrams that are properly
@@ -42,7 +43,9 @@ void Fuzz(ByteView input) {
     std::array<BenchPeer*, kUsers> peers{};
     for (size_t user = 0; user < kUsers; ++user) {
         peers[user] = &bench.Connect(std::to_string(user));
-        peers[user]->Enter({EntryMode::JoinOrCreate, "r", {.playerTtlMs = 1000, .emptyRoomTtlMs = 1000}});
+        peers[user]->Enter({EntryMode::JoinOrCreate,
+                            "r",
+                            {.playerTtlMs = 1000, .emptyRoomTtlMs = 1000, .properties = {{kStartKey, true}}}});
         peers[user]->JoinMatch(kUsers);
     }
     bench.Pass(0);

@@ -4,20 +4,18 @@
 #include <stdexcept>
 
 #include "platform/rooms/room_types.h"
+#include "protocol/rooms/flags.h"
 
 // The properties of a room, which its master writes. Every member relies on these keys and types.
 namespace korvalen {
 
 inline constexpr const char* kGameplayKey = "G";  // text: the GUID of the gameplay settings
 inline constexpr const char* kGameTypeKey = "T";  // integer: a MatchmakingType
-inline constexpr const char* kStartKey = "S";     // bool: the match has been started
 inline constexpr const char* kConfigKey = "C";    // bytes: a RuntimeConfig
 inline constexpr const char* kPremadeKey = "P";   // bytes: a MatchmakingPremade
 
-inline bool IsFlagSet(const Properties& properties, std::string_view key) {
-    const bool* flag = FindProperty<bool>(properties, key);
-    return flag && *flag;
-}
+using protocol::IsFlagSet;
+using protocol::kStartKey;
 
 // A record that a peer wrote. Nothing when it is missing, of another type, or refused by Record::FromByteArray.
 template <class Record>
