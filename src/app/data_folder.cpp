@@ -26,6 +26,9 @@ std::string FolderNameOf(const protocol::HostAndPort& server) {
 
 Path DataFolderFor(const GameOptions& options) {
     if (!options.dataFolder.empty()) return options.dataFolder;
+
+    // An online login would overwrite the arcade mode's points and goals.
+    if (options.isArcade) return UserDataHome() / "korvalen" / "arcade";
     return UserDataHome() / "korvalen" / (options.server ? FolderNameOf(*options.server) : "local");
 }
 

@@ -50,6 +50,7 @@ void AddGameOptions(CLI::App& commandLine, GameOptions& options) {
         ->type_name("HEX")
         ->check(CheckFingerprint)
         ->needs(server);
+    commandLine.add_flag("--arcade", options.isArcade, "Play the offline arcade mode")->excludes(server);
     commandLine.add_flag("--developer", options.isDeveloper, "Development mode, with the developer menu");
 }
 

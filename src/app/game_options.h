@@ -17,6 +17,7 @@ struct GameOptions {
     std::string dataFolder;  // empty for the usual one
     std::optional<PixelSize> windowSize;
     bool isDeveloper = false;
+    bool isArcade = false;
     std::optional<protocol::HostAndPort> server;  // none for the embedded one
     std::string fingerprint;
 

@@ -1,5 +1,6 @@
 #include "app/game_program.h"
 
+#include "app/arcade_game.h"
 #include "app/data_folder.h"
 #include "app/online_game.h"
 #include "base/log.h"
@@ -8,6 +9,7 @@ namespace korvalen {
 namespace {
 
 constexpr PixelSize kLandscapeWindow{1280, 720};
+constexpr PixelSize kPortraitWindow{540, 960};
 
 AssetStore OpenAssets(const GameOptions& options) {
     AssetStore assets = AssetStore::Shipped();
@@ -16,8 +18,8 @@ AssetStore OpenAssets(const GameOptions& options) {
 }
 
 WindowOptions WindowFor(const GameOptions& options) {
-    return {
-        .title = "Korvalen", .size = options.windowSize.value_or(kLandscapeWindow), .offscreen = options.isOffscreen};
+    const PixelSize usualSize = options.isArcade ? kPortraitWindow : kLandscapeWindow;
+    return {.title = "Korvalen", .size = options.windowSize.value_or(usualSize), .offscreen = options.isOffscreen};
 }
 
 }  // namespace
@@ -30,7 +32,11 @@ GameProgram::GameProgram(const GameOptions& options, const Clock& clock)
       _application(WindowFor(options), _assets, clock, options.seed.value_or(Random::FreshSeed())) {
     if (options.isDeveloper) log::SetLevel(log::Level::Debug);
     _application.GetScene().Services().Provide<SavedSettings>(_savedSettings);
-    _game = std::make_unique<OnlineGame>(_application, options, _dataFolder);
+    if (options.isArcade) {
+        _arcadeGame = std::make_unique<ArcadeGame>(_application, options, _dataFolder);
+    } else {
+        _onlineGame = std::make_unique<OnlineGame>(_application, options, _dataFolder);
+    }
 }
 
 GameProgram::~GameProgram() {

@@ -10,6 +10,7 @@
 
 namespace korvalen {
 
+class ArcadeGame;
 class OnlineGame;
 
 // The whole game, ready to run. Whatever keeps it from starting is thrown as a std::runtime_error of one line.
@@ -26,7 +27,10 @@ private:
     FolderLock _lock;
     SavedSettings _savedSettings;
     Application _application;
-    std::unique_ptr<OnlineGame> _game;
+
+    // One of the two.
+    std::unique_ptr<OnlineGame> _onlineGame;
+    std::unique_ptr<ArcadeGame> _arcadeGame;
 };
 
 }  // namespace korvalen

@@ -12,8 +12,8 @@ namespace {
 
 std::vector<Command> AllCommands() {
     std::vector<Command> commands;
-    for (const std::span<const Command> group :
-         {ScreenCommands(), MenuCommands(), MatchCommands(), RunCommands(), SecondBackendCommands()}) {
+    for (const std::span<const Command> group : {ScreenCommands(), MenuCommands(), MatchCommands(), ArcadeCommands(),
+                                                 RunCommands(), SecondBackendCommands()}) {
         commands.insert(commands.end(), group.begin(), group.end());
     }
     return commands;

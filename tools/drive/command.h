@@ -47,6 +47,9 @@ std::span<const Command> MenuCommands();
 // Starting a match and looking into it.
 std::span<const Command> MatchCommands();
 
+// Looking into an arcade match.
+std::span<const Command> ArcadeCommands();
+
 // The clock, the window and the process.
 std::span<const Command> RunCommands();
 

@@ -1,0 +1,45 @@
+#include "app/arcade_game.h"
+
+#include "arcade/arcade_scene.h"
+#include "arcade/display/quick_play.h"
+#include "base/clock.h"
+#include "client/gui/kit/containers.h"
+#include "engine/host/application.h"
+#include "engine/host/desktop.h"
+#include "profile/data/data_manager.h"
+#include "services/ads/ads_manager.h"
+
+namespace korvalen {
+
+namespace {
+
+void OpenProfile(DataManager& profile) {
+    if (profile.GetFirstOpen()) {
+        profile.SetOpenCount();
+    } else {
+        profile.SetFirstOpen("Player");
+    }
+    const Clock& clock = profile.GetScene().GetClock();
+    profile.SetCurrentTournamentStartAndEndTime(clock.Now(), clock.UtcNow());
+}
+
+}  // namespace
+
+ArcadeGame::ArcadeGame(Application& application, const GameOptions& options, const Path& dataFolder)
+    : _localProviders(application, options, dataFolder, kit::kPortrait) {
+    Scene& scene = application.GetScene();
+    scene.Services().Provide<arcade::Screen>(_screen);
+    application.onFrame.Subscribe(*this, [this, &window = application.GetWindow()] {
+        _screen.pixels = Vec2(window.DrawableSize().width, window.DrawableSize().height);
+    });
+
+    SceneObject& root = scene.Root();
+    OpenProfile(root.AddChild("DataManager").Add<DataManager>(dataFolder));
+    LocalProviders::AddManagers(root);
+    AdsManager::Instance()->Init();
+    arcade::BuildArcadeScene(root, desktop::SystemLanguage());
+    root.AddChild("QuickPlay").Add<arcade::QuickPlay>();
+    arcade::StartArcade();
+}
+
+}  // namespace korvalen

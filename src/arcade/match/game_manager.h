@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+
+#include "arcade/match/match_content.h"
+#include "profile/singleton.h"
+
+namespace korvalen::arcade {
+
+class Arena;
+class Ball;
+class MatchCameras;
+class RocketCar;
+
+enum class GameState { inMenu, inPreGame, inGame, endGame, goal };
+enum class GameMode { KingOfTheHill, Crown, BattleRoyale };
+enum class Haptic { LightImpact, MediumImpact, HeavyImpact };
+
+struct MatchMode {
+    int homePlayersCount = 1;  // with the local car
+    int awayPlayersCount = 1;
+    int gameTime = 0;  // seconds
+};
+
+// Runs the mode: from the menu through the countdown, the timed match and its end, and back or into another match.
+class GameManager final : public Singleton<GameManager>, public IManager, public MatchMode {
+public:
+    explicit GameManager(const DataNode& node);
+
+    // Enters the mode, once the scene stands and the texts are loaded.
+    void Init() override;
+
+    // What a play button does. The pre-game screen then calls CountDown.
+    void BeginPreGame(bool isTournament);
+    void SetCurrentMatchParameters();
+    void CountDown();
+    void StartMatch();
+    void StartTutorial();
+    void EndMatch();
+    void SpawnConfetiLoop();
+    void ReSpawnCountDown(std::function<void()> onComplete);
+
+    // The three ways out of the end screen.
+    void Continue();
+    void NextMatch();
+    void ReMatch();
+
+    void Spawn();
+    void SpawnAI(const Vec3& position, bool isHome);
+    void SpawnPlayer(bool move, float scaleRatio);
+    void SpawnTryPlayer(bool move, int skinId);
+
+    void ChangeEnvironments();
+    void ChangeAwayColorForNewMatch();
+    void ChangeGoalColors();
+    void ChangePlayerColor(int index);
+
+    const std::string& GetRandomName() const;
+    const std::string& GetRandomHail() const;
+
+    // Where a phone would buzz.
+    void Vibrate(Haptic) {}
+
+    bool IsMatchRunning() const { return gameState == GameState::inGame || gameState == GameState::goal; }
+    Arena& CurrentArena() const;
+
+    GameState gameState = GameState::inMenu;
+    GameMode gameMode = GameMode::BattleRoyale;
+    MatchMode currentMatch;  // the season's
+    bool isTutorial = false;
+    bool vibrateOn = false;
+    MatchContent content;
+
+    Handle<Ball> ball;
+    Handle<MatchCameras> cameras;
+    Handle<SceneObject> turntable;
+    Handle<SceneObject> chunks;  // emptied on every return to the menu
+
+private:
+    void Update() override;
+
+    void LoadPhrases();
+    void OfferTutorial();
+    void EnterPlay();
+    void LeaveMatch();
+    void ClearField();
+    void AddCrown();
+    void SpinTurntable();
+    void StopTurntable();
+    RocketCar& SpawnLocalCar(bool move, int skinId);
+    Routine ReMatchAsync();
+    Routine ThrowConfetti(Vec3 place);
+
+    std::vector<std::string> _possibleNames;
+    std::vector<std::string> _possibleHails;
+};
+
+}  // namespace korvalen::arcade

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "arcade/settings/tunables.h"
+#include "profile/singleton.h"
+
+namespace korvalen::arcade {
+
+// The switches and numbers that shape the mode, from arcade/tunables.json. None of them is saved.
+class SettingsManager final : public Singleton<SettingsManager>, public Tunables {
+public:
+    explicit SettingsManager(const DataNode& node);
+
+    // The camera and the switches are taken only with `useRemote`.
+    void SetRemoteParameters(const Tunables& remote);
+
+    void SetPromoPercentages();
+    int GetPromoPercentages() const;
+
+    bool useRemote = false;
+    bool useMatchModes = false;  // the season's match mode gives the length and the teams
+    bool rageOn = false;
+    bool cameraUsage = false;  // "Static Cam", or else "Ball Cam"
+    bool dashUsage = false;    // "Hold", or else "Double Tap"
+    std::vector<int> promoPercentages;
+};
+
+}  // namespace korvalen::arcade

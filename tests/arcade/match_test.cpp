@@ -1,0 +1,195 @@
+#include "arcade/arcade_fixture.h"
+#include "arcade/cameras/match_cameras.h"
+#include "arcade/power_ups/power_up.h"
+#include "arcade/power_ups/power_up_manager.h"
+#include "client/car/car_root.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace korvalen::arcade {
+
+namespace {
+
+struct ArcadeMatch : ArcadeScene, testing::Test {
+    void Shoot(float end) { Place(TheBall().Body(), {0, 5, end * 58}, {0, 0, end * 60}); }
+    bool IsFilming(const Handle<VirtualCamera>& camera) { return VirtualCamera::Current(scene) == camera.Get(); }
+
+    void Drag(Vec2 way) {
+        const Vec2 start(270, 300);
+        input.PressPointer(kMousePointer, start);
+        Deliver();
+        input.MovePointer(kMousePointer, start + way);
+        Deliver();
+    }
+
+    void Release() {
+        input.ReleasePointer(kMousePointer, {270, 300});
+        Deliver();
+    }
+
+    void Tap() {
+        input.PressPointer(kMousePointer, {270, 300});
+        Release();
+        Deliver();
+    }
+
+    void Press(Key key) {
+        input.PressKey(key);
+        Deliver();
+        input.ReleaseKey(key);
+    }
+
+    bool Dashes() {
+        return RunUntil([] { return glm::length(Player().Body().Velocity()) > 70; }, 0.15F);
+    }
+};
+
+TEST_F(ArcadeMatch, AGoalIsCreditedFilmedAndFollowedByANewLaunch) {
+    KickOff(1, 0);
+    for (const float end : {1.0F, -1.0F}) {
+        TheBall().theLastCarThatTouchedMe = Player();
+        Shoot(end);
+        ASSERT_TRUE(Reaches(GameState::goal, 1));
+        EXPECT_FALSE(TheBall().IsShown());
+        EXPECT_TRUE(IsFilming(Game().cameras->goalCam));
+
+        EXPECT_FALSE(Reaches(GameState::inGame, 5.8F));
+        ASSERT_TRUE(Reaches(GameState::inGame, 0.4F));
+        EXPECT_TRUE(TheBall().IsShown());
+        EXPECT_GT(TheBall().Body().Velocity().y, 20);
+        EXPECT_TRUE(IsFilming(Game().cameras->vCam));
+        EXPECT_LT(glm::distance(Player().Body().Position(), Player().startPosition), 5);
+    }
+    EXPECT_EQ(std::pair(Score().homeGoals, Score().awayGoals), std::pair(1, 1));
+    EXPECT_EQ(std::pair(Player().goalsCount, Player().ownGoalCount), std::pair(1, 1));
+}
+
+TEST_F(ArcadeMatch, EndingEarlyScoresTheMatchOnceAndALateBallDoesNotReopenIt) {
+    Game().gameTime = 5;
+    KickOff(1, 0);
+    input.SetTyping(true);
+    Press(Key::F);
+    EXPECT_EQ(Game().gameState, GameState::inGame);
+
+    input.SetTyping(false);
+    Press(Key::F);
+    Place(TheBall().Body(), {0, 5, 64}, {0, 0, 70});
+    RunFor(7);
+    EXPECT_EQ(Game().gameState, GameState::endGame);
+    EXPECT_EQ(Score().homeGoals, 0);
+    EXPECT_EQ(profile.GetGold(), 1);
+}
+
+TEST_F(ArcadeMatch, FullTimeDuringAGoalParksTheBallAndOnlyTheNextMatchChangesTheOpponents) {
+    Game().gameTime = 3;
+    KickOff(2, 2);
+    TheBall().theLastCarThatTouchedMe = Player();
+    Shoot(1);
+    ASSERT_TRUE(Reaches(GameState::endGame, 4));
+    RunFor(5);
+    EXPECT_FALSE(TheBall().IsShown());
+
+    const Color away = Players().away.color;
+    Game().ReMatch();
+    ASSERT_TRUE(Reaches(GameState::inPreGame, 1));
+    EXPECT_EQ(Players().players.size(), 4U);
+    EXPECT_EQ(Players().away.color, away);
+    EXPECT_EQ(Score().homeGoals, 0);
+    EXPECT_FALSE(TheBall().theLastCarThatTouchedMe);
+
+    Game().NextMatch();
+    ASSERT_TRUE(Reaches(GameState::inPreGame, 1));
+    EXPECT_NE(Players().away.color, away);
+    EXPECT_NE(Players().away.color, Players().home.color);
+    EXPECT_EQ(FindMaterials(*Players().away.cars[0]->carRoot->pivot, "paint").at(0)->color, Players().away.color);
+}
+
+TEST_F(ArcadeMatch, SavedChoicesOutOfRangeFallBackAndATournamentTakesTheCarOffTheStand) {
+    profile.SetSkinID(99);
+    profile.SetColorIndex(-3);
+    profile.SetHatID(99);
+    profile.SetArenaID(99);
+    Game().Continue();
+    EXPECT_EQ(Players().home.name, "Blue");
+
+    RunFor(2);
+    Game().BeginPreGame(true);
+    RunFor(1);
+    EXPECT_FALSE(Player().Object().IsWithin(*Game().turntable));
+    EXPECT_GT(Player().Body().Forward().z, 0.99F);
+}
+
+TEST_F(ArcadeMatch, ADragSteersAndItsReleaseDashes) {
+    KickOff(1, 0);
+    RunFor(1.5F);
+    Drag({-100, 0});
+    RunFor(0.6F);
+    EXPECT_LT(Player().Body().Forward().x, -0.9F);
+    EXPECT_LT(Player().Body().Position().x, -10);
+    EXPECT_TRUE(Player().inRageMode);
+
+    Release();
+    Deliver();
+    EXPECT_TRUE(Dashes());
+    EXPECT_FALSE(Player().inRageMode);
+    RunFor(1);
+    EXPECT_GT(Player().Body().Position().x, -Game().CurrentArena().shape.halfWidth);
+}
+
+TEST_F(ArcadeMatch, WithTheOtherSettingOnlyADoubleTapDashes) {
+    Settings().dashUsage = false;
+    KickOff(1, 0);
+    Drag({-100, 0});
+    ASSERT_TRUE(RunUntil([] { return Player().inRageMode; }));
+    Release();
+    Deliver();
+    EXPECT_FALSE(Dashes());
+    Tap();
+    EXPECT_FALSE(Dashes());
+    RunFor(0.6F);
+    Tap();
+    Tap();
+    EXPECT_TRUE(Dashes());
+}
+
+TEST_F(ArcadeMatch, APickUpSticksTheBallToOneCarForItsTimeAndIsReplaced) {
+    KickOff(1, 0);
+    PowerUpManager& manager = *PowerUpManager::Instance();
+    manager.SpawnPowerUp();
+    PowerUp& pickUp = *manager.currentPowerupList.at(0);
+    Place(Player().Body(), pickUp.Object().Position());
+    ASSERT_TRUE(RunUntil([] { return Player().isHavePowerUp; }, 1));
+
+    Game().SpawnAI({30, 0, 50}, false);
+    pickUp.ApplyEffect(*Players().players.back());
+    EXPECT_FALSE(Players().players.back()->isHavePowerUp);
+    manager.SpawnPowerUp();
+    EXPECT_EQ(manager.currentPowerupList.size(), 2U);
+    EXPECT_NE(manager.currentPowerupList[0].Get(), &pickUp);
+
+    Place(Player().Body(), {0, 0, -45});
+    Place(TheBall().Body(), {0, 4, -37});
+    ASSERT_TRUE(RunUntil([] { return Player().haveBall; }, 2));
+    Drag({100, 0});
+    RunFor(0.7F);
+    const Vec3 lead = TheBall().Body().Position() - Player().Body().Position();
+    EXPECT_NEAR(glm::dot(lead, Player().Body().Forward()), 7, 1.5F);
+    EXPECT_TRUE(RunUntil([] { return !Player().haveBall && !Player().isHavePowerUp; }, manager.stickyBallDuration));
+}
+
+TEST_F(ArcadeMatch, BallsAreChosenByCatalogueIdByPointsAndBySpace) {
+    TheBall().SetBallWithID(8);
+    TheBall().SetBallWithID(12);
+    EXPECT_EQ(TheBall().balltype, BallType::puck);
+    Press(Key::Space);
+    EXPECT_EQ(TheBall().balltype, BallType::football);
+
+    TheBall().canChangeBallWithSpace = false;
+    profile.SetTotalPoint(30);
+    TheBall().ChangeBall();
+    EXPECT_EQ(TheBall().balltype, BallType::bowlingball);
+    EXPECT_FLOAT_EQ(TheBall().Radius(), 7);
+}
+
+}  // namespace
+
+}  // namespace korvalen::arcade
