@@ -1,6 +1,6 @@
 #include "profile/catalogue/catalogue.h"
 
-#include "base/asset_store.h"
+#include "profile/catalogue/asset_name.h"
 #include "profile/data/player_data.h"
 #include "sim/settings/car_settings.h"
 
@@ -24,11 +24,6 @@ public:
         return list;
     }
 
-    std::string ReadAssetName(const DataNode& node) const {
-        node.Require(_assets.Has(node.AsString()), "names a file that is not there");
-        return node.AsString();
-    }
-
 private:
     KorvalenProduct ReadProduct(const DataNode& node, KorvalenProductType type) const {
         KorvalenProduct product{
@@ -38,11 +33,11 @@ private:
                                                          {"epic", Rarity::Epic},
                                                          {"legendary", Rarity::Legendary}});
         if (type == KorvalenProductType::Sticker) {
-            product.icon = product.decal = ReadAssetName(node["decal"]);
+            product.icon = product.decal = ReadAssetName(node["decal"], _assets);
         } else {
-            product.prefab = ReadAssetName(node["prefab"]);
+            product.prefab = ReadAssetName(node["prefab"], _assets);
         }
-        if (node.Has("icon")) product.icon = ReadAssetName(node["icon"]);
+        if (node.Has("icon")) product.icon = ReadAssetName(node["icon"], _assets);
         if (type == KorvalenProductType::Car) ReadCarValues(node, product);
         return product;
     }
@@ -72,7 +67,7 @@ Catalogue Catalogue::Load(const AssetStore& assets, const lockstep::AssetDatabas
                         .stickerList = reader.ReadList(data["stickers"], KorvalenProductType::Sticker, "sticker_"),
                         .ballsList = reader.ReadList(data["balls"], KorvalenProductType::ball, "ball_"),
                         .globalStats = data["globalStats"].As<GlobalStats>(),
-                        .emptyDecal = reader.ReadAssetName(data["emptyDecal"])};
+                        .emptyDecal = ReadAssetName(data["emptyDecal"], assets)};
     data["cars"].Require(catalogue.carsList.FindProductWithID(kStarterCarId),
                          std::string("must hold ") + kStarterCarId);
     return catalogue;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/asset_store.h"
+#include "profile/catalogue/asset_name.h"
 #include "profile/catalogue/catalogue.h"
 
 namespace korvalen {
@@ -84,8 +84,8 @@ private:
                 .description = node["description"].AsString(),
                 .minToUnlock = ReadAmount(node["minToUnlock"]),
                 .instantCost = node.Has("instantCost") ? ReadAmount(node["instantCost"]) : 0,
-                .icon = ReadAssetName(node["icon"]),
-                .prefab = ReadAssetName(node["prefab"]),
+                .icon = ReadAssetName(node["icon"], _assets),
+                .prefab = ReadAssetName(node["prefab"], _assets),
                 .iterationSize = node["iterationSize"].AsInt(0, kMostRolls),
                 .coinReward = ReadRange(node["coinReward"], kLargestAmount),
                 .gemReward = ReadRange(node["gemReward"], kLargestAmount),
@@ -126,9 +126,9 @@ private:
 
         RequireDistinct(node["gemPacks"], "definitionID");
         _economy.productList.products = ReadEach(node["gemPacks"], [&](const DataNode& pack) {
-            return InappProduct{pack["definitionID"].AsString(), pack["title"].AsString(),
-                                ReadAssetName(pack["icon"]),     pack["iosID"].AsString(),
-                                pack["androidID"].AsString(),    ReadAmount(pack["amount"], 1)};
+            return InappProduct{pack["definitionID"].AsString(),      pack["title"].AsString(),
+                                ReadAssetName(pack["icon"], _assets), pack["iosID"].AsString(),
+                                pack["androidID"].AsString(),         ReadAmount(pack["amount"], 1)};
         });
     }
 
@@ -138,7 +138,7 @@ private:
         const ConvertableProduct offer{
             .ID = node["ID"].AsString(),
             .title = node["title"].AsString(),
-            .icon = ReadAssetName(node["icon"]),
+            .icon = ReadAssetName(node["icon"], _assets),
             .cost = node["cost"].AsOneOf<Cost>({{"free", Cost::free}, {"gem", Cost::gem}, {"coin", Cost::coin}}),
             .costAmount = ReadAmount(node["costAmount"]),
             .convert = node["convert"].AsOneOf<Convert>(
@@ -152,11 +152,6 @@ private:
         const Chest* chest = _economy.chestList.GetChest(id.AsString());
         if (!chest) id.Fail("names no chest");
         return *chest;
-    }
-
-    std::string ReadAssetName(const DataNode& node) const {
-        node.Require(_assets.Has(node.AsString()), "names a file that is not there");
-        return node.AsString();
     }
 
     const AssetStore& _assets;

@@ -1,0 +1,177 @@
+#include <gmock/gmock.h>
+
+#include "e2e/match_state.h"
+#include "e2e/online_world.h"
+#include "protocol/faulty_proxy.h"
+
+namespace korvalen {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsSupersetOf;
+using testing::Not;
+
+struct ChestsAndStore : testing::Test, OnlineWorld {
+    static bool Has(const std::vector<std::string>& names, const char* name) {
+        return std::ranges::count(names, name) > 0;
+    }
+
+    static void PassMinutes(DrivenGame& game, int minutes) {
+        game.Do("advance-calendar " + std::to_string(minutes * 60));
+        game.Do("sleep 0.3");
+    }
+
+    // Taps in every frame or two. Gives the names on the cards and the stage as they came, and the summary's texts.
+    static std::pair<std::vector<std::string>, std::vector<std::string>> TapThroughChest(DrivenGame& game) {
+        game.Wait("tapTapInfo");
+        std::vector<std::string> shown, texts;
+        for (int taps = 0; taps < 5000 && !Has(texts, "You got"); ++taps, texts = game.Texts()) {
+            const bool isCar = Has(texts, "New car!");
+            const bool isCard = std::ranges::any_of(texts, [](const auto& text) { return text.starts_with('x'); });
+            if ((isCar || isCard) && (shown.empty() || shown.back() != texts[isCar])) shown.push_back(texts[isCar]);
+            game.Do("press 0.1 0.5");
+            game.Do("release");
+        }
+        game.Do("sleep 1");
+        texts = game.Texts();
+        game.Tap("closeChestOpenningButton");
+        game.Wait("play_Button");
+        return {shown, texts};
+    }
+
+    // Leaves the results on screen.
+    static void WinLocalMatch(DrivenGame& game) {
+        game.Do("local-match 1");
+        game.Wait("coinDisplay");
+        game.Do("sleep 1.5");
+        if (Has(game.Widgets(), "rateUsClose_Button")) game.Tap("rateUsClose_Button");
+    }
+
+    std::string Reminders() const { return ReadFile(FolderOf("ann") / "notifications").value_or(""); }
+};
+
+TEST_F(ChestsAndStore, WinsFillTheSlotsWhichCountDownOneAtATime) {
+    SetMatchLength(2);
+    ScoreFromEveryKickOff();
+    Player game = Enter("ann");
+    game->Do("speed 10");
+    for (const char* reward : {"Small Chest", "Silver Chest", "Small Chest", "Golden Chest", "No slot available"}) {
+        WinLocalMatch(*game);
+        game->WaitText(reward);
+        game->Tap("exit_Button");
+    }
+    game->Quit();
+
+    // Afresh, since the fast clock has put the calendar forward.
+    game = Enter("ann");
+    game->Tap("chestCard_1");
+    game->WaitText("Start unlocking");
+    EXPECT_THAT(game->Texts(), IsSupersetOf({"3H", "18"}));
+    game->Tap("startUnlockingButton");
+    game->Tap("chestCard_3");
+    game->WaitText("Another chest");
+    EXPECT_THAT(game->Widgets(), Not(Contains("startUnlockingButton")));
+    game->Quit();
+
+    game = Enter("ann", {"--calendar-offset", "5700"});
+    game->WaitText("1H 2");
+    game->Tap("chestCard_1");
+    game->WaitText("Unlocking");
+    EXPECT_THAT(game->Texts(), Contains("9"));
+    PassMinutes(*game, 90);
+    game->WaitGone("chestInfo");
+    game->Tap("chestCard_1");
+    TapThroughChest(*game);
+
+    game->Tap("chestCard_3");
+    game->Tap("openButton");
+    TapThroughChest(*game);
+    EXPECT_THAT(game->Texts(), Contains("12")) << "50 gems, less 48, and 10 from the chest";
+    EXPECT_THAT(game->Widgets(), Not(testing::AnyOf(Contains("chestCard_1"), Contains("chestCard_3"))));
+    game->Quit();
+}
+
+TEST_F(ChestsAndStore, AChestShowsEachEntryOnceAndTheGarageHoldsItsLoot) {
+    const Player game = Enter("ann");
+    game->Do("pause");
+    EXPECT_THAT(Reminders(), testing::AllOf(HasSubstr("Free Chest  Unlocked!"), HasSubstr("Score 10 goals more")));
+    game->Do("resume");
+    EXPECT_THAT(Reminders(), Not(HasSubstr("Chest")));
+
+    PassMinutes(*game, 5);
+    game->Tap("freeChest");
+    const auto [shown, summary] = TapThroughChest(*game);
+    EXPECT_THAT(shown, ElementsAre("Coin", "Zippy", "Star", "Duner"));
+    EXPECT_THAT(summary, IsSupersetOf({"x120", "x5", "x6", "New"}));
+    game->WaitText("3H 5");
+    game->WaitText("220");
+
+    game->Tap("garage_Button");
+    game->WaitText("upgrade");
+    EXPECT_THAT(game->Widgets(), testing::AllOf(IsSupersetOf({"car_00", "car_01"}), Not(Contains("car_02"))));
+    game->Tap("garageStickers_Button");
+    game->WaitText("6/10");
+    EXPECT_THAT(game->Widgets(), Not(Contains("sticker_01")));
+    game->Quit();
+}
+
+TEST_F(ChestsAndStore, WhatIsUpgradedAndEquippedIsWhatAnOpponentMeets) {
+    SetSearchTime(30);
+    Overlay("economy/chests.json", R"({"scripted": [[{"ID": "new?car_01", "count": 1}, {"ID": "car_01", "count": 14},
+                                                     {"ID": "sticker_05", "count": 10}]]})");
+    const Player ann = Enter("ann");
+    const Player bob = Enter("bob");
+    PassMinutes(*ann, 5);
+    ann->Tap("freeChest");
+    TapThroughChest(*ann);
+    for (const char* button : {"garage_Button", "car_01", "equipButton", "garage_Button", "car_01", "upgradeButton"}) {
+        ann->Tap(button);
+    }
+    ann->WaitText("10/10");
+
+    // The cards for the next level are there, but not the coins.
+    ann->Tap("upgradeButton");
+    ann->Wait("store_Panel");
+    for (const char* button : {"garage_Button", "garageStickers_Button", "sticker_05", "equipButton"}) ann->Tap(button);
+
+    for (DrivenGame* game : {ann.get(), bob.get()}) game->Tap("play_Button");
+    const std::vector<DataNode> cars = MatchState::AwaitState(*bob, "game").Cars();
+    const DataNode& opponent = cars.at(cars[0]["local"].AsBool() ? 1 : 0);
+    EXPECT_EQ(opponent["car"].AsString(), "car_01");
+    EXPECT_EQ(opponent["sticker"].AsString(), "sticker_05");
+    EXPECT_EQ(opponent["settings"].AsString(), "Car01L1");
+    EXPECT_EQ(ProfileOf("ann")["coin"].AsInt(), 0);
+    ann->Quit();
+    bob->Quit();
+}
+
+TEST_F(ChestsAndStore, GemsAreCreditedOnceAndNeverOverspent) {
+    FaultyProxy proxy(ServerAddress());
+    RouteThrough(proxy.Address());
+    Player game = Enter("ann");
+    proxy.SetConditions({.isCut = true});
+    game->Tap("coinPlus_Button");
+    for (const char* toast : {"Purchase completed", "Purchase completed", "Not Enough Gem"}) {
+        game->Tap("convertButton_coins_small");
+        game->Tap("purchaseButton");
+        game->WaitText(toast);
+    }
+    for (const char* answer : {"testStoreCancel_Button", "testStoreFail_Button", "testStoreBuy_Button"}) {
+        game->Tap("buyButton_gem_80");
+        game->WaitText("No money is taken");
+        game->Tap(answer);
+    }
+    game->WaitText("Purchase completed");
+    game->Kill();
+
+    proxy.DropConnections();
+    proxy.SetConditions({});
+    game = Enter("ann");
+    EXPECT_THAT(game->Texts(), IsSupersetOf({"500", "90"}));
+    game->Quit();
+}
+
+}  // namespace
+}  // namespace korvalen
