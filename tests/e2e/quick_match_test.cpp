@@ -70,6 +70,9 @@ TEST_F(QuickMatch, StrangersShareAMatchAndARematch) {
     SetMatchLength(2);
     SetSearchTime(9);
     ScoreFromEveryKickOff();
+
+    // A replay is no longer than its round, which the warm-up is part of.
+    ReplaceInAsset("sim/game.json", R"("Warmup": 2)", R"("Warmup": 6)");
     const Player ann = Enter("ann");
     const Player bob = Enter("bob");
     const Player duellist = Enter("cy");
