@@ -4,6 +4,7 @@
 #include "client/gui/general/gui_view_message.h"
 #include "client/match/shown_name.h"
 #include "engine/scene/scene.h"
+#include "frontend/hub/menu_turntable.h"
 #include "frontend/hub/orvo_settings_manager.h"
 #include "frontend/matchmaking/lobby/match_rejoiner.h"
 #include "frontend/matchmaking/screens/gui_view_matchmaking.h"
@@ -115,6 +116,17 @@ void OrvoMenuManager::OnDiamondPlusButtonPressed() {
 void OrvoMenuManager::OpenPremadePanel() {
     ChooseTab(MenuTab::Friends);
     onOnlineFriendsWanted.Raise();
+}
+
+void OrvoMenuManager::ClosePremadePanel() {
+    OneHomeButtonPressed();
+    _lobby->ResetPremadeMenu();
+}
+
+void OrvoMenuManager::DeactivatePlusButtons() {
+    for (const Handle<SceneObject>& stand : _stage->partyTurntables) {
+        stand->Get<MenuTurntable>()->menuPlusButton->SetActive(false);
+    }
 }
 
 void OrvoMenuManager::ShowBars(bool areShown) {

@@ -40,6 +40,8 @@ public:
     void OnCoinPlusButtonPressed();
     void OnDiamondPlusButtonPressed();
     void OpenPremadePanel();
+    void ClosePremadePanel();
+    void DeactivatePlusButtons();
 
     // Hides every main panel and every overlay.
     void Close_AllMenuPanels();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/number_format.h"
+#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/text.h"
 #include "profile/data/data_manager.h"
@@ -30,6 +31,10 @@ void ProfileTexts::ShowTotal(Total total, int value) {
     };
     SetMenuTexts(textsOf(), std::to_string(value));
     ShowWinsAndRates();
+}
+
+void ProfileTexts::SetProfileImage(const std::string& picture) const {
+    for (const Handle<ui::Image>& image : profile_Images) image->SetPicture(picture);
 }
 
 void ProfileTexts::ShowProfile() {

@@ -16,6 +16,7 @@ struct ProfileTexts final : ProfileDisplay {
 
     void SetProfile(const std::string& displayName) override;
     void ShowTotal(Total total, int value) override;
+    void SetProfileImage(const std::string& picture) const;
 
     // All of them, from the profile.
     void ShowProfile();
@@ -28,6 +29,7 @@ struct ProfileTexts final : ProfileDisplay {
     Texts winTexts;
     Texts winRateTexts;
     Texts goalsPerMatchTexts;
+    std::vector<Handle<ui::Image>> profile_Images;
     Handle<ui::InputField> playerName_InputField;
 
 private:

@@ -5,6 +5,7 @@
 #include "frontend/loader/loader_canvas.h"
 #include "frontend/menu/widgets/menu_notification_message.h"
 #include "frontend/menu/widgets/notification_bubble.h"
+#include "frontend/social/popups/invitation_popups.h"
 
 namespace korvalen {
 namespace {
@@ -51,6 +52,17 @@ TEST_F(MenuWidgets, ABubbleShowsOnlyAPositiveCount) {
         bubble.Show(3);
         EXPECT_THAT(inspector.VisibleTexts(), ElementsAre("3"));
         bubble.Show(none);
+        EXPECT_THAT(inspector.VisibleTexts(), IsEmpty());
+    }
+}
+
+TEST_F(MenuWidgets, AFriendRequestByNameAloneCanBeDismissed) {
+    FriendRequestPopup& popup = FriendRequestPopup::Build(canvas);
+    for (const char* answer : {"acceptButton", "declineButton"}) {
+        popup.OpenFriendRequestPanel("Ann", 7, 4);
+        RunFor(1);
+        EXPECT_THAT(inspector.VisibleTexts(), testing::IsSupersetOf({"Ann", "7", "4"}));
+        Tap(answer);
         EXPECT_THAT(inspector.VisibleTexts(), IsEmpty());
     }
 }

@@ -3,6 +3,7 @@
 #include "client/gui/developer/gui_view_menu.h"
 #include "client/gui/general/gui_view_loading.h"
 #include "engine/ui/widgets/text.h"
+#include "frontend/hub/menu_turntable.h"
 #include "frontend/hub/orvo_settings_manager.h"
 #include "frontend/matchmaking/screens/gui_view_friendly_match.h"
 #include "frontend/menu/home/menu_stage.h"
@@ -51,6 +52,7 @@ void HomePanel::RemovePartyCar(const std::string& userId) {
 
 void HomePanel::RemovePartyCars() {
     if (const auto& hub = OrvoSettingsManager::Instance()) hub->DespawnRemoteMenuCars();
+    for (const Handle<SceneObject>& stand : _menu.Stage().partyTurntables) stand->Get<MenuTurntable>()->ShowVacancy();
 }
 
 }  // namespace korvalen

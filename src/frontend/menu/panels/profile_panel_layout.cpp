@@ -26,7 +26,7 @@ ProfilePanel& ProfilePanel::Build(SceneObject& parent, ProfileTexts& texts) {
         texts, ProfanityFilter(parent.GetScene().Assets().ReadText("words/forbidden_in_names.txt")));
 
     const Widget name = Row(Group(content)).Height(150);
-    Icon(name, "player").Size(150);
+    texts.profile_Images.push_back(Icon(name, "player").Size(150));
     const Widget field = TextField(name, "playerName_InputField", "Your name").Width(800);
     Icon(name, "edit").Size(90);
     field->characterLimit = kLongestName;

@@ -24,7 +24,7 @@ SceneObject& TopBar::Build(SceneObject& parent, ProfileTexts& texts) const {
                            {.spacing = 56, .padding = {theme::kMargin, 12, theme::kMargin, 0}});
 
     const Widget plate = Row(Panel(bar, "profile_Button").Size(620, 128), {.spacing = 16, .padding = {20, 0, 28, 10}});
-    Icon(plate, "player").Size(96);
+    texts.profile_Images.push_back(Icon(plate, "player").Size(96));
     texts.profileName_Texts.push_back(
         Heading(plate, "profileName_Text", "", {.size = theme::kBodyText, .align = Align::Start}));
     Tappable(plate, onProfile);

@@ -69,11 +69,17 @@ void FriendlyMatchInvitationPopup::Decline() {
     Close();
 }
 
+void FriendRequestPopup::OpenFriendRequestPanel(std::string friendName, int winCount, int goalCount) {
+    Open({.displayName = std::move(friendName), .point = winCount, .goal = goalCount});
+}
+
 void FriendRequestPopup::Accept() {
+    if (FriendID().empty()) return Close();
     BackendManager::Instance()->AcceptFriendRequest(FriendID());
 }
 
 void FriendRequestPopup::Decline() {
+    if (FriendID().empty()) return Close();
     BackendManager::Instance()->DeclineFriendRequest(FriendID());
 }
 

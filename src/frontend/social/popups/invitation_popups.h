@@ -74,6 +74,9 @@ public:
     static FriendRequestPopup& Build(SceneObject& parent);
     void SetFriendRequestPopup(const PlayerSummary& sender) { Open(sender); }
 
+    // Without a user id there is nobody to answer, so either button only closes it.
+    void OpenFriendRequestPanel(std::string friendName, int winCount, int goalCount);
+
 private:
     void Accept() override;
     void Decline() override;
