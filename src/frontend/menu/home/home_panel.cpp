@@ -2,6 +2,7 @@
 
 #include "client/gui/developer/gui_view_menu.h"
 #include "client/gui/general/gui_view_loading.h"
+#include "client/match/shown_name.h"
 #include "engine/ui/widgets/text.h"
 #include "frontend/hub/menu_turntable.h"
 #include "frontend/hub/orvo_settings_manager.h"
@@ -39,7 +40,7 @@ void HomePanel::ShowPartyCar(const std::string& userId, const sim::RuntimePlayer
                                                           .carID = player.CarID.value_or(""),
                                                           .hatID = player.HatID.value_or(""),
                                                           .stickerID = player.StickerID.value_or(""),
-                                                          .displayName = player.PlayerName.value_or("")},
+                                                          .displayName = ShownName(player)},
                                                          _menu.Stage().partyTurntables);
 }
 
