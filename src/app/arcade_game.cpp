@@ -33,6 +33,13 @@ ArcadeGame::ArcadeGame(Application& application, const GameOptions& options, con
         _screen.pixels = Vec2(window.DrawableSize().width, window.DrawableSize().height);
     });
 
+    // The next match must not begin behind an advert.
+    scene.Services().Get<AdMediation>().happened.Subscribe(*this, [&scene](AdFormat format, AdEvent event) {
+        if (format == AdFormat::Banner) return;
+        if (event == AdEvent::Shown) scene.SetTimeScale(0);
+        if (event == AdEvent::Closed) scene.SetTimeScale(1);
+    });
+
     SceneObject& root = scene.Root();
     OpenProfile(root.AddChild("DataManager").Add<DataManager>(dataFolder));
     LocalProviders::AddManagers(root);

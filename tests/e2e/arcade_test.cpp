@@ -26,11 +26,15 @@ TEST(Arcade, IsSteeredByDraggingAndGoesOnToARematchAndANextMatch) {
         game.WaitText("1:30");
     }
 
-    // In time an interstitial is due between two matches.
+    // In time an interstitial is due between two matches, and the next one waits for it.
     game.Do("advance-calendar 600");
     game.Do("key f");
     game.Tap("rematchButton");
     game.Wait("advert");
+    game.Do("sleep 8");
+    EXPECT_EQ(game.Ask("arcade")["state"].AsString(), "menu");
+    game.Tap("advertCloseButton");
+    game.WaitText("1:30");
     game.Quit();
 }
 

@@ -24,7 +24,7 @@ namespace korvalen::arcade {
 namespace {
 
 constexpr float kStartImpulse = 80;
-constexpr float kLockSeconds = 0.2F;
+constexpr float kLateStartSeconds = 3;
 constexpr float kStopRate = 20;
 
 // A bot's speed is an acceleration, where the player's is a velocity.
@@ -55,6 +55,7 @@ RocketCar& RocketCar::Spawn(const CarModel& model, SceneObject& parent, const Ca
 RocketCar::RocketCar(CarModel model, const CarSetup& setup)
     : name(setup.name),
       controllerType(setup.controllerType),
+      aiType(setup.aiType),
       isHome(setup.isHome),
       startPosition(setup.position),
       canMove(setup.canMove),
@@ -64,7 +65,7 @@ RocketCar::RocketCar(CarModel model, const CarSetup& setup)
 void RocketCar::Init(const CarSetup& setup) {
     const SettingsManager& settings = *SettingsManager::Instance();
     speed = (settings.useRemote ? settings.carSpeed : _model.speed) * _model.speedMultipier;
-    if (!IsPlayer()) speed *= BotSpeedFactor(setup.aiType, GetScene().GetRandom());
+    if (!IsPlayer()) speed *= BotSpeedFactor(aiType, GetScene().GetRandom());
 
     _model.body.motion = IsPlayer() ? Motion::Kinematic : Motion::Dynamic;
     _body = Object().Add<RigidBody>(_model.body);
@@ -126,19 +127,29 @@ void RocketCar::StartForce() {
 
 void RocketCar::TutorialStart() {
     StartEngine();
-    StartRoutine(Lock(0));
+    SwitchCanMove(0);
+}
+
+void RocketCar::AIStart() {
+    Invoke("StartForce", kLateStartSeconds, [this] { StartForce(); });
+}
+
+void RocketCar::OnSpawnPlayer() {
+    GameManager::Instance()->SpawnPlayer(false, 1);
+    PlayersManager::Instance()->currentPlayer->StartForce();
 }
 
 void RocketCar::StartEngine() {
     if (auto* tree = Object().Get<behaviour::BehaviourTree>()) tree->SetEnabled(true);
+    Object().SetParent(PlayersManager::Instance()->Object(), SceneObject::KeepPose::World);
     _body->SetKinematic(false);
     ShowExhaust(true);
     GetScene().GetTweens().Kill("car_bounce_" + carRoot->rootName);
     carRoot->ResetPropertiesBackup();
 }
 
-void RocketCar::SwitchCanMove() {
-    if (Object().IsActiveInHierarchy()) StartRoutine(Lock(kLockSeconds));
+void RocketCar::SwitchCanMove(float seconds) {
+    if (Object().IsActiveInHierarchy()) StartRoutine(Lock(seconds));
 }
 
 Routine RocketCar::Lock(float seconds) {

@@ -58,11 +58,18 @@ public:
     // A bot's dash, which needs no charge.
     void Dash();
 
+    // Drives straight for a place in the manner of its type, without a tree.
+    void AI3(const Vec3& target);
+
+    void AIStart();
+    void OnSpawnPlayer();
+    void SwitchCanMove(float seconds = 0.2F);
     void UpdateExp(int exp);
     void PlayerDies();
 
     std::string name;
     const ControllerType controllerType;
+    const AIType aiType;
     const bool isHome;
     const Vec3 startPosition;
     Handle<CarRoot> carRoot;
@@ -87,13 +94,15 @@ private:
     void SetUpTree();
     void StartEngine();
     void ShowExhaust(bool isInMatch);
-    void SwitchCanMove();
     Routine Lock(float seconds);
 
     bool ChargeRage();
     void ShowRage() const;
     void BurstIntoRage();
     void Steer();
+    void MoveSpinner(const Vec3& velocity);
+    void MoveAI(const Vec3& acceleration);
+    void LookAtDirection();
     void AnswerRelease();
     bool MayDash() const;
     void SpendCharge();

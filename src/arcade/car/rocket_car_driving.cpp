@@ -83,10 +83,36 @@ void RocketCar::BurstIntoRage() {
 void RocketCar::Steer() {
     ChargeRage();
     const Vec2 drag = _touch.Direction() * (speed * kSteeringVelocity);
-    const Vec3 velocity = Flat(Camera::Current(GetScene())->Object().Rotation() * Vec3(drag.x, 0, drag.y));
-    _body->SetVelocity(velocity + kUp * _body->Velocity().y);
+    MoveSpinner(Camera::Current(GetScene())->Object().Rotation() * Vec3(drag.x, 0, drag.y));
+}
+
+void RocketCar::MoveSpinner(const Vec3& velocity) {
+    _body->SetVelocity(Flat(velocity) + kUp * _body->Velocity().y);
+    LookAtDirection();
+}
+
+void RocketCar::MoveAI(const Vec3& acceleration) {
+    _body->AddAcceleration(Flat(acceleration) + kUp * _body->Velocity().y);
+    LookAtDirection();
+}
+
+void RocketCar::LookAtDirection() {
     carRoot->TurnWheels();
-    TurnToward(*_body, velocity, 1);
+    TurnToward(*_body, Flat(_body->Velocity()), 1);
+}
+
+void RocketCar::AI3(const Vec3& target) {
+    const Vec3 position = _body->Position();
+    const Vec3 way = Flat(ClampLength(aiType == AIType::defansive ? target + position : target - position, 1)) * speed;
+    const float distance = glm::length(Flat(target - position));
+    switch (aiType) {
+        case AIType::aggresive: return distance <= 20 ? MoveSpinner(way * 3.0F) : MoveAI(way * 1.25F);
+        case AIType::aggresive2: return distance <= 20 ? MoveSpinner(way * 1.5F) : MoveAI(way * 1.25F);
+        case AIType::offansive: return MoveAI(way * (distance > 10 ? 1.25F : 0.75F));
+        case AIType::defansive: return MoveAI(way * 1.25F);
+        case AIType::center: return distance >= 8 && distance < 11 ? MoveSpinner(way * 2.5F) : MoveAI(way * 0.5F);
+        case AIType::clumpsy: return;
+    }
 }
 
 void RocketCar::AnswerRelease() {

@@ -20,6 +20,7 @@ public:
     void Build(const DataNode& node);
 
     void SpawnPowerUp();
+    void ClearCurrentPowerUpList() { currentPowerupList.clear(); }
 
     float stickyBallDuration = 0;
     float powerUpSpawnCycleCoolDown = 0;

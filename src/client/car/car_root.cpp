@@ -1,5 +1,6 @@
 #include "client/car/car_root.h"
 
+#include "client/car/somersault.h"
 #include "engine/math/random.h"
 #include "engine/math/rotation.h"
 #include "engine/math/scalar.h"
@@ -19,9 +20,6 @@ constexpr float kWheelAngle = 28;
 
 // A heading that is only settling, by less than this many degrees a frame, is not a turn.
 constexpr float kYawNoise = 0.2F;
-
-constexpr float kFlipHeight = 3;
-constexpr float kHalfFlipSeconds = 0.25F;
 
 constexpr Color kLockedColor = Color::Rgb(0x0B1533);
 
@@ -97,18 +95,7 @@ void CarRoot::Flip() {
     skidMarkLeft->Stop();
     skidMarkRight->Stop();
 
-    Random& random = GetScene().GetRandom();
-    Vec3 halfTurn(0);
-    const int axis = random.Range(0, 3);
-    halfTurn[axis] = random.Chance(0.5F) ? 180 : -180;
-    tween::MoveLocalY(*pivot, kFlipHeight, kHalfFlipSeconds)
-        .SetRelative()
-        .SetEase(Ease::InOutSine)
-        .SetLoops(2, Loop::Yoyo);
-    tween::RotateLocalBy(*pivot, halfTurn, kHalfFlipSeconds)
-        .SetEase(Ease::Linear)
-        .SetLoops(2, Loop::Incremental)
-        .OnComplete(Guard([this] { FlipEnded(); }));
+    Somersault(*pivot).OnComplete(Guard([this] { FlipEnded(); }));
 }
 
 void CarRoot::FlipEnded() {

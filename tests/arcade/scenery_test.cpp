@@ -1,0 +1,46 @@
+#include "arcade/arcade_fixture.h"
+#include "arcade/tags.h"
+#include "engine/camera/camera.h"
+#include "engine/model/model.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace korvalen::arcade {
+
+namespace {
+
+struct ArcadeScenery : ArcadeScene, testing::Test {};
+
+TEST_F(ArcadeScenery, WhatHidesTheCarIsHiddenUntilTheViewIsClear) {
+    const Vec3 between = (Camera::Current(scene)->Object().Position() + Player().Object().Position()) / 2.0F;
+    const auto addProp = [&](const char* tag) -> MeshRenderer& {
+        SceneObject& prop = SpawnModel("models/balls/ball_00.json", scene.Root());
+        prop.SetPosition(between);
+        prop.Add<RigidBody>(BodySettings{.tag = tag, .layers = tag::kArchLayer});
+        return *prop.Get<MeshRenderer>();
+    };
+    MeshRenderer& tree = addProp(tag::kEnvironment);
+    MeshRenderer& other = addProp(tag::kRamp);
+    RunFor(0.1F);
+    EXPECT_FALSE(tree.IsEnabled());
+    EXPECT_TRUE(other.IsEnabled());
+
+    Player().Body().SetPosition({30, 0, 0});
+    RunFor(0.1F);
+    EXPECT_TRUE(tree.IsEnabled());
+}
+
+TEST_F(ArcadeScenery, ASeasonChangesTheFieldOnlyWhenThatIsSwitchedOn) {
+    Arena& arena = Game().CurrentArena();
+    arena.ChangeSeasonEnvironment(static_cast<int>(arena.fields.size()) + 1);
+    EXPECT_TRUE(arena.fields[1]->IsActive());
+    EXPECT_FALSE(arena.fields[0]->IsActive());
+
+    Settings().changeEnvironment = false;
+    arena.ChangeSeasonEnvironment(2);
+    EXPECT_TRUE(arena.fields[1]->IsActive());
+    EXPECT_EQ(arena.fieldMesh->materials[0].color, arena.seasonColors[2].field);
+}
+
+}  // namespace
+
+}  // namespace korvalen::arcade
