@@ -117,6 +117,47 @@ TEST_F(ChestsAndStore, AChestShowsEachEntryOnceAndTheGarageHoldsItsLoot) {
     game->Quit();
 }
 
+TEST_F(ChestsAndStore, GoalsFillTheGoalChestWhichComesBackTheNextDay) {
+    // The kick-off glances off the player's car into the goal, while the opponent waits at the other end.
+    ScoreFromEveryKickOff();
+    ReplaceInAsset("sim/modes.json", "[0, 9, 44]", "[0, 0, 40]");
+    for (const char* awayPoint : {"[0, 0.6, 26]", "[10, 0.6, 24]", "[-10, 0.6, 24]"}) {
+        ReplaceInAsset("sim/stadium.json", awayPoint, "[0, 0.6, -30]");
+    }
+    for (const char* homePoint : {"[0, 0.6, -26]", "[-10, 0.6, -24]", "[10, 0.6, -24]"}) {
+        ReplaceInAsset("sim/stadium.json", homePoint, "[0, 0.6, 24]");
+    }
+    ReplaceInAsset("sim/stadium.json", "22.6", "0");
+    ReplaceInAsset("economy/chests.json", R"("instantCost": 10)", R"("instantCost": 1)");
+    SetMatchLength(2);
+
+    const Player game = Enter("ann");
+    EXPECT_THAT(game->Texts(), Contains("0/1"));
+    game->Do("speed 4");
+    WinLocalMatch(*game);
+    game->Tap("exit_Button");
+    ASSERT_EQ(ProfileOf("ann")["goalChestData"]["status"].AsString(), "ready");
+    game->Tap("goalChest");
+    TapThroughChest(*game);
+
+    game->Do("pause");
+    EXPECT_THAT(Reminders(), HasSubstr("is ready to be filled"));
+    game->Do("resume");
+    PassMinutes(*game, 24 * 60);
+    game->WaitText("0/1");
+    game->Quit();
+}
+
+TEST_F(ChestsAndStore, ABoughtChestOpensOnTheSpotAndTakesNoSlot) {
+    const Player game = Enter("ann");
+    for (const char* button : {"store_Button", "convertButton_offer?silver_chest", "purchaseButton"}) game->Tap(button);
+    TapThroughChest(*game);
+    game->WaitText("220");
+    EXPECT_THAT(game->Texts(), Contains("20")) << "50 gems, less 30";
+    EXPECT_THAT(game->Widgets(), Not(Contains("chestCard_0")));
+    game->Quit();
+}
+
 TEST_F(ChestsAndStore, WhatIsUpgradedAndEquippedIsWhatAnOpponentMeets) {
     SetSearchTime(30);
     Overlay("economy/chests.json", R"({"scripted": [[{"ID": "new?car_01", "count": 1}, {"ID": "car_01", "count": 14},
