@@ -43,6 +43,7 @@ Routine Loader::Run() {
     co_await StartServices();
 
     _canvas->SetStatus("Everything is good to go...");
+    _canvas->WarmUpWhatIsBehind();
     co_await Wait(0.75F);
     while (!_canvas->IsBarFull()) co_await NextFrame();
     co_await Wait(0.25F);

@@ -42,6 +42,12 @@ void LoaderCanvas::SetStatus(std::string_view status) {
     _loader_status_dialog->SetText(status);
 }
 
+void LoaderCanvas::WarmUpWhatIsBehind() {
+    // Too little to see, but enough not to count as opaque.
+    _loader_Canvas->SetAlpha(0.999F);
+    tween::Fade(*_loader_Canvas, 1, 0.01F);
+}
+
 void LoaderCanvas::FadeOut() {
     tween::Fade(*_loader_Canvas, 0, 0.2F).SetEase(Ease::Linear).SetDelay(0.1F).OnComplete([this] {
         Object().Destroy();

@@ -19,6 +19,10 @@ public:
     bool IsBarFull() const;
 
     void SetStatus(std::string_view status);
+
+    // Has the covered screen drawn once, so that its pictures and shaders are ready and the fade does not stutter.
+    void WarmUpWhatIsBehind();
+
     void FadeOut();
 
 private:
