@@ -1,5 +1,6 @@
 #include "arcade/arcade_fixture.h"
 #include "arcade/cameras/match_cameras.h"
+#include "arcade/match/goal.h"
 #include "arcade/power_ups/power_up.h"
 #include "arcade/power_ups/power_up_manager.h"
 #include "client/car/car_root.h"
@@ -79,6 +80,15 @@ TEST_F(ArcadeMatch, EndingEarlyScoresTheMatchOnceAndALateBallDoesNotReopenIt) {
     EXPECT_EQ(profile.GetGold(), 1);
 }
 
+TEST_F(ArcadeMatch, TheBackWallLeavesTheBallInPlayWhenNoGoalIsGiven) {
+    KickOff(1, 0);
+    for (Goal* goal : scene.Root().GetAllInChildren<Goal>()) goal->Object().SetActive(false);
+    Shoot(1);
+    ASSERT_TRUE(RunUntil([] { return TheBall().Body().Velocity().z < 0; }, 1));
+    EXPECT_GT(TheBall().Body().Position().z, Game().CurrentArena().shape.halfLength);
+    EXPECT_TRUE(TheBall().IsShown());
+}
+
 TEST_F(ArcadeMatch, FullTimeDuringAGoalParksTheBallAndOnlyTheNextMatchChangesTheOpponents) {
     Game().gameTime = 3;
     KickOff(2, 2);
@@ -151,6 +161,24 @@ TEST_F(ArcadeMatch, WithTheOtherSettingOnlyADoubleTapDashes) {
     EXPECT_TRUE(Dashes());
 }
 
+TEST_F(ArcadeMatch, TheTutorialDropsTheBallForALoneCarThatMayNotDashYet) {
+    profile.SetTutorialComplete(false);
+    Game().StartTutorial();
+    Player().TutorialStart();
+    RunFor(0.5F);
+    EXPECT_EQ(Players().players.size(), 1U);
+    EXPECT_TRUE(TheBall().IsShown());
+    EXPECT_NEAR(TheBall().Body().Position().z, Game().CurrentArena().SideOf(false).botPositions[0].z, 1);
+
+    Drag({-100, 0});
+    ASSERT_TRUE(RunUntil([] { return Player().inRageMode; }, 1));
+    Release();
+    Deliver();
+    EXPECT_FALSE(Dashes());
+    profile.SetTutorialComplete(true);
+    EXPECT_TRUE(Dashes());
+}
+
 TEST_F(ArcadeMatch, APickUpSticksTheBallToOneCarForItsTimeAndIsReplaced) {
     KickOff(1, 0);
     PowerUpManager& manager = *PowerUpManager::Instance();
@@ -174,6 +202,20 @@ TEST_F(ArcadeMatch, APickUpSticksTheBallToOneCarForItsTimeAndIsReplaced) {
     const Vec3 lead = TheBall().Body().Position() - Player().Body().Position();
     EXPECT_NEAR(glm::dot(lead, Player().Body().Forward()), 7, 1.5F);
     EXPECT_TRUE(RunUntil([] { return !Player().haveBall && !Player().isHavePowerUp; }, manager.stickyBallDuration));
+}
+
+TEST_F(ArcadeMatch, APickUpTakenAsAnotherEndsLastsItsWholeTime) {
+    KickOff(1, 0);
+    const float duration = PowerUpManager::Instance()->stickyBallDuration;
+    PowerUp::Spawn(scene.Root()).ApplyEffect(Player());
+    RunFor(duration - 1);
+    TheBall().StickEffectStart(Player());
+    TheBall().StickEffectStop();
+
+    PowerUp::Spawn(scene.Root()).ApplyEffect(Player());
+    Place(TheBall().Body(), {30, 4, -30});
+    RunFor(duration - 1);
+    EXPECT_TRUE(Player().isHavePowerUp);
 }
 
 TEST_F(ArcadeMatch, BallsAreChosenByCatalogueIdByPointsAndBySpace) {

@@ -1,8 +1,10 @@
 #include "arcade/arcade_fixture.h"
+#include "arcade/effects/scene_props.h"
 #include "arcade/tags.h"
 #include "engine/camera/camera.h"
 #include "engine/model/model.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/tween/tweens.h"
 
 namespace korvalen::arcade {
 
@@ -27,6 +29,20 @@ TEST_F(ArcadeScenery, WhatHidesTheCarIsHiddenUntilTheViewIsClear) {
     Player().Body().SetPosition({30, 0, 0});
     RunFor(0.1F);
     EXPECT_TRUE(tree.IsEnabled());
+}
+
+TEST_F(ArcadeScenery, AnArenaPartWaitsAtItsStartEachTimeItIsEnabled) {
+    SceneObject& piece = scene.Root().AddChild("piece");
+    auto& part = piece.Add<ArenaPart>(tween::MoveLocalY(piece, 5, 0.2F));
+    for (int round = 0; round < 2; ++round) {
+        RunFor(0.3F);
+        EXPECT_FLOAT_EQ(piece.Position().y, 0);
+        part.PlayArenaPartTween();
+        RunFor(0.3F);
+        EXPECT_FLOAT_EQ(piece.Position().y, 5);
+        piece.SetActive(false);
+        piece.SetActive(true);
+    }
 }
 
 TEST_F(ArcadeScenery, ASeasonChangesTheFieldOnlyWhenThatIsSwitchedOn) {

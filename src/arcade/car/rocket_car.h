@@ -83,6 +83,7 @@ public:
     Handle<RocketCar> selectedOpponent;
 
     bool isHavePowerUp = false;
+    int powerUpsTaken = 0;
     bool haveBall = false;
     bool doGloryAnimation = false;
     int experience = 0;  // its weight in a push

@@ -50,6 +50,9 @@ public:
     void SpawnPlayer(bool move, float scaleRatio);
     void SpawnTryPlayer(bool move, int skinId);
 
+    // Moves the angle on to the next of so many places on a ring round the centre, and draws a colour for it.
+    void GetPos(Vec3& position, float& angle, int count, int& colorIndex) const;
+
     void ChangeEnvironments();
     void ChangeAwayColorForNewMatch();
     void ChangeGoalColors();

@@ -1,5 +1,8 @@
 // How GameManager fills and dresses the field.
 
+#include <algorithm>
+#include <cmath>
+
 #include "arcade/arena/arena.h"
 #include "arcade/cameras/match_cameras.h"
 #include "arcade/car/rocket_car.h"
@@ -92,6 +95,14 @@ void GameManager::SpawnTryPlayer(bool move, int skinId) {
     Tell(GetScene(), &MatchMenus::CloseCanvas, Canvas::MainMenu);
     SpawnLocalCar(move, skinId);
     Invoke("PressPlay", kTryOutDelay, [this] { Tell(GetScene(), &MatchMenus::PressPlay); });
+}
+
+void GameManager::GetPos(Vec3& position, float& angle, int count, int& colorIndex) const {
+    constexpr float kExtraTurn = 31;
+    constexpr float kHeight = 0.5F;
+    angle += 360 / static_cast<float>(std::max(count, 1)) + kExtraTurn;
+    position = Vec3(std::cos(angle), 0, std::sin(angle)) * std::abs(CurrentArena().spawnPosition.z) + kUp * kHeight;
+    colorIndex = GetScene().GetRandom().Range(0, static_cast<int>(content.palet.size()));
 }
 
 void GameManager::SpinTurntable() {

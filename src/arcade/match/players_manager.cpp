@@ -22,7 +22,13 @@ void PlayersManager::FixedUpdate() {
     for (const Handle<RocketCar>& car : players) car->SpinnerFixedUpdate();
 }
 
-void PlayersManager::OnApplicationFocus(bool) {
+// A window may be restored without being given the focus.
+void PlayersManager::OnApplicationPause(bool isPaused) {
+    onApplicationPause = true;
+    if (!isPaused) ReleaseSoon();
+}
+
+void PlayersManager::ReleaseSoon() {
     constexpr float kHoldSeconds = 0.5F;
     Invoke("Release", kHoldSeconds, [this] { onApplicationPause = false; });
 }

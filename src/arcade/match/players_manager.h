@@ -46,8 +46,9 @@ public:
 private:
     void Update() override;
     void FixedUpdate() override;
-    void OnApplicationPause(bool) override { onApplicationPause = true; }
-    void OnApplicationFocus(bool) override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationFocus(bool) override { ReleaseSoon(); }
+    void ReleaseSoon();
 
     PrimaryPointer _pointer;
 };

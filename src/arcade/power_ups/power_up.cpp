@@ -46,9 +46,12 @@ Routine PowerUp::Stick(Handle<RocketCar> car) {
 
     // A dash or a goal ends it early, and the car may then collect another.
     const double end = Time().time + PowerUpManager::Instance()->stickyBallDuration;
-    while (car->isHavePowerUp && Time().time < end) co_await NextFrame();
-    if (car->haveBall) GameManager::Instance()->ball->StickEffectStop();
-    car->isHavePowerUp = false;
+    const auto lasts = [&car, turn = ++car->powerUpsTaken] { return car->isHavePowerUp && car->powerUpsTaken == turn; };
+    while (lasts() && Time().time < end) co_await NextFrame();
+    if (lasts()) {
+        if (car->haveBall) GameManager::Instance()->ball->StickEffectStop();
+        car->isHavePowerUp = false;
+    }
     aura.Stop();
 
     co_await Wait(kLingerSeconds);
