@@ -42,6 +42,9 @@ void BuildArcadeScene(SceneObject& root, std::string systemLanguage) {
     game.chunks = root.AddChild("chunks");
     game.turntable = root.AddChild("turntable");
     game.turntable->SetPosition(arena.spawnPosition);
+    game.stand = SpawnModel("models/menu/turntable.json", *game.turntable);
+    game.stand->SetLocalScale(data("match")["car"]["scale"].AsFloat());
+    game.stand->Find("shade")->SetActive(false);
     game.ball = root.AddChild("Ball").Add<Ball>();
     game.ball->Build(data("ball"));
     game.cameras = root.AddChild("Cameras").Add<MatchCameras>();

@@ -77,6 +77,7 @@ public:
     Handle<Ball> ball;
     Handle<MatchCameras> cameras;
     Handle<SceneObject> turntable;
+    Handle<SceneObject> stand;   // what is seen of the turntable: it sinks into the pitch for a match
     Handle<SceneObject> chunks;  // emptied on every return to the menu
 
 private:

@@ -22,7 +22,12 @@ namespace korvalen::arcade {
 namespace {
 
 constexpr char kTurntableTween[] = "turntable";
+constexpr char kTurntableOnTween[] = "turntable_on";
+constexpr char kTurntableOffTween[] = "turntable_off";
 constexpr float kTurntableSeconds = 12;
+constexpr float kStandSeconds = 0.4F;
+constexpr float kStandUp = 0.1F;
+constexpr float kStandDown = -0.5F;
 constexpr float kTryOutDelay = 0.5F;
 
 // A saved index may come from another version of the game, or from an edited file.
@@ -111,6 +116,10 @@ void GameManager::SpinTurntable() {
         .SetEase(Ease::Linear)
         .SetLoops(Tween::kEndless)
         .SetId(kTurntableTween);
+
+    GetScene().GetTweens().Kill(kTurntableOffTween);
+    stand->SetActive(true);
+    tween::MoveLocalY(*stand, kStandUp, kStandSeconds).SetId(kTurntableOnTween);
 }
 
 // Every kind of match takes the car off the stand, facing the way that it was put on.
@@ -119,6 +128,11 @@ void GameManager::StopTurntable() {
     GetScene().GetTweens().Kill(kTurntableTween);
     turntable->SetRotation(kNoRotation);
     players.currentPlayer->Object().SetParent(players.Object(), SceneObject::KeepPose::World);
+
+    GetScene().GetTweens().Kill(kTurntableOnTween);
+    tween::MoveLocalY(*stand, kStandDown, kStandSeconds).SetId(kTurntableOffTween).OnComplete([this] {
+        stand->SetActive(false);
+    });
 }
 
 void GameManager::ChangeEnvironments() {
