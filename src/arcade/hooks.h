@@ -45,6 +45,9 @@ public:
     virtual void SetJoinedDisplayCount(int /*count*/) {}
     virtual void ShowExperience(int /*gained*/, const Vec3& /*carPosition*/) {}
 
+    // Back in the menu after a match in which a skin unlocked, with the icon of the newest one.
+    virtual void OpenNotificationPanel(const std::string& /*icon*/) {}
+
 protected:
     ~MatchMenus() = default;
 };
@@ -61,9 +64,6 @@ public:
     virtual void SetEndGameProgress(int win, int goals, int tie) = 0;
     virtual void SaveProgress() = 0;
     virtual void SaveProgressNextMatch() = 0;
-
-    // Announces a skin that has just been unlocked.
-    virtual void CheckSkins() = 0;
 
 protected:
     ~Progression() = default;

@@ -24,16 +24,23 @@ struct ArcadeScene : TestScene {
     Screen screen{{540, 960}};
     DataManager& profile = scene.Root().AddChild("DataManager").Add<DataManager>(folder.Root());
 
-    ArcadeScene() {
+    ArcadeScene() : ArcadeScene(Unstarted{}) { Start(); }
+
+    ~ArcadeScene() { scene.Clear(); }
+
+    // For a scene that adds to the mode before it starts.
+    struct Unstarted {};
+    explicit ArcadeScene(Unstarted) {
         profile.SetFirstOpen("Tester");
         scene.Services().Provide<InputState>(input);
         scene.Services().Provide<Screen>(screen);
         BuildArcadeScene(scene.Root(), "en");
+    }
+
+    void Start() {
         StartArcade();
         RunFor(0.2F);
     }
-
-    ~ArcadeScene() { scene.Clear(); }
 
     static GameManager& Game() { return *GameManager::Instance(); }
     static PlayersManager& Players() { return *PlayersManager::Instance(); }

@@ -54,7 +54,6 @@ GameManager::GameManager(const DataNode& node) : content(node.As<MatchContent>()
     homePlayersCount = node["homePlayersCount"].AsInt(1, kLargestSide);
     awayPlayersCount = node["awayPlayersCount"].AsInt(0, kLargestSide);
     gameTime = node["gameTime"].AsInt(1, kLongestMatch);
-    currentMatch = *this;
 }
 
 Arena& GameManager::CurrentArena() const {
@@ -123,7 +122,8 @@ void GameManager::BeginPreGame(bool isTournament) {
 void GameManager::SetCurrentMatchParameters() {
     const SettingsManager& settings = *SettingsManager::Instance();
     if (settings.changeBall) ball->ChangeBall();
-    if (settings.useMatchModes) static_cast<MatchMode&>(*this) = currentMatch;
+    if (settings.useMatchModes && currentMatch)
+        currentMatch->SetMatchMode(homePlayersCount, awayPlayersCount, gameTime);
 }
 
 void GameManager::CountDown() {
@@ -219,7 +219,6 @@ void GameManager::Continue() {
     ChangeEnvironments();
     ChangeAwayColorForNewMatch();
     ClearField();
-    Tell(GetScene(), &Progression::CheckSkins);
     SpawnPlayer(false, 1);
     SpinTurntable();
     Tell(GetScene(), &MatchMenus::ShowMainMenu, false);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "arcade/match/match_content.h"
+#include "arcade/match/match_mode.h"
 #include "profile/singleton.h"
 
 namespace korvalen::arcade {
@@ -16,14 +17,14 @@ enum class GameState { inMenu, inPreGame, inGame, endGame, goal };
 enum class GameMode { KingOfTheHill, Crown, BattleRoyale };
 enum class Haptic { LightImpact, MediumImpact, HeavyImpact };
 
-struct MatchMode {
+struct MatchParameters {
     int homePlayersCount = 1;  // with the local car
     int awayPlayersCount = 1;
     int gameTime = 0;  // seconds
 };
 
 // Runs the mode: from the menu through the countdown, the timed match and its end, and back or into another match.
-class GameManager final : public Singleton<GameManager>, public IManager, public MatchMode {
+class GameManager final : public Singleton<GameManager>, public IManager, public MatchParameters {
 public:
     explicit GameManager(const DataNode& node);
 
@@ -69,7 +70,7 @@ public:
 
     GameState gameState = GameState::inMenu;
     GameMode gameMode = GameMode::BattleRoyale;
-    MatchMode currentMatch;  // the season's
+    const MatchMode* currentMatch = nullptr;  // the season's, which the seasons set
     bool isTutorial = false;
     bool vibrateOn = false;
     MatchContent content;

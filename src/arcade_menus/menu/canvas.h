@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/handle.h"
+#include "engine/ui/canvas_group.h"
+
+// The mode's screens are canvas groups: one is open while its object is active at full alpha. Smaller panels are plain
+// objects, switched on and off.
+namespace korvalen::arcade {
+
+inline void OpenCanvas(const Handle<ui::CanvasGroup>& canvas) {
+    canvas->Object().SetActive(true);
+    canvas->SetAlpha(1);
+}
+
+inline void CloseCanvas(const Handle<ui::CanvasGroup>& canvas) {
+    canvas->SetAlpha(0);
+    canvas->Object().SetActive(false);
+}
+
+inline bool IsOpen(const Handle<ui::CanvasGroup>& canvas) {
+    return canvas->Object().IsActiveInHierarchy() && canvas->Alpha() > 0;
+}
+
+}  // namespace korvalen::arcade

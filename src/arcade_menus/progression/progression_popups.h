@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+
+#include "client/gui/framework/widgets_fwd.h"
+#include "engine/scene/scene_object.h"
+
+namespace korvalen::arcade {
+
+// The menu's part that shows the arcade progression: the level badge and the level-up popup, the daily tournament's
+// canvas and reward popup, the season-pass popups that reveal and equip what a season has won, the first tutorial
+// panels and the king's name. It is a part of MenuManager.
+class ProgressionPopups {
+public:
+    // Level
+    void SetRankText(int playerLevel);
+    void SetRankFiller(float fill, float total);
+    void OpenLevelUpPanel(int level);
+    void OnCloseLevelUp();
+
+    // Tournament
+    void OpenTournamentCanvas();
+    void OnTournamentCollectButtonPressed();
+    void OpenTournamentRewardPopUp(int rewardedCoin);
+    void OnTournamentNoAdsRewardButton();
+    void OnTournamentRewardPassButton() {}
+    void OnTournamentPopUpOkButtonPressed() {}
+
+    // Season pass
+    void OpenSeasonPassCanvas();
+    void OpenSeasonPassNoCarCanvas();
+    void OnSeasonPassCollectButtonPressed();
+    void OnSeasonPassNoCarOKButtonPressed();
+    void OnHatChange();
+    void OnBallChange();
+    void OnArenaChange();
+
+    // Tutorial
+    void OpenTutorialPanel01();
+    void OpenTutorialPanel02();
+    void OpenTutorialPanel03();
+    void CloseTutorialPanel01();
+    void CloseTutorialPanel02();
+    void CloseTutorialPanel03();
+
+    void ChangeKingName(const std::string& s);
+
+    // Builds the popups of this part, the tournament canvas and the tutorial panels on the menu's canvas. The level
+    // badge is built by the main menu's layout.
+    void BuildProgressionPopups(SceneObject& canvas);
+
+    // Level
+    Handle<ui::Text> playerLevelText, levelUpText;
+    Handle<ui::Image> rankFiller;
+    Handle<ui::CanvasGroup> levelUpHolder;
+
+    // Tournament
+    Handle<ui::CanvasGroup> tournamentCanvas, tournamentRewardPopUp;
+    Handle<ui::Text> tournamentRewardCoinText;
+
+    // Season pass
+    Handle<ui::CanvasGroup> seasonPassPop, seasonPassPopNoCar;
+    Handle<SceneObject> seasonPassCollectButton;
+    Handle<ui::Image> unlockedProductImage;
+
+    // Tutorial
+    Handle<SceneObject> tutorialPanel01, tutorialPanel01A, tutorialPanel02, tutorialPanel03, tutorialPanel04,
+        tutorialPanel05, dashCountPanel, skipTutorialButton;
+    Handle<ui::Text> dashCountText;
+
+    // King
+    Handle<ui::Text> kingText;
+
+protected:
+    ~ProgressionPopups() = default;
+};
+
+}  // namespace korvalen::arcade

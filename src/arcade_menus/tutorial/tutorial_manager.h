@@ -1,0 +1,49 @@
+#pragma once
+
+#include "arcade/hooks.h"
+#include "engine/scene/scene.h"
+#include "profile/singleton.h"
+
+namespace korvalen {
+
+class RigidBody;
+}  // namespace korvalen
+
+namespace korvalen::arcade {
+
+// The first match teaches steering, the dash and the rage meter, one panel at a time, and ends at the first goal. It
+// can be skipped at any step, and once done it never comes back. It provides the Tutorial.
+class TutorialManager final : public Singleton<TutorialManager>, public IManager, public Tutorial {
+public:
+    void Init() override {}
+
+    void TutorialStep01() override;
+    void TutorialStep01A();
+    void TutorialStep02();
+    void TutorialStep03();
+    void TutorialStep04();
+    void IncreaseDashCountText();
+    void TutorialComplete() override;
+    void SkipTutorial();
+    void ShowSkipButtonWithDelay();
+
+    void Dismiss() override;
+    bool IsTutorialDashOn() const override { return isTutorialDashOn; }
+    void CountDash() override;
+
+    // Puts the trigger that the player drives into on the field.
+    void Build(const DataNode& node);
+
+    int tutorialStep = 0;
+    bool isTutorialDashOn = false;
+    int tutorialDashCount = 0;
+
+private:
+    void Awake() override;
+    void Update() override;
+    void OnTriggerEnter(RigidBody& other);
+
+    Handle<RigidBody> _trigger;
+};
+
+}  // namespace korvalen::arcade
