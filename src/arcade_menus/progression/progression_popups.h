@@ -45,9 +45,11 @@ public:
 
     void ChangeKingName(const std::string& s);
 
-    // Builds the popups of this part, the tournament canvas and the tutorial panels on the menu's canvas. The level
-    // badge is built by the main menu's layout.
+    // Build this part's screens on the menu's canvas: the level-up and season-pass popups; the tournament's canvas
+    // and reward popup; the tutorial's panels. The level badge and the king's name are on the main menu's layout.
     void BuildProgressionPopups(SceneObject& canvas);
+    void BuildTournamentScreens(SceneObject& canvas);
+    void BuildTutorialPanels(SceneObject& canvas);
 
     // Level
     Handle<ui::Text> playerLevelText, levelUpText;
