@@ -1,7 +1,7 @@
 #include "app/arcade_game.h"
 
 #include "arcade/arcade_scene.h"
-#include "arcade/display/quick_play.h"
+#include "arcade_menus/arcade_menus.h"
 #include "base/clock.h"
 #include "client/gui/kit/containers.h"
 #include "engine/host/application.h"
@@ -45,7 +45,7 @@ ArcadeGame::ArcadeGame(Application& application, const GameOptions& options, con
     LocalProviders::AddManagers(root);
     AdsManager::Instance()->Init();
     arcade::BuildArcadeScene(root, desktop::SystemLanguage());
-    root.AddChild("QuickPlay").Add<arcade::QuickPlay>();
+    arcade::BuildArcadeMenus(root);
     arcade::StartArcade();
 }
 

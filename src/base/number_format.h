@@ -18,6 +18,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
     return number;
 }
 
+// With thousands grouped: 1234.5 with two decimals is "1,234.50".
+std::string FormatGrouped(double number, int decimals);
+
 // 0.256 with one decimal is "25.6%".
 std::string FormatPercent(double fraction, int decimals);
 

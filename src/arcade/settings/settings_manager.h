@@ -16,6 +16,9 @@ public:
     void SetRemoteParameters(const Tunables& remote);
 
     void SetPromoPercentages();
+
+    // The counts of bots by kind; none is used.
+    void SetDictionaryValueWithID(int /*id*/, int /*value*/) {}
     int GetPromoPercentages() const;
 
     bool useRemote = false;
@@ -23,6 +26,7 @@ public:
     bool rageOn = false;
     bool cameraUsage = false;  // "Static Cam", or else "Ball Cam"
     bool dashUsage = false;    // "Hold", or else "Double Tap"
+    int oponnentCount = 0;     // unused, like the counts by kind
     std::vector<int> promoPercentages;
 };
 

@@ -7,18 +7,21 @@
 // objects, switched on and off.
 namespace korvalen::arcade {
 
+// A canvas that a build leaves out is never open.
 inline void OpenCanvas(const Handle<ui::CanvasGroup>& canvas) {
+    if (!canvas) return;
     canvas->Object().SetActive(true);
     canvas->SetAlpha(1);
 }
 
 inline void CloseCanvas(const Handle<ui::CanvasGroup>& canvas) {
+    if (!canvas) return;
     canvas->SetAlpha(0);
     canvas->Object().SetActive(false);
 }
 
 inline bool IsOpen(const Handle<ui::CanvasGroup>& canvas) {
-    return canvas->Object().IsActiveInHierarchy() && canvas->Alpha() > 0;
+    return canvas && canvas->Object().IsActiveInHierarchy() && canvas->Alpha() > 0;
 }
 
 }  // namespace korvalen::arcade

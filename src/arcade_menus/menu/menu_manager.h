@@ -96,7 +96,7 @@ public:
 
     Handle<ui::CanvasGroup> menuCanvas, loaderCanvas, preGameCanvas;
     Handle<SceneObject> loader, tipObject, lightBulp;
-    Handle<ui::InputField> displayField;
+    Handle<ui::Text> displayField;  // on a plate in the home colour
     Handle<SceneObject> seasonPanel;
     Handle<ui::Text> killCountText, totalWinCountText;
     Handle<ui::Image> vibrateButtonImage;
@@ -113,9 +113,12 @@ private:
     void BuildLayout();
     void BuildLoader(SceneObject& canvas);
     void BuildMainMenu(SceneObject& canvas);
+    void BuildCarSelector(SceneObject& menu);
     void BuildPreGame(SceneObject& canvas);
     void BuildSettings(SceneObject& canvas);
     void BuildDebugPanel(SceneObject& canvas);
+
+    int _shownHome = 0, _shownAway = 0;
 };
 
 }  // namespace korvalen::arcade

@@ -1,0 +1,218 @@
+#include "arcade_menus/menu/menu_manager.h"
+#include "arcade_menus/seasons/seasons_manager.h"
+#include "arcade_menus/tournament/tournament_manager.h"
+#include "client/gui/kit/kit.h"
+#include "engine/ui/widgets/button.h"
+#include "frontend/menu/widgets/notification_bubble.h"
+
+namespace korvalen::arcade {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kHeadHeight = 250;
+constexpr float kRowButton = 150;
+
+// A canvas of the mode's own, built closed, which blocks what lies behind it while it is open.
+Widget<ui::CanvasGroup> ClosedCanvas(SceneObject& parent, std::string name) {
+    const Widget group = Group(parent, std::move(name)).With<ui::CanvasGroup>();
+    group->SetAlpha(0);
+    group.Object().SetActive(false);
+    return group;
+}
+
+// A round button with a word below it, for the row along the bottom.
+Widget<ui::Button> RowButton(SceneObject& row, std::string name, std::string icon, std::string word,
+                             std::function<void()> onClick) {
+    const Widget place = Group(row).Width(kRowButton);
+    const Widget button = Button(place, std::move(name), {.icon = std::move(icon), .isRound = true}, std::move(onClick))
+                              .At(kTop)
+                              .Size(kRowButton);
+    Label(place, "", std::move(word), {theme::kSmallText}).At(kBottom).Size(kRowButton + 30, 50);
+    return button;
+}
+
+}  // namespace
+
+void MenuManager::BuildLayout() {
+    SceneObject& canvas = AsWidget(Object()).With<ui::Canvas>(kPortrait, 0);
+    BuildMainMenu(canvas);
+    BuildPreGame(canvas);
+    BuildMatchScreens(canvas);
+    BuildSkinsMenu(canvas);
+    BuildProgressionPopups(canvas);
+    BuildTournamentScreens(canvas);
+    BuildTutorialPanels(canvas);
+    BuildSettings(canvas);
+    BuildDebugPanel(canvas);
+    BuildLoader(canvas);
+}
+
+void MenuManager::BuildLoader(SceneObject& canvas) {
+    loader = Group(canvas, "loader");
+    loaderCanvas = Group(*loader, "loaderCanvas").With<ui::CanvasGroup>();
+    Backdrop(loaderCanvas->Object());
+    Heading(loaderCanvas->Object(), "", "KORVALEN", {theme::kTitleText}).At(kCenter, {0, 120}).Size(900, 180);
+    Spinner(loaderCanvas->Object()).At(kCenter, {0, -120}).Size(140);
+}
+
+void MenuManager::BuildMainMenu(SceneObject& canvas) {
+    menuCanvas = Group(canvas, "menuCanvas").With<ui::CanvasGroup>();
+    SceneObject& menu = menuCanvas->Object();
+    menuCanvas->SetBlocksPointer(false);
+
+    // The top bar: level and name on the left, crowns and goals on the right.
+    headHolder =
+        Group(menu, "headHolder").AlongTop(kHeadHeight).Inset({theme::kMargin, theme::kMargin, theme::kMargin, 0});
+    const Widget badge = Patch(*headHolder, "levelBadge", theme::kPanel,
+                               {.radius = ui::kFullyRound, .outline = 6, .outlineColor = theme::kInk})
+                             .At(kTopLeft)
+                             .Size(180);
+    rankFiller = RingGauge(badge, "rankFiller", theme::kConfirm, 16).Inset(4);
+    playerLevelText = Heading(badge, "playerLevelText", "", {44, Align::Center, kWhite, true}).Inset(22);
+
+    const Widget plate = Patch(*headHolder, "displayField", theme::kHomeTeam,
+                               {.radius = 30, .gradient = 0.25F, .outline = 6, .outlineColor = theme::kInk})
+                             .At(kTopLeft, {200, -8})
+                             .Size(420, 96);
+    displayField = Heading(plate, "displayName", "", {54}).Inset({24, 4, 24, 4});
+    const Widget wins = Counter(*headHolder, "totalWinCountText", "trophy").At(kTopLeft, {222, -122}).Size(300, 80);
+    totalWinCountText = wins;
+
+    crownCountText = Counter(*headHolder, "crownCountText", "crown").At(kTopRight, {0, -8}).Size(300, 88);
+    coinCountText = Counter(*headHolder, "coinCountText", "ball").At(kTopRight, {0, -118}).Size(300, 88);
+
+    seasonPanel = Group(menu, "seasonPanel").At(kTop, {0, -(kHeadHeight + 40)}).Size(1000, 300);
+    SeasonsManager::Instance()->BuildMenuBracket(*seasonPanel);
+
+    BuildCarSelector(menu);
+
+    // Play, and the row of the other ways out of the menu.
+    playButton = Button(menu, "playButton", {.caption = "Play", .icon = "play", .color = theme::kMain, .textSize = 96},
+                        [this] { OnPlayButtonPressed(); })
+                     .At(kBottom, {0, 300})
+                     .Size(640, 200);
+    playButtonImage = &playButton->GetImage();
+    playButtonText = &playButton->Caption();
+    playButtonTextObject = playButtonText->Object();
+    playButtonLockImageObject = Icon(playButton->Object(), "lock").At(kCenter).Size(130).Hidden();
+    playButtonColors = {theme::kMain, Color::Rgb(0xB46BFF)};
+    buttons.push_back(playButton);
+
+    iphoneXResponsivePanel = Row(Group(menu, "iphoneXResponsivePanel"), {.spacing = 36}).AlongBottom(220, 50);
+    SceneObject& row = *iphoneXResponsivePanel;
+    const Widget store = RowButton(row, "garageButton", "store", "Store", [this] { OpenAlternateStorePanel(); });
+    garageButtonObject = store.Object().Parent();
+    notifyBubble = NotificationBubble::Build(store.Object(), "notifyBubble");
+    TournamentManager::Instance()->tournamentEnterButton =
+        RowButton(row, "tournamentEnterButton", "trophy", "Cup", [this] { OpenTournamentCanvas(); });
+    vipPromobutton =
+        RowButton(row, "vipPromobutton", "star", "Premium", [this] { OpenPromoCanvas(); }).Object().Parent();
+    noAdsButton = RowButton(row, "noAdsButton", "video", "No Ads", [this] { OpenPromoCanvas(); }).Object().Parent();
+    RowButton(row, "multiplayerButton", "friends", "Online", [this] { OnMultiplayerButtonPressed(); });
+    RowButton(row, "settingsButton", "settings", "Settings", [this] { settingsPanel->SetActive(true); });
+    for (ui::Button* button : row.GetAllInChildren<ui::Button>()) buttons.push_back(*button);
+}
+
+void MenuManager::BuildCarSelector(SceneObject& menu) {
+    const auto arrow = [&](std::string name, std::string icon, Vec2 point, float x, std::function<void()> onClick) {
+        const Widget button =
+            Button(menu, std::move(name), {.icon = std::move(icon), .isRound = true}, std::move(onClick));
+        buttons.push_back(button.At(point, {x, 60}).Size(140));
+    };
+    arrow("leftArrowButton", "back", kLeft, theme::kMargin, [this] { OnLeftArrowPressed(); });
+    arrow("rightArrowButton", "next", kRightSide, -theme::kMargin, [this] { OnRightArrowPressed(); });
+
+    colorPaletButton =
+        Button(menu, "colorPaletButton", {.icon = "palette", .isRound = true}, [this] { OnColorChange(); })
+            .At(kRightSide, {-theme::kMargin, 260})
+            .Size(130);
+    colorPaletImage = &colorPaletButton->GetImage();
+    buttons.push_back(colorPaletButton);
+
+    // What a locked car needs.
+    const Widget info = RaisedPanel(menu, "storeInfoHolder").At(kBottom, {0, 540}).Size(820, 200).Hidden();
+    storeInfoHolder = info;
+    stoteInfoHolder_questionMark = Icon(info, "question").At(kLeft, {-30, 30}).Size(110).Object();
+    storeSpinnerImage = Icon(info, "lock").At(kLeft, {40, 0}).Size(120);
+    storeDisplayText = Heading(info, "storeDisplayText", "", {54}).At(kTop, {60, -24}).Size(600, 70);
+    storeSlider = ProgressBar(info, "storeSlider", theme::kConfirm).At(kBottom, {60, 36}).Size(600, 56);
+    storeSliderOwnNeedText = Heading(info, "storeSliderOwnNeedText", "", {40}).At(kBottom, {60, 36}).Size(600, 56);
+    const Widget rewarded = Button(info, "rewardedButton", {.icon = "video", .color = theme::kConfirm, .isRound = true},
+                                   [this] { OnRewardedStoreButtonPressed(); })
+                                .At(kRightSide, {40, 0})
+                                .Size(120)
+                                .Hidden();
+    rewardedButton = rewarded;
+    rewardedImage = &rewardedButton->GetImage();
+    storeRewardedButton = rewarded.Object();
+}
+
+void MenuManager::BuildPreGame(SceneObject& canvas) {
+    preGameCanvas = ClosedCanvas(canvas, "preGameCanvas");
+    SceneObject& preGame = preGameCanvas->Object();
+    preGameCanvas->SetBlocksPointer(false);
+    countDownText = Heading(preGame, "countDownText", "", {320}).At(kTop, {0, -300}).Size(700, 400);
+
+    const Widget tip = Panel(preGame, "tipObject").At(kBottom, {0, 150}).Size(900, 220);
+    tipObject = tip;
+    Paragraph(tip, "tipText", "", {56}).Inset({190, 20, 40, 20});
+    lightBulp = Icon(tip, "bulb").At(kLeft, {30, 0}).Size(140).Object();
+}
+
+void MenuManager::BuildSettings(SceneObject& canvas) {
+    settingsPanel = Dimmer(canvas, "settingsPanel").Hidden();
+    const Widget panel = PopupPanel(*settingsPanel, 860);
+    PanelTitle(panel, "", "Settings");
+    CloseButton(panel, "closeSettingsButton", [this] { settingsPanel->SetActive(false); });
+
+    const auto line = [&](std::string word) {
+        const Widget row = Row(Group(panel), {.spacing = 24, .horizontal = Align::Start}).Height(150);
+        Label(row, "", std::move(word), {theme::kBodyText, Align::Start}).Width(300);
+        return row;
+    };
+    const Widget vibration = Button(line("Vibration"), "vibrateButton", {.icon = "vibrate", .isRound = true}, [this] {
+                                 OnVibratebuttonPressed();
+                             }).Size(130);
+    vibrateButtonImage = Icon(vibration, "vibrate").Inset(16);
+    vibration->GetImage().SetEnabled(false);
+
+    const Widget dash = Button(line("Dash"), "dashSettingsButton", {.caption = "Double Tap", .textSize = 48}, [this] {
+                            OnDashButtonPressed();
+                        }).Size(380, 120);
+    dashSettingsText = &dash->Caption();
+    const Widget camera =
+        Button(line("Camera"), "cameraSettingsButton", {.caption = "Static Cam", .textSize = 48}, [this] {
+            OnCameraSettingsButtonPressed();
+        }).Size(380, 120);
+    cameraSettingsText = &camera->Caption();
+
+    comingSoonPanel = Dimmer(canvas, "comingSoonPanel").Hidden();
+    const Widget soon = PopupPanel(*comingSoonPanel, 860);
+    Icon(soon, "friends").Size(170);
+    Paragraph(soon, "", "Matches against other players are coming soon!", {60}).FitHeight();
+    Button(soon, "comingSoonOkButton", {.caption = "OK", .color = theme::kConfirm}, [this] {
+        CloseComingSoonPanel();
+    }).Size(360, 150);
+}
+
+// Nothing opens it: the mode keeps it for the studio's own builds.
+void MenuManager::BuildDebugPanel(SceneObject& canvas) {
+    qdvSettingsPanel = Dimmer(canvas, "qdvSettingsPanel").Hidden();
+    const Widget panel = PopupPanel(*qdvSettingsPanel, 860);
+    PanelTitle(panel, "", "Bots");
+    CloseButton(panel, "qdvCloseButton", [this] { OnQDVButtonPressed(); });
+    const auto field = [&](std::string name, std::string word, void (MenuManager::*change)(const std::string&)) {
+        const Widget input = TextField(panel, std::move(name), std::move(word)).Height(110);
+        input->onEndEdit.Subscribe(*this, [this, change](const std::string& text) { (this->*change)(text); });
+        return input;
+    };
+    qdvOpponentInput = field("qdvOpponentInput", "Opponents", &MenuManager::ChangeOpponentsCount);
+    qdvDefaultInput = field("qdvDefaultInput", "Default bots", &MenuManager::ChangeDefaultAICount);
+    qdvAggressiveInput = field("qdvAggressiveInput", "Aggressive bots", &MenuManager::ChangeAggressiveAICount);
+    qdvAggresive2Input = field("qdvAggresive2Input", "Rough bots", &MenuManager::ChangeAggresive2Count);
+    qdvjCenterInput = field("qdvjCenterInput", "Centre bots", &MenuManager::ChangeCenterCount);
+}
+
+}  // namespace korvalen::arcade
