@@ -91,7 +91,7 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     // Play, and the row of the other ways out of the menu.
     playButton = Button(menu, "playButton", {.caption = "Play", .icon = "play", .color = theme::kMain, .textSize = 96},
                         [this] { OnPlayButtonPressed(); })
-                     .At(kBottom, {0, 300})
+                     .At(kBottom, {0, 420})
                      .Size(640, 200);
     playButtonImage = &playButton->GetImage();
     playButtonText = &playButton->Caption();
@@ -100,7 +100,7 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     playButtonColors = {theme::kMain, Color::Rgb(0xB46BFF)};
     buttons.push_back(playButton);
 
-    iphoneXResponsivePanel = Row(Group(menu, "iphoneXResponsivePanel"), {.spacing = 36}).AlongBottom(220, 50);
+    iphoneXResponsivePanel = Row(Group(menu, "iphoneXResponsivePanel"), {.spacing = 36}).AlongBottom(220, 180);
     SceneObject& row = *iphoneXResponsivePanel;
     const Widget store = RowButton(row, "garageButton", "store", "Store", [this] { OpenAlternateStorePanel(); });
     garageButtonObject = store.Object().Parent();
@@ -132,7 +132,7 @@ void MenuManager::BuildCarSelector(SceneObject& menu) {
     buttons.push_back(colorPaletButton);
 
     // What a locked car needs.
-    const Widget info = RaisedPanel(menu, "storeInfoHolder").At(kBottom, {0, 540}).Size(820, 200).Hidden();
+    const Widget info = RaisedPanel(menu, "storeInfoHolder").At(kTop, {0, -640}).Size(820, 200).Hidden();
     storeInfoHolder = info;
     stoteInfoHolder_questionMark = Icon(info, "question").At(kLeft, {-30, 30}).Size(110).Object();
     storeSpinnerImage = Icon(info, "lock").At(kLeft, {40, 0}).Size(120);

@@ -1,0 +1,115 @@
+#include "arcade_menus/menus_fixture.h"
+#include "arcade_menus/tournament/tournament_manager.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/text.h"
+
+namespace korvalen::arcade {
+
+namespace {
+
+struct MainMenu : MenusScene, testing::Test {
+    static std::string TextOf(const Handle<ui::Text>& text) { return text->GetText(); }
+};
+
+TEST_F(MainMenu, PlayStartsACountDownToAMatchWithATip) {
+    Tap("playButton");
+    EXPECT_EQ(Game().gameState, GameState::inPreGame);
+    EXPECT_FALSE(Menu().menuCanvas->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(IsVisible("countDownText"));
+    EXPECT_EQ(Menu().tipObject->Child(0).Get<ui::Text>()->GetText(), "Drag to steer.\nLet go to dash!");
+    ASSERT_TRUE(Reaches(GameState::inGame, 5));
+    EXPECT_FALSE(Menu().preGameCanvas->Object().IsActiveInHierarchy());
+}
+
+TEST_F(MainMenu, WithoutTheDashTheTipSaysOnlyHowToSteer) {
+    Settings().dashOn = false;
+    Tap("playButton");
+    EXPECT_EQ(Menu().tipObject->Child(0).Get<ui::Text>()->GetText(), "Drag to steer.");
+}
+
+TEST_F(MainMenu, APremiumLockedCarLeadsPlayToTheOfferAndKeepsTheTournamentShut) {
+    Menu().playButtonIsPremium = true;
+    Menu().OnPlayButtonPressed();
+    EXPECT_EQ(Game().gameState, GameState::inMenu);
+    Menu().OnTournamentPlayButtonPressed();
+    EXPECT_EQ(Game().gameState, GameState::inMenu);
+    EXPECT_FALSE(profile.GetCurrentTournamentData().participated);
+}
+
+TEST_F(MainMenu, ATournamentRoundCountsTheFirstAttemptOfTheDayOnce) {
+    const int before = profile.GetTournamentData().participated;
+    Menu().OnTournamentPlayButtonPressed();
+    EXPECT_EQ(Game().gameState, GameState::inPreGame);
+    EXPECT_TRUE(TournamentManager::Instance()->isTournamentMatch);
+    EXPECT_TRUE(profile.GetCurrentTournamentData().participated);
+    EXPECT_EQ(profile.GetTournamentData().participated, before + 1);
+}
+
+TEST_F(MainMenu, TheTeamColourGoesRoundThePaletteAndTheRivalsNeverShareIt) {
+    const int colours = static_cast<int>(Game().content.palet.size());
+    for (int change = 0; change < 2 * colours; ++change) {
+        Tap("colorPaletButton");
+        RunFor(0.3F);
+        EXPECT_EQ(profile.GetColorIndex(), (change + 1) % colours);
+        EXPECT_EQ(Players().home.color, Game().content.palet[profile.GetColorIndex()].playerColor);
+        EXPECT_NE(Players().away.color, Players().home.color);
+    }
+    EXPECT_EQ(Menu().displayField->Object().Parent()->Get<ui::Image>()->GetColor(), Players().home.color);
+}
+
+TEST_F(MainMenu, TheSettingsToggleTheVibrationTheDashAndTheCamera) {
+    const bool vibrates = profile.GetVibrateOn();
+    Tap("settingsButton");
+    Tap("vibrateButton");
+    EXPECT_EQ(profile.GetVibrateOn(), !vibrates);
+    EXPECT_EQ(Game().vibrateOn, !vibrates);
+
+    const bool holds = Settings().dashUsage;
+    Tap("dashSettingsButton");
+    EXPECT_EQ(Settings().dashUsage, !holds);
+    EXPECT_EQ(TextOf(Menu().dashSettingsText), holds ? "Double Tap" : "Hold");
+
+    const bool isStatic = Settings().cameraUsage;
+    Tap("cameraSettingsButton");
+    EXPECT_EQ(TextOf(Menu().cameraSettingsText), isStatic ? "Ball Cam" : "Static Cam");
+    EXPECT_EQ(Game().cameras->vCam, Game().cameras->vCams[isStatic ? 1 : 0]);
+}
+
+TEST_F(MainMenu, TheOnlineButtonSaysThatItIsComingSoon) {
+    Tap("multiplayerButton");
+    EXPECT_TRUE(IsVisible("comingSoonPanel"));
+    Tap("comingSoonOkButton");
+    EXPECT_FALSE(IsVisible("comingSoonPanel"));
+}
+
+TEST_F(MainMenu, TheDebugPanelTakesNumbersAndNeverOpensFromItsButton) {
+    Menu().OnQDVButtonPressed();
+    EXPECT_FALSE(Menu().qdvSettingsPanel->IsActiveInHierarchy());
+    for (const auto& [typed, count] : {std::pair{"4", 4}, {"four", 0}, {"", 0}}) {
+        Menu().ChangeOpponentsCount(typed);
+        EXPECT_EQ(Settings().oponnentCount, count) << typed;
+    }
+}
+
+TEST_F(MainMenu, InitShowsTheWinTotalShortenedFromAThousand) {
+    for (const auto& [points, shown] : {std::pair{999, "999"}, {1500, "1.50K"}, {1234567, "1,234.57K"}}) {
+        profile.SetTotalPoint(points);
+        Menu().Init();
+        EXPECT_EQ(TextOf(Menu().totalWinCountText), shown);
+    }
+}
+
+TEST_F(MainMenu, InitHidesTheSeasonPanelWhileSeasonsAreOffAndKeepsARunningTournamentOpen) {
+    Settings().seasonOn = false;
+    Menu().Init();
+    EXPECT_FALSE(Menu().seasonPanel->IsActiveInHierarchy());
+
+    TournamentManager::Instance()->isTournamentMatch = true;
+    Menu().Init();
+    EXPECT_TRUE(Menu().tournamentCanvas->Object().IsActiveInHierarchy());
+}
+
+}  // namespace
+
+}  // namespace korvalen::arcade
