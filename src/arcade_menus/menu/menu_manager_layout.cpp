@@ -60,7 +60,6 @@ void MenuManager::BuildLoader(SceneObject& canvas) {
 void MenuManager::BuildMainMenu(SceneObject& canvas) {
     menuCanvas = Group(canvas, "menuCanvas").With<ui::CanvasGroup>();
     SceneObject& menu = menuCanvas->Object();
-    menuCanvas->SetBlocksPointer(false);
 
     // The top bar: level and name on the left, crowns and goals on the right.
     headHolder =
@@ -152,7 +151,6 @@ void MenuManager::BuildCarSelector(SceneObject& menu) {
 void MenuManager::BuildPreGame(SceneObject& canvas) {
     preGameCanvas = ClosedCanvas(canvas, "preGameCanvas");
     SceneObject& preGame = preGameCanvas->Object();
-    preGameCanvas->SetBlocksPointer(false);
     countDownText = Heading(preGame, "countDownText", "", {320}).At(kTop, {0, -300}).Size(700, 400);
 
     const Widget tip = Panel(preGame, "tipObject").At(kBottom, {0, 150}).Size(900, 220);
