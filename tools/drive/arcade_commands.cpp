@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "arcade/arena/arena.h"
 #include "arcade/ball/ball.h"
 #include "arcade/car/rocket_car.h"
 #include "arcade/match/game_manager.h"
@@ -43,8 +44,27 @@ std::string Arcade(Driver&, Arguments&) {
     return match.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// Sends the ball into a goal from just in front of it, for a test that needs a result rather than a match.
+std::string Shoot(Driver&, Arguments& arguments) {
+    const Handle<arcade::GameManager>& game = arcade::GameManager::Instance();
+    if (!game || !game->IsMatchRunning()) throw Refusal("no arcade match is running");
+    const std::string side = arguments.Word();
+    if (side != "home" && side != "away") throw Refusal("say which side scores: home or away");
+
+    // The home side attacks the away side's goal.
+    const bool intoHome = side == "away";
+    const Vec3 mouth = game->CurrentArena().SideOf(intoHome).kale->Position();
+    const Vec3 way = glm::normalize(Vec3(0, 0, mouth.z));
+    constexpr float kBefore = 6, kHeight = 4, kSpeed = 40;
+    RigidBody& ball = game->ball->Body();
+    ball.SetPosition(mouth - way * kBefore + Vec3(0, kHeight, 0));
+    ball.SetVelocity(way * kSpeed);
+    return {};
+}
+
 constexpr Command kCommands[] = {
     {"arcade", "the arcade match; the local car is the first", Arcade},
+    {"arcade-shoot", "home|away: that side scores, as the ball is sent into the other's goal", Shoot},
 };
 
 }  // namespace
