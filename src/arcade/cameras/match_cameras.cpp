@@ -37,6 +37,10 @@ void MatchCameras::Build(const DataNode& node, SceneObject& ballMarker) {
     goalCam = AddCamera("goalCam", node["goalCam"]);
     endCam = AddCamera("endCam", node["endCam"]);
     start_cam = AddCamera("start_cam", node["start_cam"]);
+    storeCarCam = AddCamera("storeCarCam", node["storeCarCam"]);
+    storeHatCam = AddCamera("storeHatCam", node["storeHatCam"]);
+    storeStadiumCam = AddCamera("storeStadiumCam", node["storeStadiumCam"]);
+    storeBallCam = AddCamera("storeBallCam", node["storeBallCam"]);
     Select(0);
 }
 

@@ -26,6 +26,9 @@ public:
     std::vector<Handle<VirtualCamera>> vCams;
     Handle<VirtualCamera> vCam, goalCam, endCam, start_cam;
 
+    // The skins store's: on the turntable's car, its topper, the field and the ball. Their targets are the game's.
+    Handle<VirtualCamera> storeCarCam, storeHatCam, storeStadiumCam, storeBallCam;
+
 private:
     void Update() override;
 

@@ -64,6 +64,7 @@ void GameManager::Init() {
     const DataManager& profile = *DataManager::Instance();
     PlayersManager& players = *PlayersManager::Instance();
     players.Init();
+    ApplyMarkets();
     Tell(GetScene(), &Progression::Init);
     isTutorial = SettingsManager::Instance()->tutorialOn;
     vibrateOn = profile.GetVibrateOn();
@@ -81,6 +82,24 @@ void GameManager::Init() {
     SpawnPlayer(false, 1);
     SpinTurntable();
     OfferTutorial();
+}
+
+// The store's car skins are the cars, its toppers but the first (which is none) the hats; every item has its record.
+void GameManager::ApplyMarkets() {
+    const AssetStore& assets = GetScene().Assets();
+    DataManager& profile = *DataManager::Instance();
+    markets = ReadMarketLists(assets.ReadData("arcade/store.json"), assets.ReadData("arcade/match.json")["car"]);
+    content.spinnersPrefab = markets.spinnerMarketList.ApplyAllMarketSpinners(profile);
+    for (const ItemType type : {ItemType::topper, ItemType::arena, ItemType::ball})
+        markets.Of(type).ApplyAllItems(profile);
+
+    content.toppers.clear();
+    const std::vector<SpinnerProduct>& toppers = markets.hatsMarketList.products;
+    for (auto topper = std::next(toppers.begin()); topper != toppers.end(); ++topper)
+        content.toppers.push_back({topper->storeID, topper->icon});
+
+    cameras->storeCarCam->lookAt = cameras->storeHatCam->lookAt = turntable;
+    cameras->storeBallCam->lookAt = ball->Object();
 }
 
 void GameManager::LoadPhrases() {
@@ -219,6 +238,8 @@ void GameManager::Continue() {
     ChangeEnvironments();
     ChangeAwayColorForNewMatch();
     ClearField();
+    if (const std::optional<std::string> icon = markets.spinnerMarketList.CheckSkins(*DataManager::Instance()))
+        Tell(GetScene(), &MatchMenus::OpenNotificationPanel, *icon);
     SpawnPlayer(false, 1);
     SpinTurntable();
     Tell(GetScene(), &MatchMenus::ShowMainMenu, false);

@@ -4,6 +4,7 @@
 
 #include "arcade/match/match_content.h"
 #include "arcade/match/match_mode.h"
+#include "arcade/store/spinner_market_list.h"
 #include "profile/singleton.h"
 
 namespace korvalen::arcade {
@@ -74,6 +75,7 @@ public:
     bool isTutorial = false;
     bool vibrateOn = false;
     MatchContent content;
+    MarketLists markets;  // of the skins store; their cars and toppers are those of `content`
 
     Handle<Ball> ball;
     Handle<MatchCameras> cameras;
@@ -84,6 +86,7 @@ public:
 private:
     void Update() override;
 
+    void ApplyMarkets();
     void LoadPhrases();
     void OfferTutorial();
     void EnterPlay();

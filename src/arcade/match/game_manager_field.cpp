@@ -54,7 +54,7 @@ void GameManager::SpawnAI(const Vec3& position, bool isHome) {
     Random& random = GetScene().GetRandom();
     PlayersManager& players = *PlayersManager::Instance();
     const CarModel& model = random.Pick(content.spinnersPrefab);
-    const int topper = random.Range(1, static_cast<int>(content.toppers.size()) + 1);
+    const int topper = content.toppers.empty() ? 0 : random.Range(1, static_cast<int>(content.toppers.size()) + 1);
     const bool wearsTopper = random.Range(0, 3) == 0;
 
     players.players.emplace_back(RocketCar::Spawn(model, players.Object(),

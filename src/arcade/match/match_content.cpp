@@ -7,10 +7,7 @@
 
 namespace korvalen::arcade {
 
-namespace {
-
-// `shared` holds what the car's own entry leaves out.
-CarModel ReadCar(const DataNode& own, const DataNode& shared) {
+CarModel ReadCarModel(const DataNode& own, const DataNode& shared) {
     const auto number = [&](std::string_view key) { return own.Find(key).value_or(shared[key]).AsFloat(); };
     const float radius = number("radius");
     CarModel car{.prefab = own["prefab"].AsString(),
@@ -27,8 +24,6 @@ CarModel ReadCar(const DataNode& own, const DataNode& shared) {
     return car;
 }
 
-}  // namespace
-
 void Read(const DataNode& node, MatchContent& content) {
     for (const DataNode& entry : node["palet"].Elements()) {
         const Color color = entry["playerColor"].As<Color>();
@@ -36,12 +31,6 @@ void Read(const DataNode& node, MatchContent& content) {
         content.palet.push_back({color, entry["colorName"].AsString()});
     }
     node["palet"].Require(content.palet.size() >= 3, "needs at least three colours");
-
-    for (const DataNode& entry : node["cars"].Elements()) content.spinnersPrefab.push_back(ReadCar(entry, node["car"]));
-    node["cars"].Require(!content.spinnersPrefab.empty(), "must not be empty");
-
-    for (const DataNode& entry : node["toppers"].Elements())
-        content.toppers.push_back({entry.AsString(), entry.AsString()});
 }
 
 }  // namespace korvalen::arcade

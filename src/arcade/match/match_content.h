@@ -25,7 +25,10 @@ struct CarModel {
     BodySettings body;
 };
 
-// What matches are made of, from arcade/match.json.
+// A car model from its own entry; `shared` holds what that leaves out.
+CarModel ReadCarModel(const DataNode& own, const DataNode& shared);
+
+// What matches are made of: the palette from arcade/match.json, and the cars and toppers of the skins store.
 struct MatchContent {
     std::vector<StageColors> palet;
     std::vector<CarModel> spinnersPrefab;  // by skin id

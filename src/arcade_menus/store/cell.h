@@ -8,6 +8,9 @@
 
 namespace korvalen::arcade {
 
+// Shows an item's icon: a drawn picture, or a photograph of a model (.json).
+void ShowItemIcon(ui::Image& image, const std::string& icon);
+
 // One cell of the skins store: an item's picture, uncovered as its lock's progress grows, and what it needs.
 // Pressing it puts an unlocked item on, and opens the store's info popup for a locked one.
 class Cell final : public Component {
@@ -29,7 +32,7 @@ public:
     Handle<SceneObject> selectedIndicator, infoBubble, costDisplay, usedDisplay, premiumDisplay, lightRay;
     Handle<ui::Button> ownButton;
     Handle<ui::Image> icon, blocker;
-    Handle<ui::Text> costText;
+    Handle<ui::Text> costText, infoText;
 };
 
 }  // namespace korvalen::arcade

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "arcade/store/spinner_market_list.h"
 #include "client/gui/framework/widgets_fwd.h"
 #include "engine/math/color.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 
 namespace korvalen {
@@ -114,7 +116,7 @@ public:
     Handle<ui::Text> store2SkinsSliderText;
 
     // Store info popup
-    Handle<SceneObject> store2InfoPanelHolder, store2InfoPop, store2InfoDisplay;
+    Handle<SceneObject> store2InfoPanelHolder, store2InfoPop, store2InfoDisplay, store2CoinDisplay;
     Handle<ui::Image> store2SpinnerIcon, store2SpinnerSliderFiller, store2RewardedImage;
     Handle<ui::Text> store2SpinnerDisplayText, store2SpinnerSliderDisplayText;
     Handle<ui::Button> store2RewardedButton;
@@ -133,6 +135,24 @@ public:
 
 protected:
     ~SkinsMenu() = default;
+
+private:
+    void SelectSkin(int index);
+    void MarkCell(int index);
+    void SelectTab(ItemType tab, bool isStickers);
+    std::vector<Handle<VirtualCamera>> StoreCameras() const;
+    Routine WaitAndOpenDailyBonus();
+
+    // The layout's
+    Cell& BuildCell(SceneObject& holder);
+    void BuildStoreScreen(SceneObject& canvas);
+    void BuildInfoPopup(SceneObject& canvas);
+    void BuildPromoCanvas(SceneObject& canvas);
+    void BuildDailyBonus(SceneObject& canvas);
+    void BuildNotification(SceneObject& canvas);
+
+    float _storeOpenY = 0;
+    std::optional<Vec2> _seasonPanelDefault;
 };
 
 }  // namespace korvalen::arcade

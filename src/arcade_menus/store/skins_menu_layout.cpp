@@ -1,0 +1,228 @@
+// The skins store's screens: the store itself with its tabs and cells, its info popup, the promotion canvas, the daily
+// bonus and the notice of an unlock.
+
+#include "arcade_menus/menu/menu_manager.h"
+#include "arcade_menus/store/cell.h"
+#include "client/gui/kit/kit.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/scene/scene.h"
+#include "frontend/menu/widgets/notification_bubble.h"
+
+namespace korvalen::arcade {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kStoreHeight = 1250;
+constexpr Vec2 kCellSize{300, 360};
+constexpr size_t kColumns = 3;
+
+struct TabParts {
+    Handle<ui::Image> selected, image;
+    Handle<SceneObject> mask, holder;
+};
+
+}  // namespace
+
+void SkinsMenu::BuildSkinsMenu(SceneObject& canvas) {
+    BuildStoreScreen(canvas);
+    BuildInfoPopup(canvas);
+    BuildPromoCanvas(canvas);
+    BuildDailyBonus(canvas);
+    BuildNotification(canvas);
+}
+
+void SkinsMenu::BuildStoreScreen(SceneObject& canvas) {
+    _storeOpenY = 0;
+    const Widget panel = Panel(canvas, "storeAlternatePanel").AlongBottom(kStoreHeight, -kStoreHeight).BlockPointer();
+    storeAlternatePanel = panel;
+    const Widget page = Column(Group(panel), {.spacing = 24, .padding = {36, 120, 36, 36}, .vertical = Align::Start});
+    Heading(panel, "", "Skins Store", {theme::kHeadingText}).At(kTop, {0, -28}).Size(700, 90);
+    CloseButton(panel, "storeCloseButton", [this] { CloseAlternateStorePanel(); });
+
+    const Widget tabs = TabStrip(page, "storeTabs").Height(170);
+    const auto tab = [&](std::string name, std::string caption, std::string icon, void (SkinsMenu::*onClick)()) {
+        const Widget button =
+            Tab(tabs, std::move(name), {.caption = std::move(caption), .icon = std::move(icon), .textSize = 46},
+                [this, onClick] { (this->*onClick)(); });
+        const Widget marker =
+            Patch(button, "", theme::kMain, {.radius = ui::kFullyRound}).AlongBottom(12, -18).Inset({30, 0, 30, 0});
+        return TabParts{.selected = marker, .image = &button->GetImage()};
+    };
+    TabParts cars = tab("carsTab", "Cars", "garage", &SkinsMenu::OnStoreCarsButtonPressed);
+    TabParts hats = tab("hatsTab", "Toppers", "hat", &SkinsMenu::OnStoreHatsButtonPressed);
+    TabParts stadiums =
+        tab("stadiumsTab", "Fields", "arcade/icons/field_plain.svg", &SkinsMenu::OnStoreStadiumsButtonPressed);
+    TabParts balls = tab("ballsTab", "Balls", "ball", &SkinsMenu::OnStoreBallsButtonPressed);
+    store2NotifyBubble = NotificationBubble::Build(tabs->Object().Child(0), "store2NotifyBubble");
+
+    // The skins that the player has, of all there are.
+    const Widget progress = Row(RaisedPanel(page, "skinsProgress").Height(110), {.padding = {28, 0, 28, 0}});
+    Icon(progress, "garage").Size(80);
+    Label(progress, "", "Cars unlocked", {theme::kSmallText, Align::Start}).Width(300);
+    const Widget bar = Group(progress).Height(54);
+    store2SkinsSliderFill = ProgressBar(bar, "store2SkinsSliderFill", theme::kConfirm);
+    store2SkinsSliderText = Heading(bar, "store2SkinsSliderText", "", {40});
+
+    const Widget list = ScrollArea(page, "storeCells");
+    mainScrollRect = list;
+    SceneObject& content = list->Content().Object();
+    const auto grid = [&](TabParts& parts, std::string mask, std::string holder, std::string_view icon,
+                          std::string empty) {
+        parts.mask = Group(content, std::move(mask)).FitHeight();
+        parts.holder = Grid(Group(*parts.mask, std::move(holder)).FitHeight(), kCellSize,
+                            {.spacing = 24, .padding = AllRound(12), .vertical = Align::Start}, kColumns);
+        EmptyNote(*parts.mask, *parts.holder, icon, std::move(empty));
+    };
+    grid(cars, "maskCars", "storeCellHolder", "garage", "No cars in the store yet");
+    grid(hats, "maskHats", "storeHatCellHolder", "hat", "No toppers in the store yet");
+    grid(stadiums, "maskStadiums", "storeArenaCellHolder", "store", "No fields in the store yet");
+    grid(balls, "maskBalls", "storeBallCellHolder", "ball", "No balls in the store yet");
+
+    // The stickers have no items of their own here, so their tab is not shown.
+    const Widget stickers = Group(panel, "stickersTab").Hidden();
+    stickersSelectedImage = Patch(stickers, "", theme::kMain);
+    stickersImage = Icon(stickers, "sticker");
+    maskStickers = Group(content, "maskStickers").Hidden();
+
+    carsSelectedImage = cars.selected, carsImage = cars.image, maskCars = cars.mask, storeCellHolder = cars.holder;
+    hatsSelectedImage = hats.selected, hatsImage = hats.image, maskHats = hats.mask, storeHatCellHolder = hats.holder;
+    stadiumsSelectedImage = stadiums.selected, stadiumsImage = stadiums.image, maskStadiums = stadiums.mask;
+    storeArenaCellHolder = stadiums.holder;
+    ballsSelectedImage = balls.selected, ballsImage = balls.image, maskBalls = balls.mask;
+    storeBallCellHolder = balls.holder;
+    panel.Object().SetActive(false);
+}
+
+Cell& SkinsMenu::BuildCell(SceneObject& holder) {
+    const Widget card = RaisedPanel(holder, "cell");
+    Cell& cell = card.Object().Add<Cell>();
+    cell.ownButton = Tappable(card, {});
+    const Widget well = Well(card).Inset({16, 16, 16, 76});
+    cell.icon = Picture(well, "icon", "").Inset(8);
+    cell.blocker = Picture(well, "blocker", "").Inset(8);
+    cell.blocker->SetColor(theme::kInk.WithAlpha(0.85F));
+    cell.blocker->SetFillDirection(ui::Fill::Direction::Upward);
+    Icon(cell.blocker->Object(), "lock").At(kCenter).Size(90);
+
+    cell.infoBubble = Group(card, "infoBubble").AlongBottom(76);
+    cell.infoText = Label(*cell.infoBubble, "infoText", "", {34}).Inset({10, 0, 10, 8});
+    cell.costDisplay = Row(Group(card, "costDisplay").AlongBottom(76), {.spacing = 8});
+    Icon(*cell.costDisplay, "coin").Size(56);
+    cell.costText = Heading(*cell.costDisplay, "costText", "", {44}).Width(150);
+    cell.premiumDisplay = Icon(card, "star").At(kTopRight, {-10, -10}).Size(70);
+    cell.usedDisplay = Patch(card, "usedDisplay", theme::kCancel, {.radius = ui::kFullyRound, .gradient = 0.3F})
+                           .At(kTopLeft, {-8, 8})
+                           .Size(120, 56);
+    Heading(*cell.usedDisplay, "", "NEW", {34});
+    cell.lightRay = Glow(card, theme::kMain.WithAlpha(0.6F), 300).At(kCenter);
+    const Widget selected = Patch(card, "selectedIndicator", theme::kMain, {.radius = 36, .thickness = 10}).Inset(-6);
+    Icon(selected, "check").At(kBottomRight, {10, -10}).Size(72);
+    cell.selectedIndicator = selected;
+    return cell;
+}
+
+void SkinsMenu::BuildInfoPopup(SceneObject& canvas) {
+    const Widget holder = Group(canvas, "store2InfoPanelHolder");
+    store2InfoPanelHolder = holder;
+    Dimmer(holder);
+    const Widget pop = PopupPanel(holder, 820);
+    store2InfoPop = pop.Object();
+    PanelTitle(pop, "", "Locked");
+    CloseButton(pop, "store2CloseButton", [this] { CloseStore2Panel(); });
+    store2SpinnerIcon = Picture(Well(pop).Size(420, 420), "store2SpinnerIcon", "").Inset(16);
+
+    const Widget info = Column(Group(pop, "store2InfoDisplay").Height(200), {.spacing = 20});
+    store2InfoDisplay = info;
+    store2SpinnerDisplayText = Heading(info, "store2SpinnerDisplayText", "", {60}).Height(80);
+    const Widget bar = Group(info).Size(620, 60);
+    store2SpinnerSliderFiller = ProgressBar(bar, "store2SpinnerSliderFiller", theme::kConfirm);
+    store2SpinnerSliderDisplayText = Heading(bar, "store2SpinnerSliderDisplayText", "", {42});
+
+    // Only for items that cost coins or videos, of which the shipped store has none.
+    const Widget coins = Group(pop, "store2CoinDisplay").Height(170).Hidden();
+    store2CoinDisplay = coins;
+    const Widget buy = Button(coins, "store2CoinButton", {.icon = "coin", .color = theme::kConfirm},
+                              [this] { OnBuySkinButtonPressed(); })
+                           .At(kCenter)
+                           .Size(420, 150);
+    store2CoinButtons.push_back(buy);
+    store2CoinText.push_back(&buy->Caption());
+    const Widget rewarded =
+        Button(pop, "store2RewardedButton", {.caption = "Watch", .icon = "video", .color = theme::kConfirm},
+               [this] { OnStore2RewardedButtonPressed(); })
+            .Size(420, 150)
+            .Hidden();
+    store2RewardedButton = rewarded;
+    store2RewardedImage = &rewarded->GetImage();
+    buyButtonOnly = Group(pop, "buyButtonOnly").Hidden();
+    buyTryButtonsTogether = Group(pop, "buyTryButtonsTogether").Hidden();
+    tryButtonOnly = Group(pop, "tryButtonOnly").Hidden();
+    Paragraph(pop, "", "Keep playing to unlock it!", {.size = theme::kSmallText, .color = theme::kMutedText})
+        .FitHeight();
+    holder.Object().SetActive(false);
+}
+
+void SkinsMenu::BuildPromoCanvas(SceneObject& canvas) {
+    const Widget group = Group(canvas, "promoCanvas").With<ui::CanvasGroup>();
+    promoCanvas = group;
+    // The upper part is left clear for the promotion camera's look at the car.
+    promoRenderer = Glow(group, theme::kMain.WithAlpha(0.35F), 900).At(kTop, {0, -160}).Hidden();
+    const Widget panel = Column(Panel(group, "promoPanel").AlongBottom(1120).BlockPointer(),
+                                {.spacing = 30, .padding = {60, 140, 60, 60}, .vertical = Align::Start});
+    Heading(panel, "", "Premium", {theme::kTitleText}).Height(130);
+    for (const auto& [icon, perk] : {std::pair{"star", "Every premium car"}, std::pair{"video", "No adverts"},
+                                     std::pair{"crown", "Double crowns"}}) {
+        const Widget row = Row(RaisedPanel(panel).Height(130), {.padding = {36, 0, 36, 0}});
+        Icon(row, icon).Size(90);
+        Label(row, "", perk, {.align = Align::Start});
+    }
+    promoText = Heading(panel, "promoText", "", {.size = 64, .color = theme::kMain}).Height(90);
+    monthlyPromoText = Label(panel, "monthlyPromoText", "", {.color = theme::kMutedText}).Height(70);
+    Paragraph(panel, "", "Premium is sold in the app store of your phone.",
+              {.size = theme::kSmallText, .color = theme::kMutedText})
+        .FitHeight();
+    Button(panel, "promoRestoreButton", {.caption = "Restore purchases", .icon = "rematch", .textSize = 50}, [this] {
+        OnPromoRestoreButtonPressed();
+    }).Size(640, 140);
+    CloseButton(panel.Object(), "promoCloseButton", [this] { ClosePromoCanvas(); });
+
+    SceneObject& camera = static_cast<MenuManager&>(*this).GetScene().Root().AddChild("promoCam");
+    camera.SetPosition({0, 9, -18});
+    promoCam = camera.Add<VirtualCamera>();
+    promoCam->lookOffset = {0, -1, 0};
+    promoCam->lens.fieldOfView = 45;
+    camera.SetActive(false);
+    SetPromoText("4.99", "0.99");
+    group.Object().SetActive(false);
+}
+
+void SkinsMenu::BuildDailyBonus(SceneObject& canvas) {
+    const Widget group = Group(canvas, "dailyBonusBackground").With<ui::CanvasGroup>();
+    dailyBonusBackground = group;
+    Dimmer(group);
+    const Widget pop =
+        Column(Panel(group, "dailyBonusPopUp").At(kCenter).Size(820, 720), {.spacing = 30, .padding = AllRound(60)});
+    dailyBonusPopUp = pop;
+    PanelTitle(pop, "", "Daily Bonus");
+    Icon(pop, "gift").Size(240);
+    Paragraph(pop, "", "Come back every day for a gift!").FitHeight();
+    CloseButton(pop, "dailyBonusCloseButton", [] { MenuManager::Instance()->CloseDailyBonusPanel(); });
+    group->SetAlpha(0);
+    group.Object().SetActive(false);
+}
+
+void SkinsMenu::BuildNotification(SceneObject& canvas) {
+    const Widget banner = RaisedPanel(canvas, "notificationPanel").At(kTop, {0, 250}).Size(900, 200);
+    notificationPanel = banner;
+    const Widget row =
+        Row(Tappable(banner, [this] { OnNotificationButtonPressed(); }).Object(), {.padding = {30, 0, 30, 0}});
+    notificationImage = Picture(Well(row).Size(160, 160), "notificationImage", "").Inset(8);
+    const Widget words = Column(Group(row), {.spacing = 0});
+    Heading(words, "", "New skin unlocked!", {60}).Height(80);
+    Label(words, "", "Tap to try it on", {.size = theme::kSmallText, .color = theme::kMutedText}).Height(56);
+    banner.Object().SetActive(false);
+}
+
+}  // namespace korvalen::arcade
