@@ -1,7 +1,8 @@
+#include "arcade/cameras/match_cameras.h"
 #include "arcade_menus/menus_fixture.h"
 #include "arcade_menus/tournament/tournament_manager.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 
 namespace korvalen::arcade {
