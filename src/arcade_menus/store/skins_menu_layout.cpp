@@ -46,14 +46,15 @@ void SkinsMenu::BuildStoreScreen(SceneObject& canvas) {
         const Widget button =
             Tab(tabs, std::move(name), {.caption = std::move(caption), .icon = std::move(icon), .textSize = 46},
                 [this, onClick] { (this->*onClick)(); });
-        const Widget marker =
-            Patch(button, "", theme::kMain, {.radius = ui::kFullyRound}).AlongBottom(12, -18).Inset({30, 0, 30, 0});
+        const Widget marker = Patch(button, "", theme::kMain, {.radius = ui::kFullyRound})
+                                  .IgnoreLayout()
+                                  .At(kBottom, {0, 8})
+                                  .Size(160, 12);
         return TabParts{.selected = marker, .image = &button->GetImage()};
     };
     TabParts cars = tab("carsTab", "Cars", "garage", &SkinsMenu::OnStoreCarsButtonPressed);
     TabParts hats = tab("hatsTab", "Toppers", "hat", &SkinsMenu::OnStoreHatsButtonPressed);
-    TabParts stadiums =
-        tab("stadiumsTab", "Fields", "arcade/icons/field_plain.svg", &SkinsMenu::OnStoreStadiumsButtonPressed);
+    TabParts stadiums = tab("stadiumsTab", "Fields", "field", &SkinsMenu::OnStoreStadiumsButtonPressed);
     TabParts balls = tab("ballsTab", "Balls", "ball", &SkinsMenu::OnStoreBallsButtonPressed);
     store2NotifyBubble = NotificationBubble::Build(tabs->Object().Child(0), "store2NotifyBubble");
 
@@ -143,7 +144,7 @@ void SkinsMenu::BuildInfoPopup(SceneObject& canvas) {
     // Only for items that cost coins or videos, of which the shipped store has none.
     const Widget coins = Group(pop, "store2CoinDisplay").Height(170).Hidden();
     store2CoinDisplay = coins;
-    const Widget buy = Button(coins, "store2CoinButton", {.icon = "coin", .color = theme::kConfirm},
+    const Widget buy = Button(coins, "store2CoinButton", {.caption = "0", .icon = "coin", .color = theme::kConfirm},
                               [this] { OnBuySkinButtonPressed(); })
                            .At(kCenter)
                            .Size(420, 150);
