@@ -121,6 +121,16 @@ public:
 
 protected:
     ~MatchScreens() = default;
+
+private:
+    void BuildInGameCanvas(SceneObject& canvas);
+    void BuildGoalPanel(SceneObject& inGame);
+    void BuildEndGameCanvas(SceneObject& canvas);
+    void BuildEndGameBoard(SceneObject& endGame);
+    void BuildPopups(SceneObject& canvas);
+
+    std::string _listingPage;  // the game's page in a store; none yet
+    float _doubleCoinRestX = 0;
 };
 
 }  // namespace korvalen::arcade

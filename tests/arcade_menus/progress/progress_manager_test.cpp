@@ -1,0 +1,160 @@
+#include "arcade_menus/progress/progress_manager.h"
+
+#include "arcade_menus/menu/canvas.h"
+#include "arcade_menus/menus_fixture.h"
+#include "arcade_menus/tournament/tournament_manager.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/text.h"
+
+namespace korvalen::arcade {
+
+namespace {
+
+struct ProgressTest : MenusScene, testing::Test {
+    static ProgressManager& Progress() { return *ProgressManager::Instance(); }
+    static std::string Promotion() { return Menu().endPanelCarPromoText->GetText(); }
+};
+
+TEST_F(ProgressTest, AWinWithAGoalCarriesTheLeftoverIntoTheNextLevel) {
+    Progress().playerEXP = 18;
+    Progress().SetEndGameProgress(1, 1, 0);
+    EXPECT_EQ(Progress().playerLevel, 2);
+    EXPECT_EQ(Progress().playerEXP, 5);
+    EXPECT_EQ(Progress().nextLevelEXPReq, 30);
+    EXPECT_EQ(Progress().totalEXPEarned, 7);
+}
+
+TEST_F(ProgressTest, OneLevelAtMostAMatchKeepsAllThatIsLeft) {
+    Progress().playerEXP = 40;
+    Progress().SetEndGameProgress(0, 0, 0);
+    EXPECT_EQ(Progress().playerLevel, 2);
+    EXPECT_EQ(Progress().playerEXP, 21);
+}
+
+TEST_F(ProgressTest, ADrawEarnsLikeALossAndCostsDifficulty) {
+    Progress().difficultyEXP = 30;
+    Progress().SetEndGameProgress(0, 2, 1);
+    EXPECT_EQ(Progress().playerEXP, 5);
+    EXPECT_EQ(Progress().difficultyEXP, 25);
+    EXPECT_EQ(Progress().difficultyLevel, 2);
+    EXPECT_TRUE(Progress().tie);
+    EXPECT_FALSE(Progress().win);
+    EXPECT_EQ(Progress().goalScoredInOneGame, 2);
+}
+
+TEST_F(ProgressTest, DifficultyStaysBetweenNothingAndTheLastThreshold) {
+    const struct {
+        int before, win, after, level;
+    } cases[] = {{0, 0, 0, 1}, {3, 0, 0, 1}, {15, 1, 25, 2}, {110, 1, 120, 7}, {135, 1, 140, 7}, {140, 1, 140, 7}};
+    for (const auto& [before, win, after, level] : cases) {
+        Progress().difficultyEXP = before;
+        Progress().SetEndGameProgress(win, 0, 0);
+        EXPECT_EQ(Progress().difficultyEXP, after) << before;
+        EXPECT_EQ(Progress().difficultyLevel, level) << before;
+    }
+}
+
+TEST_F(ProgressTest, ThePromotionCountsTheWinsToTheNextCar) {
+    const struct {
+        int wins;
+        bool won;
+        const char* text;
+    } cases[] = {{0, false, "Win 10 more matches to unlock new car"},
+                 {0, true, "Win 9 more matches to unlock new car"},
+                 {9, true, "New Car Unlocked!"},
+                 {19, true, "New Car Unlocked!"},
+                 {13, false, "Win 7 more matches to unlock new car"},
+                 {20, false, "New Cars are coming soon!"},
+                 {20, true, "New Cars are coming soon!"}};
+    for (const auto& [wins, won, text] : cases) {
+        Progress().totalWinCount = wins;
+        Progress().SetEndGameProgress(won ? 1 : 0, 0, 0);
+        EXPECT_EQ(Promotion(), text) << wins << won;
+    }
+}
+
+TEST_F(ProgressTest, TheRatingPromptFollowsTheFirstFifthAndEveryFifteenthWin) {
+    std::vector<int> prompted;
+    for (int win = 1; win <= 46; ++win) {
+        profile.SetIsRated(false);
+        Progress().SetEndGameProgress(1, 0, 0);
+        if (IsOpen(Menu().rateUsCanvas)) prompted.push_back(win);
+        Menu().CloseRateUsPanel();
+        profile.SetIsRated(false);
+        Progress().SetEndGameProgress(0, 0, 0);
+        EXPECT_FALSE(IsOpen(Menu().rateUsCanvas)) << win;
+    }
+    EXPECT_EQ(prompted, (std::vector<int>{1, 5, 15, 30, 45}));
+}
+
+TEST_F(ProgressTest, ARatedProfileIsNeverAskedAgain) {
+    profile.SetIsRated(true);
+    Progress().SetEndGameProgress(1, 0, 0);
+    EXPECT_FALSE(IsOpen(Menu().rateUsCanvas));
+}
+
+TEST_F(ProgressTest, TheLevelAndEveryTotalSurviveARestart) {
+    Progress().playerEXP = 18;
+    Progress().SetEndGameProgress(1, 1, 0);
+    Progress().SaveProgress();
+
+    Progress().playerLevel = 1;
+    Progress().playerEXP = 0;
+    profile.LoadGameData();
+    Progress().SetProgress();
+    EXPECT_EQ(Progress().playerLevel, 2);
+    EXPECT_EQ(Progress().playerEXP, 5);
+    EXPECT_EQ(Progress().nextLevelEXPReq, 30);
+    EXPECT_EQ(Progress().totalEXPEarned, 7);
+    EXPECT_EQ(Progress().difficultyEXP, 10);
+    EXPECT_EQ(Progress().totalWinCount, 1);
+    EXPECT_EQ(Progress().totalGoalCount, 1);
+    EXPECT_EQ(Progress().totalAttemptCount, 1);
+}
+
+TEST_F(ProgressTest, AMatchScoredButNeverSavedLeavesTheProfileAlone) {
+    Progress().SetEndGameProgress(1, 4, 0);
+    profile.LoadGameData();
+    EXPECT_EQ(profile.GetTotalGoalCount(), 0);
+    EXPECT_EQ(profile.GetPlayerEXP(), 0);
+}
+
+TEST_F(ProgressTest, ATournamentWinMovesTheRoundOnAndTheFinalEndsIt) {
+    TournamentManager::Instance()->isTournamentMatch = true;
+    for (const auto& [round, next, ended] : {std::tuple{4, 3, false}, {0, 0, true}}) {
+        profile.SetTournamentData({.round = round, .ended = false});
+        Progress().SetEndGameProgress(1, 0, 0);
+        Progress().SaveProgress();
+        EXPECT_EQ(profile.GetCurrentTournamentData().round, next);
+        EXPECT_EQ(profile.GetCurrentTournamentData().ended, ended);
+    }
+}
+
+TEST_F(ProgressTest, ATournamentMatchNotWonIsPlayedOutEvenAsADraw) {
+    TournamentManager::Instance()->isTournamentMatch = true;
+    profile.SetTournamentData({.played = false, .round = 3});
+    Progress().SetEndGameProgress(0, 0, 1);
+    Progress().SaveProgress();
+    EXPECT_TRUE(profile.GetCurrentTournamentData().played);
+    EXPECT_EQ(profile.GetCurrentTournamentData().round, 3);
+}
+
+TEST_F(ProgressTest, AnOrdinaryMatchLeavesTheTournamentAlone) {
+    profile.SetTournamentData({.played = false, .round = 3});
+    Progress().SetEndGameProgress(0, 0, 0);
+    Progress().SaveProgress();
+    EXPECT_FALSE(profile.GetCurrentTournamentData().played);
+}
+
+TEST_F(ProgressTest, AMatchStartPermitsARevive) {
+    Progress().canReviveInGame = false;
+    Progress().BeginMatch(true);
+    EXPECT_TRUE(Progress().canReviveInGame);
+    EXPECT_TRUE(TournamentManager::Instance()->isTournamentMatch);
+    Progress().BeginMatch(false);
+    EXPECT_FALSE(TournamentManager::Instance()->isTournamentMatch);
+}
+
+}  // namespace
+
+}  // namespace korvalen::arcade
