@@ -24,6 +24,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout/rect.h"
 #include "engine/ui/tweens.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "profile/data/data_manager.h"
@@ -64,6 +65,11 @@ std::string LocalizedFormat(std::string_view key, const Arguments&... arguments)
 
 void SetShown(const Handle<SceneObject>& object, bool isShown) {
     if (object) object->SetActive(isShown);
+}
+
+// The table is loaded after the screens are built, so a button takes its word as it is shown.
+void SetCaption(const Handle<SceneObject>& button, std::string_view key) {
+    if (const ui::Button* face = button ? button->Get<ui::Button>() : nullptr) face->Caption().SetText(Localized(key));
 }
 
 // A quick nudge to one scale, then an ease out to another.
@@ -358,6 +364,9 @@ void MatchScreens::OpenEndGameCanvas() {
     constexpr float kLossDimming = 0.5F;
     if (!endGameCanvas) return;
 
+    SetCaption(homeButton, "home_button");
+    SetCaption(nextMatchButton, "next_match");
+    SetCaption(reMatchButton, "rematch");
     endGameCanvas->Object().SetActive(true);
     log::Debug("Win : {}", won ? "True" : "False");
     if (won) {
@@ -490,17 +499,17 @@ void MatchScreens::OpenPlayerDiesInstantCanvas(const std::string& killer, const 
     playerDiesInstantCanvas->SetAlpha(1);
 }
 
+// There is nothing to rate until the game is in a store, and then the player will be asked.
 void MatchScreens::OpenRateUsPanel() {
-    if (!rateUsCanvas) return;
+    if (!rateUsCanvas || listingPage.empty()) return;
     rateUsCanvas->Object().SetActive(true);
     SceneTweens().Restart("rate_us_pop");
     rateUsCanvas->SetAlpha(1);
     DataManager::Instance()->SetIsRated(true);
 }
 
-// The game's page in a store, if it has one yet; setup/results.json names it for the whole game.
 void MatchScreens::OnRateUsButtonPressed() {
-    if (!_listingPage.empty()) desktop::OpenLink(_listingPage);
+    if (!listingPage.empty()) desktop::OpenLink(listingPage);
     Menu().CloseRateUsPanel();
 }
 

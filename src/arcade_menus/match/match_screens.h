@@ -119,6 +119,9 @@ public:
     Handle<ui::CanvasGroup> rateUsCanvas, disqualifyCanvas;
     Handle<SceneObject> disqualifyNoads;
 
+    // The game's page in a store, from setup/results.json like the online game's; none yet.
+    std::string listingPage;
+
 protected:
     ~MatchScreens() = default;
 
@@ -129,7 +132,6 @@ private:
     void BuildEndGameBoard(SceneObject& endGame);
     void BuildPopups(SceneObject& canvas);
 
-    std::string _listingPage;  // the game's page in a store; none yet
     float _doubleCoinRestX = 0;
 };
 

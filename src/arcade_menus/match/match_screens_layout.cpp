@@ -1,5 +1,4 @@
 #include "arcade/match/game_manager.h"
-#include "arcade/settings/localization_manager.h"
 #include "arcade_menus/match/match_screens.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/seasons/seasons_manager.h"
@@ -18,7 +17,7 @@ namespace {
 
 constexpr int kLargestSide = 5;
 constexpr float kBoardWidth = 980;
-constexpr float kSideWidth = 440;
+constexpr float kSideWidth = 410;
 constexpr float kRowHeight = 74;
 constexpr float kRowGap = 10;
 constexpr float kPopSeconds = 0.35F;
@@ -33,10 +32,6 @@ Widget<ui::CanvasGroup> ClosedCanvas(SceneObject& parent, std::string name) {
 
 MenuManager& Menu() {
     return *MenuManager::Instance();
-}
-
-std::string Localized(std::string_view key) {
-    return LocalizationManager::Instance()->GetLocalizedString(key);
 }
 
 // A tween of the screens that is played again by its id, built paused: it springs the object up from nothing.
@@ -73,7 +68,7 @@ void MatchScreens::BuildMatchScreens(SceneObject& canvas) {
     rageOnColor = Color::Rgb(0xFF7A2F);
     rageOffColor = theme::kRaised;
     rewardedButtonColors = {theme::kConfirm, theme::kNeutral, Color::Rgb(0xB46BFF)};
-    canvas.GetScene().Assets().ReadData("setup/results.json").GetOptional("listingPage", _listingPage);
+    canvas.GetScene().Assets().ReadData("setup/results.json").GetOptional("listingPage", listingPage);
 
     BuildInGameCanvas(canvas);
     BuildEndGameCanvas(canvas);
@@ -145,7 +140,7 @@ void MatchScreens::BuildGoalPanel(SceneObject& inGame) {
     }
 
     const Widget plate = Patch(*goalPanel, "goalerNamePlate", theme::kInk.WithAlpha(0.85F), {.radius = ui::kFullyRound})
-                             .At(kBottom, {0, 20})
+                             .At(kBottom, {0, -6})
                              .Size(640, 100);
     Icon(plate, "ball").At(kLeft, {14, 0}).Size(80);
     goalerNameText = Heading(plate, "goalerNameText", "", {58}).Inset({104, 4, 40, 4});
@@ -198,20 +193,17 @@ void MatchScreens::BuildEndGameCanvas(SceneObject& canvas) {
         Menu().CloseEndGameCanvas();
         GameManager::Instance()->Continue();
     };
-    const Widget quit =
-        Button(buttons, "quitButton", {.caption = Localized("home_button"), .icon = "home"}, leave).Size(420, 150);
+    const Widget quit = Button(buttons, "quitButton", {.caption = "Home", .icon = "home"}, leave).Size(420, 150);
     quitButton = quit;
     quitText = &quit->Caption();
-    homeButton = Button(buttons, "homeButton", {.caption = Localized("home_button"), .icon = "home"}, leave)
-                     .Size(420, 150)
-                     .Hidden();
+    homeButton = Button(buttons, "homeButton", {.caption = "Home", .icon = "home"}, leave).Size(420, 150).Hidden();
     reMatchButton =
-        Button(buttons, "reMatchButton", {.caption = Localized("rematch"), .icon = "rematch", .color = theme::kConfirm},
+        Button(buttons, "reMatchButton", {.caption = "Rematch", .icon = "rematch", .color = theme::kConfirm},
                [this] { OnReMatchButtonPressed(); })
             .Size(420, 150)
             .Hidden();
     nextMatchButton =
-        Button(buttons, "nextMatchButton", {.caption = Localized("next_match"), .icon = "play", .color = theme::kMain},
+        Button(buttons, "nextMatchButton", {.caption = "Next Match", .icon = "play", .color = theme::kMain},
                [this] { OnNextMatchButtonPressed(); })
             .Size(460, 150)
             .Hidden();
@@ -242,9 +234,9 @@ void MatchScreens::BuildEndGameBoard(SceneObject& endGame) {
                     .Height(kRowHeight)
                     .Hidden();
             rows.push_back(*line);
-            names.push_back(*Label(line, "", "", {46, Align::Start}).Inset({24, 0, 150, 4}));
-            Icon(line, "ball").At(kRightSide, {-100, 0}).Size(54);
-            counts.push_back(*Heading(line, "", "", {48, Align::End}).Inset({300, 0, 20, 4}));
+            names.push_back(*Label(line, "", "", {46, Align::Start}).Inset({24, 0, 220, 4}));
+            Icon(line, "ball").At(kRightSide, {-166, 0}).Size(50);
+            counts.push_back(*Heading(line, "", "", {46, Align::End}).Inset({250, 0, 18, 4}));
         }
         const Widget empty = EmptyNote(board, list, "ball", "No goals");
         empty.At(point, {x, -220}).Size(kSideWidth, 260);
@@ -253,7 +245,7 @@ void MatchScreens::BuildEndGameBoard(SceneObject& endGame) {
          homePlayersPanel_Images, homePlayerNames, homeGoalCounts);
     side(kTopRight, -40, "away", theme::kAwayTeam, awayScorePanelImage, awayNameText, awayScoreBoardText,
          awayPlayersPanel_Images, awayPlayerNames, awayGoalCounts);
-    Heading(board, "", ":", {110}).At(kTop, {0, -40}).Size(60, 140);
+    Heading(board, "", ":", {110}).At(kTop, {0, -36}).Size(80, 140);
 }
 
 void MatchScreens::BuildPopups(SceneObject& canvas) {
@@ -308,19 +300,12 @@ void MatchScreens::BuildPopups(SceneObject& canvas) {
         const Widget icon = Icon(stars, "star").Size(130);
         SpringTween(icon.Object(), "rate_us_pop", 0.08F * static_cast<float>(star));
     }
-    const bool hasPage = !_listingPage.empty();
-    Paragraph(rate, "", hasPage ? "Tell other drivers what you think of it in the store!" : "Thank you for playing!",
-              {theme::kBodyText})
-        .FitHeight();
+    Paragraph(rate, "", "Tell other drivers what you think of it in the store!", {theme::kBodyText}).FitHeight();
     const Widget answers = Row(Group(rate), {.spacing = 40}).Height(160);
-    Button(answers, "rateUsLaterButton", {.caption = hasPage ? "Later" : "OK"}, [this] {
-        Menu().CloseRateUsPanel();
-    }).Size(300, 150);
-    if (hasPage) {
-        Button(answers, "rateUsButton", {.caption = "Rate", .icon = "star", .color = theme::kConfirm}, [this] {
-            OnRateUsButtonPressed();
-        }).Size(340, 150);
-    }
+    Button(answers, "rateUsLaterButton", {.caption = "Later"}, [this] { Menu().CloseRateUsPanel(); }).Size(300, 150);
+    Button(answers, "rateUsButton", {.caption = "Rate", .icon = "star", .color = theme::kConfirm}, [this] {
+        OnRateUsButtonPressed();
+    }).Size(340, 150);
 
     disqualifyCanvas = ClosedCanvas(canvas, "disqualifyCanvas");
     Dimmer(disqualifyCanvas->Object());

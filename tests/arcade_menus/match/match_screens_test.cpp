@@ -16,6 +16,8 @@ namespace korvalen::arcade {
 
 namespace {
 
+constexpr char kListingPage[] = "https://korvalen.example/store";
+
 struct MatchScreensTest : MenusScene, testing::Test {
     static std::string TextOf(const Handle<ui::Text>& text) { return text->GetText(); }
     static bool IsShown(const Handle<SceneObject>& object) { return object && object->IsActiveInHierarchy(); }
@@ -266,6 +268,7 @@ TEST_F(MatchScreensTest, WinningTheSeasonsLastMatchLeadsHome) {
 }
 
 TEST_F(MatchScreensTest, TheFirstWinAsksForARatingOverTheBoard) {
+    Menu().listingPage = kListingPage;
     PlayTo(1, 0);
     EXPECT_TRUE(IsOpen(Menu().rateUsCanvas));
     EXPECT_THROW(Tap("nextMatchButton"), std::runtime_error);
@@ -312,11 +315,20 @@ TEST_F(MatchScreensTest, ReviveSpendsTheRevive) {
 }
 
 TEST_F(MatchScreensTest, TheRatePromptComesOnceAndClosesItself) {
+    Menu().listingPage = kListingPage;
     Menu().OpenRateUsPanel();
     EXPECT_TRUE(profile.IsRated());
     EXPECT_TRUE(IsOpen(Menu().rateUsCanvas));
+    EXPECT_TRUE(IsVisible("rateUsButton"));
     Tap("rateUsLaterButton");
     EXPECT_FALSE(IsOpen(Menu().rateUsCanvas));
+}
+
+TEST_F(MatchScreensTest, WithoutAPageInAStoreThereIsNothingToRate) {
+    Menu().listingPage.clear();
+    Menu().OpenRateUsPanel();
+    EXPECT_FALSE(IsOpen(Menu().rateUsCanvas));
+    EXPECT_FALSE(profile.IsRated());
 }
 
 TEST_F(MatchScreensTest, TheDisqualificationSaysSoUntilDismissed) {

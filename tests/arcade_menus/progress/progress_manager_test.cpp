@@ -11,6 +11,8 @@ namespace korvalen::arcade {
 namespace {
 
 struct ProgressTest : MenusScene, testing::Test {
+    ProgressTest() { Menu().listingPage = "https://korvalen.example/store"; }
+
     static ProgressManager& Progress() { return *ProgressManager::Instance(); }
     static std::string Promotion() { return Menu().endPanelCarPromoText->GetText(); }
 };
