@@ -12,7 +12,7 @@ using namespace kit;
 namespace {
 
 constexpr float kHeadHeight = 250;
-constexpr float kRowButton = 150;
+constexpr float kRowButton = 136;
 
 // A canvas of the mode's own, built closed, which blocks what lies behind it while it is open.
 Widget<ui::CanvasGroup> ClosedCanvas(SceneObject& parent, std::string name) {
@@ -29,7 +29,7 @@ Widget<ui::Button> RowButton(SceneObject& row, std::string name, std::string ico
     const Widget button = Button(place, std::move(name), {.icon = std::move(icon), .isRound = true}, std::move(onClick))
                               .At(kTop)
                               .Size(kRowButton);
-    Label(place, "", std::move(word), {theme::kSmallText}).At(kBottom).Size(kRowButton + 30, 50);
+    Label(place, "", std::move(word), {36}).At(kBottom).Size(kRowButton + 24, 50);
     return button;
 }
 
@@ -99,7 +99,7 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     playButtonColors = {theme::kMain, Color::Rgb(0xB46BFF)};
     buttons.push_back(playButton);
 
-    iphoneXResponsivePanel = Row(Group(menu, "iphoneXResponsivePanel"), {.spacing = 36}).AlongBottom(220, 180);
+    iphoneXResponsivePanel = Row(Group(menu, "iphoneXResponsivePanel"), {.spacing = 24}).AlongBottom(220, 180);
     SceneObject& row = *iphoneXResponsivePanel;
     const Widget store = RowButton(row, "garageButton", "store", "Store", [this] { OpenAlternateStorePanel(); });
     garageButtonObject = store.Object().Parent();
