@@ -53,7 +53,9 @@ struct ArcadeScene : TestScene {
         return RunUntil([&] { return Game().gameState == state; }, limit);
     }
 
+    // These sides, whatever the season's match mode would have.
     void KickOff(int home, int away) {
+        Settings().useMatchModes = false;
         Game().homePlayersCount = home;
         Game().awayPlayersCount = away;
         Game().BeginPreGame(false);

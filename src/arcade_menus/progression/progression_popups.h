@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "arcade/store/spinner_market_list.h"
 #include "client/gui/framework/widgets_fwd.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 
 namespace korvalen::arcade {
@@ -75,6 +77,13 @@ public:
 
 protected:
     ~ProgressionPopups() = default;
+
+private:
+    Routine RevealSeasonItem();
+    static std::string SeasonReachedText();
+    static std::string ItemWord(ItemType type);
+
+    Handle<ui::Text> _seasonPassText, _seasonItemText, _seasonPassNoCarText;
 };
 
 }  // namespace korvalen::arcade

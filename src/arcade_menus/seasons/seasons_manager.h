@@ -26,6 +26,11 @@ struct MatchNode {
 class SeasonsManager final : public Singleton<SeasonsManager>, public IManager {
 public:
     static constexpr float kFullBar = 0.983F;
+    static constexpr int kMaxNodes = 7;
+    static constexpr int kLastSeasonWithCar = 64;
+    static constexpr std::array<float, 3> nodes3{0.22F, 0.5F, 0.77F};
+    static constexpr std::array<float, 5> nodes5{0.17F, 0.34F, 0.5F, 0.67F, 0.83F};
+    static constexpr std::array<float, 7> nodesMax{0.14F, 0.26F, 0.38F, 0.5F, 0.63F, 0.74F, 0.85F};
 
     // `matchModes` is arcade/match_modes.json.
     explicit SeasonsManager(const DataNode& matchModes);
@@ -65,9 +70,33 @@ public:
     std::vector<int> defaultSeasonMatches;
     int defaultCurrentSeasonMatchesCount = 3;
 
+    // What the mode falls back to when neither the remote lists nor the pushed defaults can be used.
+    std::vector<int> fallbackSeasonMatches;
+    int fallbackMatchesCount = 3;
+
+    // The bar's level at a node of a season of so many nodes; 0 for a count that has no levels.
+    static float NodeLevel(int maxMatches, int index);
+
+    // The store item that reaching this season unlocks; none when no item waits for it.
+    static const SpinnerProduct* SeasonProduct(int season);
+
 private:
     void Awake() override;
     void Update() override;
+
+    float LevelOf(int index) const;
+    void SetPlayInteractable(bool interactable) const;
+    void SetUIColors();
+    void CheckCurrentNode();
+    void AnimateNode(int index);
+    void AnimateNodeAtRunTime(int index, float previous);
+    void StartNewSeason();
+    void ResetSeasonsMatch();
+    int NextSeasonMatchCount() const;
+    void StopNodeAnimations();
+    void PlaceNodes();
+
+    Handle<ui::Text> _modeText;  // how the next match is played
 };
 
 }  // namespace korvalen::arcade
