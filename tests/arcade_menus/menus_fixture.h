@@ -18,10 +18,12 @@ struct MenusScene : ArcadeScene {
     ui::UiSystem system{scene, fonts, input};
     ui::Inspector inspector{system};
 
-    MenusScene() : ArcadeScene(Unstarted{}) {
+    MenusScene() : MenusScene(Unstarted{}) { Start(); }
+
+    // For a scene that changes the mode before it starts: call Start.
+    explicit MenusScene(Unstarted) : ArcadeScene(Unstarted{}) {
         system.SetScreenSize(screen.pixels);
         BuildArcadeMenus(scene.Root());
-        Start();
     }
 
     static MenuManager& Menu() { return *MenuManager::Instance(); }

@@ -5,10 +5,12 @@
 #include "arcade/match/players_manager.h"
 #include "arcade/settings/settings_manager.h"
 #include "arcade/settings/tamsel.h"
+#include "arcade/tags.h"
 #include "base/data_node.h"
 #include "engine/model/model.h"
 #include "engine/particles/effect.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/environment.h"
 #include "engine/render/mesh_renderer.h"
 #include "profile/data/data_manager.h"
@@ -75,7 +77,22 @@ void Arena::BuildSide(const DataNode& node, const Stadium::Side& built, bool isH
     for (const Vec3& point : node["wanderPoints"].As<std::vector<Vec3>>()) {
         side.wanderPoints.push_back(built.object->LocalToWorld(point));
     }
-    AddArenaColliders(*built.object, shape, node["scoringDepth"].AsFloat(), !isHome);
+    SceneObject& goal = AddArenaColliders(*built.object, shape, node["scoringDepth"].AsFloat(), !isHome);
+    SceneObject& gate = BuildTutorialGate(*built.object);
+    (isHome ? homeTutorialKaleGO : awayTutorialKaleGO) = goal;
+    (isHome ? homeTutorialCollider : awayTutorialCollider) = gate;
+}
+
+// A striped barrier just inside the goal's mouth, built switched off.
+SceneObject& Arena::BuildTutorialGate(SceneObject& side) const {
+    constexpr float kGateThickness = 2;
+    SceneObject& gate = side.AddChild("tutorialGate");
+    gate.SetLocalPosition({0, shape.goalHeight / 2, shape.halfLength + kGateThickness / 2});
+    gate.Add<RigidBody>(BodySettings{
+        .tag = tag::kBounce, .collider = Collider::Box({2 * shape.goalHalfWidth, shape.goalHeight, kGateThickness})});
+    SpawnModel("models/arcade/tutorial_gate.json", gate).SetLocalPosition({0, -shape.goalHeight / 2, 0});
+    gate.SetActive(false);
+    return gate;
 }
 
 void Arena::ShowField(size_t index) {

@@ -50,9 +50,15 @@ public:
     std::vector<Handle<SceneObject>> fields;  // one is active; its first child is the ground
     Handle<MeshRenderer> fieldMesh;
 
+    // The tutorial's hold on the goals. A goal's trigger that is switched off takes no ball, and the gate across its
+    // mouth stops ball and cars; outside the tutorial the triggers are on and the gates off.
+    Handle<SceneObject> homeTutorialKaleGO, awayTutorialKaleGO;
+    Handle<SceneObject> homeTutorialCollider, awayTutorialCollider;
+
 private:
     void BuildFields(const DataNode& node, MeshRenderer& ground);
     void BuildSide(const DataNode& node, const Stadium::Side& built, bool isHome);
+    SceneObject& BuildTutorialGate(SceneObject& side) const;
     void ShowField(size_t index);
 
     std::array<Side, 2> _sides;

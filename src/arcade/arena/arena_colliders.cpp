@@ -57,7 +57,7 @@ void AddFlank(SceneObject& side, const StadiumShape& shape, float flank) {
     }
 }
 
-void AddGoal(SceneObject& side, const StadiumShape& shape, float scoringDepth, bool isAway) {
+SceneObject& AddGoal(SceneObject& side, const StadiumShape& shape, float scoringDepth, bool isAway) {
     const float post = shape.goalHalfWidth, net = shape.halfLength + shape.goalDepth;
     AddBox(side, tag::kBounce, {-post, shape.goalHeight, shape.halfLength}, {post, shape.wallHeight, net + kThickness});
     AddBox(side, tag::kGoalBackWall, {-post, 0, net}, {post, shape.goalHeight, net + kThickness});
@@ -67,6 +67,7 @@ void AddGoal(SceneObject& side, const StadiumShape& shape, float scoringDepth, b
     goal.SetLocalPosition({0, size.y / 2, net - size.z / 2});
     goal.Add<RigidBody>(BodySettings{.tag = tag::kGoal, .collider = Collider::Box(size), .isTrigger = true});
     goal.Add<Goal>(isAway);
+    return goal;
 }
 
 void MarkFloodlights(SceneObject& side) {
@@ -81,12 +82,13 @@ void MarkFloodlights(SceneObject& side) {
 
 }  // namespace
 
-void AddArenaColliders(SceneObject& side, const StadiumShape& shape, float scoringDepth, bool isAway) {
+SceneObject& AddArenaColliders(SceneObject& side, const StadiumShape& shape, float scoringDepth, bool isAway) {
     if (!isAway) AddFloorAndRoof(side, shape);
     AddFlank(side, shape, -1);
     AddFlank(side, shape, 1);
-    AddGoal(side, shape, scoringDepth, isAway);
+    SceneObject& goal = AddGoal(side, shape, scoringDepth, isAway);
     MarkFloodlights(side);
+    return goal;
 }
 
 }  // namespace korvalen::arcade

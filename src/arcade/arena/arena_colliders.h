@@ -5,7 +5,7 @@
 namespace korvalen::arcade {
 
 // Gives one side of a stadium, which lies at +z of its object, its floor, walls, roof and goal.
-// The ball scores when its front is `scoringDepth` past the goal line.
-void AddArenaColliders(SceneObject& side, const StadiumShape& shape, float scoringDepth, bool isAway);
+// The ball scores when its front is `scoringDepth` past the goal line. Gives the goal's trigger.
+SceneObject& AddArenaColliders(SceneObject& side, const StadiumShape& shape, float scoringDepth, bool isAway);
 
 }  // namespace korvalen::arcade

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "arcade/hooks.h"
+#include "client/gui/framework/widgets_fwd.h"
 #include "engine/scene/scene.h"
 #include "profile/singleton.h"
 
@@ -38,12 +41,27 @@ public:
     bool isTutorialDashOn = false;
     int tutorialDashCount = 0;
 
+    // The rage meter of the in-match screen is not shown during the tutorial: the dash and rage panels have their
+    // own, which follow it.
+    std::vector<Handle<ui::Image>> rageGauges;
+    Handle<ui::Text> dashHowText;  // on the dash's panel: a release or a double tap, by the dash setting
+
 private:
     void Awake() override;
     void Update() override;
     void OnTriggerEnter(RigidBody& other);
+    void JudgeRelease();
+    void ShowGoals(bool isTutorialOver);
+    void EndTutorial();
+    Routine CompleteAndLeave();
+    Routine ShowSkipButtonLater();
 
     Handle<RigidBody> _trigger;
+
+    // A release asks the car for a dash, which it makes a few physics steps later: the release is judged by the dash,
+    // or by its absence.
+    bool _isReleasePending = false;
+    float _releaseTime = 0;
 };
 
 }  // namespace korvalen::arcade
