@@ -1,13 +1,137 @@
-// The tournament's part of ProgressionPopups.
+// The tournament's part of ProgressionPopups: its canvas, the bonus for winning the final and the second chance.
 
+#include <fmt/format.h>
+
+#include "arcade_menus/menu/canvas.h"
+#include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/progression/progression_popups.h"
+#include "arcade_menus/tournament/tournament_manager.h"
+#include "client/gui/kit/kit.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+#include "profile/data/data_manager.h"
 
 namespace korvalen::arcade {
 
-void ProgressionPopups::OpenTournamentCanvas() {}
-void ProgressionPopups::OnTournamentCollectButtonPressed() {}
-void ProgressionPopups::OpenTournamentRewardPopUp(int /*rewardedCoin*/) {}
-void ProgressionPopups::OnTournamentNoAdsRewardButton() {}
-void ProgressionPopups::BuildTournamentScreens(SceneObject& /*canvas*/) {}
+using namespace kit;
+
+namespace {
+
+constexpr char kRewardTween[] = "tournament_reward_pop";
+
+Widget<ui::CanvasGroup> ClosedCanvas(SceneObject& parent, std::string name) {
+    const Widget group = Group(parent, std::move(name)).With<ui::CanvasGroup>();
+    group->SetAlpha(0);
+    group.Object().SetActive(false);
+    return group;
+}
+
+// A rounded plate with an icon and a text, for the timer and the reward.
+Widget<ui::Text> InfoPill(SceneObject& parent, std::string name, std::string_view icon, bool isRich) {
+    const Widget pill = Patch(parent, "", theme::kInk, {.radius = ui::kFullyRound}).Width(470);
+    Icon(pill, icon).At(kLeft, {18, 0}).Size(80);
+    return Heading(pill, std::move(name), "", {52, Align::Start, kWhite, isRich}).Inset({112, 12, 24, 12});
+}
+
+void BuildRewardPopUp(ProgressionPopups& menu, SceneObject& canvas) {
+    menu.tournamentRewardPopUp = ClosedCanvas(canvas, "tournamentRewardPopUp");
+    const Widget dim = Dimmer(menu.tournamentRewardPopUp->Object());
+    const Widget panel = PopupPanel(dim, 820);
+    PanelTitle(panel, "", "Champion!");
+
+    const Widget prize = Group(panel).Height(330);
+    Glow(prize, theme::kCoin, 380).At(kCenter);
+    const Widget coin = Icon(prize, "coin").At(kCenter).Size(250);
+    tween::Scale(coin.Object(), 1.12F, 0.45F)
+        .SetLoops(Tween::kEndless, Loop::Yoyo)
+        .SetEase(Ease::InOutSine)
+        .SetUnscaled()
+        .SetId(kRewardTween)
+        .Pause();
+
+    menu.tournamentRewardCoinText =
+        Heading(panel, "tournamentRewardCoinText", "", {120, Align::Center, kWhite, true}).Height(140);
+    Label(panel, "", "coins for winning the Daily Cup", {theme::kBodyText, Align::Center, theme::kMutedText})
+        .Height(70);
+    Button(panel, "tournamentRewardOkButton", {.caption = "Great!", .color = theme::kConfirm}, [] {
+        MenuManager::Instance()->CloseTournamentRewardPopUp();
+    }).Size(420, 150);
+}
+
+}  // namespace
+
+void ProgressionPopups::OpenTournamentCanvas() {
+    OpenCanvas(tournamentCanvas);
+}
+
+// Pays the bonus once: the button goes at the first press, and the day's record remembers it.
+void ProgressionPopups::OnTournamentCollectButtonPressed() {
+    TournamentManager& tournament = *TournamentManager::Instance();
+    if (tournament.tournamentCollectBonusButton) tournament.tournamentCollectBonusButton->Object().SetActive(false);
+    const std::optional<int> coins = tournament.CollectBonus();
+    if (!coins) return;
+    OpenTournamentRewardPopUp(*coins);
+    tournament.Init();
+}
+
+void ProgressionPopups::OpenTournamentRewardPopUp(int rewardedCoin) {
+    if (!tournamentRewardPopUp) return;
+    tournamentRewardPopUp->Object().SetActive(true);
+    tournamentRewardCoinText->SetText(fmt::format("<color=yellow>+{}</color>", rewardedCoin));
+    tournamentRewardPopUp->GetScene().GetTweens().Restart(kRewardTween);
+    tournamentRewardPopUp->SetAlpha(1);
+}
+
+void ProgressionPopups::OnTournamentNoAdsRewardButton() {
+    DataManager& profile = *DataManager::Instance();
+    const CurrentTournamentData& today = profile.GetCurrentTournamentData();
+    if (!today.played || !today.hasSecondChance || today.ended) return;
+    profile.SetTournamentData({.played = false, .hasSecondChance = false, .round = CurrentTournamentData::kFirstRound});
+    TournamentManager::Instance()->Init();
+}
+
+void ProgressionPopups::BuildTournamentScreens(SceneObject& canvas) {
+    TournamentManager& tournament = *TournamentManager::Instance();
+    MenuManager& menu = *MenuManager::Instance();
+    tournamentCanvas = ClosedCanvas(canvas, "tournamentCanvas");
+    SceneObject& screen = tournamentCanvas->Object();
+    Backdrop(screen);
+
+    const Widget title = Patch(screen, "", theme::kNeutral, ButtonShape()).At(kTop, {0, -80}).Size(660, 150);
+    Icon(title, "trophy").At(kLeft, {36, 0}).Size(110);
+    Heading(title, "", "Daily Cup", {90}).Inset({150, 10, 40, 18});
+    CloseButton(screen, "closeTournamentButton", [&menu] { menu.CloseTournamentCanvas(); });
+
+    const Widget info = Row(Group(screen), {.spacing = 36}).At(kTop, {0, -270}).Size(1000, 110);
+    tournament.tournamentCanvasTimerText = InfoPill(info, "tournamentCanvasTimerText", "clock", false);
+    tournament.tournamentRewardText = InfoPill(info, "tournamentRewardText", "coin", true);
+
+    tournament.BuildPanel(Group(screen, "roundCells").At(kTop, {0, -430}).Size(780, 860));
+
+    tournament.tournamentCanvasStatusText =
+        Label(screen, "tournamentCanvasStatusText", "", {theme::kBodyText, Align::Center, theme::kMutedText})
+            .At(kBottom, {0, 560})
+            .Size(960, 80)
+            .Hidden();
+
+    // One of these at a time: the next round, the second chance after a loss, or the bonus after the final.
+    const auto place = [](const Widget<ui::Button>& button) { return button.At(kBottom, {0, 340}).Size(640, 190); };
+    tournament.tournamentPlayButton = place(Button(
+        screen, "tournamentPlayButton", {.caption = "Round 1", .icon = "play", .color = theme::kMain, .textSize = 80},
+        [&menu] { menu.OnTournamentPlayButtonPressed(); }));
+    tournament.buttonText = &tournament.tournamentPlayButton->Caption();
+    tournament.tournamentNoAdsRewardButton =
+        place(Button(screen, "tournamentNoAdsRewardButton",
+                     {.caption = "Second chance", .icon = "rematch", .color = theme::kConfirm, .textSize = 64},
+                     [this] { OnTournamentNoAdsRewardButton(); }))
+            .Hidden();
+    tournament.tournamentCollectBonusButton =
+        place(Button(screen, "tournamentCollectBonusButton",
+                     {.caption = "Collect", .icon = "coin", .color = theme::kConfirm, .textSize = 80},
+                     [this] { OnTournamentCollectButtonPressed(); }))
+            .Hidden();
+
+    BuildRewardPopUp(*this, canvas);
+}
 
 }  // namespace korvalen::arcade

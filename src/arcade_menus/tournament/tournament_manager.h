@@ -36,8 +36,12 @@ public:
     // Starts the next tournament, a day after the last one ended.
     void ChangeEndTime();
 
-    // Fills the tournament's canvas.
+    // Fills the tournament's canvas with the bracket of five rounds, the final at the top.
     void BuildPanel(SceneObject& tournamentCanvas);
+
+    // The bonus for winning the final, paid into the profile's coins once a day. Gives the amount, or nothing when
+    // there is none to collect.
+    std::optional<int> CollectBonus();
 
     int participatedCount = 0;
     TournamentCheck check = TournamentCheck::wait;
@@ -59,6 +63,11 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void ShowControls();
+    void DrawBracket();
+    Routine Renew();
+
+    Handle<RunningRoutine> _renewal;
 };
 
 }  // namespace korvalen::arcade
