@@ -98,8 +98,15 @@ void EquipNewest(ItemType type, const Handle<SceneObject>& holder) {
 
 }  // namespace
 
+// The number stands above the word, so the badge's text takes two lines.
 void ProgressionPopups::SetRankText(int playerLevel) {
-    if (playerLevelText) playerLevelText->SetText(fmt::format("<size=75>{0}</size>\nLvl", playerLevel));
+    if (!playerLevelText) return;
+    if (!playerLevelText->Style().wraps) {
+        TextStyle style = playerLevelText->Style();
+        style.wraps = true;
+        playerLevelText->SetStyle(style);
+    }
+    playerLevelText->SetText(fmt::format("<size=75>{0}</size>\nLvl", playerLevel));
 }
 
 void ProgressionPopups::SetRankFiller(float fill, float total) {

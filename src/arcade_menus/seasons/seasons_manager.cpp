@@ -219,7 +219,7 @@ void SeasonsManager::SetCurrentMatchMode() {
     log::Debug("{}{}", hasRemoteData ? "id : " : "idx : ", seasons->currentMatch);
     currentMatchMode = mode;
     GameManager::Instance()->currentMatch = currentMatchMode;
-    if (_modeText) _modeText->SetText(fmt::format("{}  {}", mode->shortDefinition, mode->GetTimeDefinition()));
+    if (_modeText) _modeText->SetText(fmt::format("{} match  ·  {}", mode->shortDefinition, mode->GetTimeDefinition()));
 }
 
 void SeasonsManager::StopNodeAnimations() {

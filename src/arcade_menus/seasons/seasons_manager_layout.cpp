@@ -98,7 +98,7 @@ void SeasonsManager::BuildMenuBracket(SceneObject& seasonPanel) {
 
     const Widget mode = Row(Group(card, "seasonMode"), {.spacing = 14}).At(kBottom, {0, 14}).Size(700, 60);
     Icon(mode, "clock").Size(50);
-    _modeText = Label(mode, "seasonModeText", "", {44}).Size(560, 56);
+    _modeText = Label(mode, "seasonModeText", "", {44, Align::Start}).Size(340, 56);
     PlaceNodes();
 }
 
