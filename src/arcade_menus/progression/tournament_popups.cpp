@@ -100,17 +100,20 @@ void ProgressionPopups::BuildTournamentScreens(SceneObject& canvas) {
     const Widget title = Patch(screen, "", theme::kNeutral, ButtonShape()).At(kTop, {0, -80}).Size(660, 150);
     Icon(title, "trophy").At(kLeft, {36, 0}).Size(110);
     Heading(title, "", "Daily Cup", {90}).Inset({150, 10, 40, 18});
-    CloseButton(screen, "closeTournamentButton", [&menu] { menu.CloseTournamentCanvas(); });
+    Button(screen, "closeTournamentButton", {.icon = "close", .color = theme::kCancel, .isRound = true},
+           [&menu] { menu.CloseTournamentCanvas(); })
+        .At(kTopRight, {-36, -95})
+        .Size(120);
 
     const Widget info = Row(Group(screen), {.spacing = 36}).At(kTop, {0, -270}).Size(1000, 110);
     tournament.tournamentCanvasTimerText = InfoPill(info, "tournamentCanvasTimerText", "clock", false);
     tournament.tournamentRewardText = InfoPill(info, "tournamentRewardText", "coin", true);
 
-    tournament.BuildPanel(Group(screen, "roundCells").At(kTop, {0, -430}).Size(780, 860));
+    tournament.BuildPanel(Group(screen, "roundCells").At(kTop, {0, -420}).Size(780, 780));
 
     tournament.tournamentCanvasStatusText =
         Label(screen, "tournamentCanvasStatusText", "", {theme::kBodyText, Align::Center, theme::kMutedText})
-            .At(kBottom, {0, 560})
+            .At(kBottom, {0, 590})
             .Size(960, 80)
             .Hidden();
 

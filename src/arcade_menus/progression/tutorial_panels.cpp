@@ -1,5 +1,5 @@
-// The tutorial's part of ProgressionPopups: one card at a time across the top of the pitch, so that the car, the ball
-// and the goal stay in view below it.
+// The tutorial's part of ProgressionPopups: one card at a time low on the screen, behind the car, so that the ball and
+// the goal ahead of it stay in view.
 
 #include "arcade/settings/settings_manager.h"
 #include "arcade_menus/progression/progression_popups.h"
@@ -14,8 +14,8 @@ using namespace kit;
 namespace {
 
 constexpr float kCardWidth = 980;
-constexpr float kCardHeight = 340;
-constexpr float kCardTop = 300;
+constexpr float kCardHeight = 310;
+constexpr float kCardBottom = 190;  // clear of the banner
 constexpr float kMedallion = 210;
 
 constexpr Color kSteerColor = theme::kNeutral;
@@ -42,8 +42,11 @@ struct Card {
 // is shown.
 Card InstructionCard(SceneObject& canvas, std::string name, const Color& color, std::string_view icon,
                      std::string title, std::string text) {
-    const Widget panel =
-        Panel(canvas, std::move(name)).At(kTop, {0, -kCardTop}).Size(kCardWidth, kCardHeight).BlockPointer().Hidden();
+    const Widget panel = Panel(canvas, std::move(name))
+                             .At(kBottom, {0, kCardBottom})
+                             .Size(kCardWidth, kCardHeight)
+                             .BlockPointer()
+                             .Hidden();
     panel.With<PopIn>();
     const Widget medallion =
         Patch(panel, "", color,
@@ -125,10 +128,10 @@ void ProgressionPopups::BuildTutorialPanels(SceneObject& canvas) {
     Label(done, "", "You are ready to play!", {60}).At(kBottom, {0, 60}).Size(800, 80);
     tutorialPanel05 = done;
 
-    // How many dashes are made, below the card.
+    // How many dashes are made, across from the skip button.
     const Widget counter = Patch(tutorial, "dashCountPanel", theme::kPanel,
                                  {.radius = ui::kFullyRound, .outline = 6, .outlineColor = theme::kInk})
-                               .At(kTop, {0, -(kCardTop + kCardHeight + 30)})
+                               .At(kTopLeft, {theme::kMargin, -110})
                                .Size(320, 120)
                                .Hidden();
     dashCountPanel = counter;

@@ -28,7 +28,7 @@ constexpr int kHoursPerDay = 24;
 constexpr const char* kRoundKeys[] = {"final", "semi_final", "quarter_final", "round_two", "round_one"};
 constexpr int kRoundCount = std::size(kRoundKeys);
 
-constexpr float kCellHeight = 150;
+constexpr float kCellHeight = 140;
 
 std::string Localized(std::string_view key) {
     return LocalizationManager::Instance()->GetLocalizedString(key);
@@ -115,7 +115,8 @@ void TournamentManager::DrawBracket() {
             cell.blocker->SetActive(false);
             cell.lockObject->SetActive(false);
             cell.currentIndicator->Object().SetActive(true);
-            cell.currentIndicator->SetPicture(IconAsset(currentIndicators[0]));
+            // The final, once won, is ticked off like the rounds before it.
+            cell.currentIndicator->SetPicture(IconAsset(currentIndicators[current->ended ? 1 : 0]));
             SetText(buttonText, header);
             cell.background->SetColor(currentColor);
         } else {
@@ -186,7 +187,7 @@ std::optional<int> TournamentManager::CollectBonus() {
 }
 
 void TournamentManager::BuildPanel(SceneObject& tournamentCanvas) {
-    const Widget bracket = Column(Group(tournamentCanvas, "bracket"), {.spacing = 22});
+    const Widget bracket = Column(Group(tournamentCanvas, "bracket"), {.spacing = 18});
     roundCells.assign(kRoundCount, {});
     for (int index = 0; index < kRoundCount; ++index) {
         RoundCell& cell = roundCells[index];
