@@ -120,10 +120,10 @@ void ProgressionPopups::BuildTutorialPanels(SceneObject& canvas) {
                           .panel;
 
     // The end: big, in the middle, over the goal that was just scored.
-    const Widget done = Panel(tutorial, "tutorialPanel05").At(kCenter, {0, 200}).Size(900, 560).Hidden();
+    const Widget done = Panel(tutorial, "tutorialPanel05").At(kCenter, {0, 200}).Size(900, 600).Hidden();
     done.With<PopIn>();
-    Glow(done, theme::kMain, 420).At(kTop, {0, 40});
-    Icon(done, "trophy").At(kTop, {0, 90}).Size(230).With<Pulse>();
+    Glow(done, theme::kMain, 420).At(kTop, {0, 0});
+    Icon(done, "trophy").At(kTop, {0, -40}).Size(230).With<Pulse>();
     Heading(done, "", "GOAL!", {theme::kTitleText, Align::Center, theme::kMain}).At(kBottom, {0, 150}).Size(800, 130);
     Label(done, "", "You are ready to play!", {60}).At(kBottom, {0, 60}).Size(800, 80);
     tutorialPanel05 = done;
