@@ -91,7 +91,8 @@ void MatchScreens::BuildInGameCanvas(SceneObject& canvas) {
     const Widget king =
         Patch(clock, "kingDisplayerObject", theme::kInk.WithAlpha(0.8F), {.radius = ui::kFullyRound}).Hidden();
     kingDisplayerObject = king;
-    Icon(king, "crown").At(kCenter).Size(100);
+    Icon(king, "crown").At(kLeft, {18, 0}).Size(90);
+    Menu().kingText = Label(Group(king, "kingBanner").Inset({110, 0, 22, 0}), "kingText", "", {48});
     awayScorePanel = ScorePanel(board, "awayScorePanel", theme::kAwayTeam);
     awayScoreText = Heading(awayScorePanel->Object(), "awayScoreText", "0", {100}).Inset({10, 0, 10, 12});
 

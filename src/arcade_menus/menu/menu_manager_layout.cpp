@@ -69,7 +69,13 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
                              .At(kTopLeft)
                              .Size(180);
     rankFiller = RingGauge(badge, "rankFiller", theme::kConfirm, 16).Inset(4);
-    playerLevelText = Heading(badge, "playerLevelText", "", {44, Align::Center, kWhite, true}).Inset(22);
+    playerLevelText = Heading(badge, "playerLevelText", "", {40, Align::Center, kWhite, true}).Inset({12, 8, 12, 14});
+
+    // The level's text sizes its number in canvas units, above the word.
+    TextStyle levelStyle = playerLevelText->Style();
+    levelStyle.pointSize = 1;
+    levelStyle.wraps = true;
+    playerLevelText->SetStyle(levelStyle);
 
     const Widget plate = Patch(*headHolder, "displayField", theme::kHomeTeam,
                                {.radius = 30, .gradient = 0.25F, .outline = 6, .outlineColor = theme::kInk})
