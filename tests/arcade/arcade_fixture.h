@@ -32,6 +32,7 @@ struct ArcadeScene : TestScene {
     struct Unstarted {};
     explicit ArcadeScene(Unstarted) {
         profile.SetFirstOpen("Tester");
+        profile.SetTutorialComplete(true);  // which has tests of its own
         scene.Services().Provide<InputState>(input);
         scene.Services().Provide<Screen>(screen);
         BuildArcadeScene(scene.Root(), "en");

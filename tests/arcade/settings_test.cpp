@@ -26,6 +26,7 @@ TEST_F(ArcadeSettings, RemoteSwitchesAndTimeApplyOnlyWhenAllowed) {
     remote.tunables.dashOn = false;
     remote.tunables.cameraID = 7;
 
+    Settings().useMatchModes = false;
     Settings().useRemote = false;
     remote.Init();
     EXPECT_EQ(remote.defaultLevels, (Numbers{3, 1, 2}));
@@ -38,6 +39,12 @@ TEST_F(ArcadeSettings, RemoteSwitchesAndTimeApplyOnlyWhenAllowed) {
     EXPECT_EQ(Game().gameTime, 33);
     EXPECT_FALSE(Settings().dashOn);
     EXPECT_EQ(Settings().cameraID, 0);
+
+    // The season's match mode then decides the length.
+    Settings().useMatchModes = true;
+    remote.tunables.matchTime = 44;
+    remote.Init();
+    EXPECT_EQ(Game().gameTime, 33);
 }
 
 TEST_F(ArcadeSettings, ALanguageWithoutATableIsEnglish) {
