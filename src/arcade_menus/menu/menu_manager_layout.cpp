@@ -29,7 +29,7 @@ Widget<ui::Button> RowButton(SceneObject& row, std::string name, std::string ico
     const Widget button = Button(place, std::move(name), {.icon = std::move(icon), .isRound = true}, std::move(onClick))
                               .At(kTop)
                               .Size(kRowButton);
-    Label(place, "", std::move(word), {36}).At(kBottom).Size(kRowButton + 24, 50);
+    Label(place, "", std::move(word), {36}).At(kBottom).Size(kRowButton + 18, 50);
     return button;
 }
 
@@ -110,8 +110,13 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     const Widget store = RowButton(row, "garageButton", "store", "Store", [this] { OpenAlternateStorePanel(); });
     garageButtonObject = store.Object().Parent();
     notifyBubble = NotificationBubble::Build(store.Object(), "notifyBubble");
-    TournamentManager::Instance()->tournamentEnterButton =
-        RowButton(row, "tournamentEnterButton", "trophy", "Cup", [this] { OpenTournamentCanvas(); });
+    TournamentManager& tournament = *TournamentManager::Instance();
+    const Widget cup = RowButton(row, "tournamentEnterButton", "trophy", "Cup", [this] { OpenTournamentCanvas(); });
+    tournament.tournamentEnterButton = cup;
+
+    // Under the cup, how long today's cup has left.
+    tournament.statusText = cup.Object().Parent()->Child(1).Get<ui::Text>();
+    tournament.statusText->SetColor(theme::kMain);
     vipPromobutton =
         RowButton(row, "vipPromobutton", "star", "Premium", [this] { OpenPromoCanvas(); }).Object().Parent();
     noAdsButton = RowButton(row, "noAdsButton", "video", "No Ads", [this] { OpenPromoCanvas(); }).Object().Parent();
