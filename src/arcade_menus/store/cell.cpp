@@ -54,6 +54,8 @@ void Cell::Init(const std::string& sku, int index_, ItemType type) {
     MenuManager& menu = *MenuManager::Instance();
     skuID = sku;
     index = index_;
+    // Named after its item, so that a cell can be found as a player finds it, by what it holds.
+    Object().SetName(sku);
     itemType = type;
     SpinnerProduct& product = GameManager::Instance()->markets.Of(type).products.at(index);
     selectedIndicator->SetActive(index == InUse(type));

@@ -283,6 +283,8 @@ void SkinsMenu::OpenAlternateStorePanel() {
     for (const Handle<SceneObject>& object :
          {garageButtonObject, headHolder, iphoneXResponsivePanel, vipPromobutton, noAdsButton})
         object->SetActive(false);
+    // The colour is chosen on the main menu; in the store its button would stand over the store's edge.
+    colorPaletButton->Object().SetActive(false);
     if (!_seasonPanelDefault) _seasonPanelDefault = ui::RectOf(*Menu().seasonPanel).AnchoredPosition();
     tween::AnchoredPosition(ui::RectOf(*Menu().seasonPanel), *_seasonPanelDefault + Vec2(0, kSeasonPanelRise),
                             kStoreSlide)
@@ -304,6 +306,7 @@ void SkinsMenu::CloseAlternateStorePanel() {
     const DataManager& profile = *DataManager::Instance();
     headHolder->SetActive(true);
     garageButtonObject->SetActive(true);
+    colorPaletButton->Object().SetActive(true);
     iphoneXResponsivePanel->SetActive(true);
     if (!profile.GetIsVIP()) {
         vipPromobutton->SetActive(true);

@@ -17,6 +17,7 @@ namespace {
 constexpr float kStoreHeight = 1250;
 constexpr Vec2 kCellSize{300, 360};
 constexpr size_t kColumns = 3;
+constexpr float kBannerRoom = 180;  // the advert's banner lies over the foot of the screen
 
 struct TabParts {
     Handle<ui::Image> selected, image;
@@ -37,9 +38,11 @@ void SkinsMenu::BuildStoreScreen(SceneObject& canvas) {
     _storeOpenY = 0;
     const Widget panel = Panel(canvas, "storeAlternatePanel").AlongBottom(kStoreHeight, -kStoreHeight).BlockPointer();
     storeAlternatePanel = panel;
-    const Widget page = Column(Group(panel), {.spacing = 24, .padding = {36, 120, 36, 36}, .vertical = Align::Start});
+    const Widget page =
+        Column(Group(panel), {.spacing = 24, .padding = {36, 120, 36, kBannerRoom}, .vertical = Align::Start});
     Heading(panel, "", "Skins Store", {theme::kHeadingText}).At(kTop, {0, -28}).Size(700, 90);
-    CloseButton(panel, "storeCloseButton", [this] { CloseAlternateStorePanel(); });
+    // The panel is as wide as the screen, so its close button sits inside the corner.
+    CloseButton(panel, "storeCloseButton", [this] { CloseAlternateStorePanel(); }).At(kTopRight, {-24, -24});
 
     const Widget tabs = TabStrip(page, "storeTabs").Height(170);
     const auto tab = [&](std::string name, std::string caption, std::string icon, void (SkinsMenu::*onClick)()) {
@@ -68,10 +71,11 @@ void SkinsMenu::BuildStoreScreen(SceneObject& canvas) {
 
     const Widget list = ScrollArea(page, "storeCells");
     mainScrollRect = list;
-    SceneObject& content = list->Content().Object();
+    // Only the chosen tab's cells are active, so the column is as long as they are and starts at its top.
+    SceneObject& content = Column(list->Content().Object(), {.vertical = Align::Start}).Object();
     const auto grid = [&](TabParts& parts, std::string mask, std::string holder, std::string_view icon,
                           std::string empty) {
-        parts.mask = Group(content, std::move(mask)).FitHeight();
+        parts.mask = Column(Group(content, std::move(mask)).FitHeight(), {.vertical = Align::Start}).Object();
         parts.holder = Grid(Group(*parts.mask, std::move(holder)).FitHeight(), kCellSize,
                             {.spacing = 24, .padding = AllRound(12), .vertical = Align::Start}, kColumns);
         EmptyNote(*parts.mask, *parts.holder, icon, std::move(empty));
