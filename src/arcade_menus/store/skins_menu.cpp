@@ -386,6 +386,8 @@ void SkinsMenu::OnStoreStickersButtonPressed() {
 void SkinsMenu::OpenPromoCanvas() {
     MenuManager& menu = Menu();
     GameManager& game = *GameManager::Instance();
+    // The prices are formatted in the player's language, which is loaded after the canvas is built.
+    SetPromoText(_promoPrices.first, _promoPrices.second);
     promoRenderer->SetActive(true);
     promoCanvas->Object().SetActive(true);
     promoCam->lookAt = game.turntable;
@@ -405,6 +407,7 @@ void SkinsMenu::ClosePromoCanvas() {
 }
 
 void SkinsMenu::SetPromoText(const std::string& setString, const std::string& secondString) {
+    _promoPrices = {setString, secondString};
     const LocalizationManager& texts = *LocalizationManager::Instance();
     promoText->SetText(fmt::format(fmt::runtime(texts.GetLocalizedString("promo_price_tag")), setString));
     monthlyPromoText->SetText(

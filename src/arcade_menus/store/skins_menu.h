@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arcade/store/spinner_market_list.h"
@@ -151,6 +152,7 @@ private:
     void BuildDailyBonus(SceneObject& canvas);
     void BuildNotification(SceneObject& canvas);
 
+    std::pair<std::string, std::string> _promoPrices;  // for life, and a month
     float _storeOpenY = 0;
     std::optional<Vec2> _seasonPanelDefault;
 };

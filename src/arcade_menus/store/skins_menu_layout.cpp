@@ -173,13 +173,13 @@ void SkinsMenu::BuildPromoCanvas(SceneObject& canvas) {
     const Widget group = Group(canvas, "promoCanvas").With<ui::CanvasGroup>();
     promoCanvas = group;
     // The upper part is left clear for the promotion camera's look at the car.
-    promoRenderer = Glow(group, theme::kMain.WithAlpha(0.35F), 900).At(kTop, {0, -160}).Hidden();
-    const Widget panel = Column(Panel(group, "promoPanel").AlongBottom(1120).BlockPointer(),
-                                {.spacing = 30, .padding = {60, 140, 60, 60}, .vertical = Align::Start});
+    promoRenderer = Glow(group, theme::kMain.WithAlpha(0.35F), 900).At(kTop, {0, -380}).Hidden();
+    const Widget panel = Column(Panel(group, "promoPanel").AlongBottom(1280).BlockPointer(),
+                                {.spacing = 26, .padding = {60, 110, 60, kBannerRoom}, .vertical = Align::Start});
     Heading(panel, "", "Premium", {theme::kTitleText}).Height(130);
     for (const auto& [icon, perk] : {std::pair{"star", "Every premium car"}, std::pair{"video", "No adverts"},
                                      std::pair{"crown", "Double crowns"}}) {
-        const Widget row = Row(RaisedPanel(panel).Height(130), {.padding = {36, 0, 36, 0}});
+        const Widget row = Row(RaisedPanel(panel).Height(120), {.padding = {36, 0, 36, 0}});
         Icon(row, icon).Size(90);
         Label(row, "", perk, {.align = Align::Start});
     }
@@ -191,12 +191,13 @@ void SkinsMenu::BuildPromoCanvas(SceneObject& canvas) {
     Button(panel, "promoRestoreButton", {.caption = "Restore purchases", .icon = "rematch", .textSize = 50}, [this] {
         OnPromoRestoreButtonPressed();
     }).Size(640, 140);
-    CloseButton(panel.Object(), "promoCloseButton", [this] { ClosePromoCanvas(); });
+    CloseButton(panel.Object(), "promoCloseButton", [this] { ClosePromoCanvas(); }).At(kTopRight, {-24, -24});
 
     SceneObject& camera = static_cast<MenuManager&>(*this).GetScene().Root().AddChild("promoCam");
-    camera.SetPosition({0, 9, -18});
+    // It looks below the car, to hold it in the band above the panel.
+    camera.SetPosition({0, 10, -8});
     promoCam = camera.Add<VirtualCamera>();
-    promoCam->lookOffset = {0, -1, 0};
+    promoCam->lookOffset = {0, -6.3F, 0};
     promoCam->lens.fieldOfView = 45;
     camera.SetActive(false);
     SetPromoText("4.99", "0.99");

@@ -121,6 +121,8 @@ TEST_F(SkinsStore, APremiumCarTurnsPlayIntoTheOfferWithoutASlider) {
     EXPECT_EQ(Game().gameState, GameState::inMenu);
     EXPECT_TRUE(IsOpen(Menu().promoCanvas));
     EXPECT_EQ(Menu().menuCanvas->Alpha(), 0);
+    EXPECT_EQ(TextOf(Menu().promoText), "Premium for life: 4.99");
+    EXPECT_EQ(TextOf(Menu().monthlyPromoText), "or 0.99 a month");
     Tap("promoCloseButton");
     EXPECT_FALSE(IsOpen(Menu().promoCanvas));
     EXPECT_EQ(Menu().menuCanvas->Alpha(), 1);
