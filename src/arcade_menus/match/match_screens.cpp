@@ -7,10 +7,10 @@
 #include "arcade/match/game_manager.h"
 #include "arcade/match/players_manager.h"
 #include "arcade/match/rocket_manager.h"
-#include "arcade/settings/localization_manager.h"
 #include "arcade/settings/settings_manager.h"
 #include "arcade/settings/tamsel.h"
 #include "arcade_menus/menu/canvas.h"
+#include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/progress/progress_manager.h"
 #include "arcade_menus/seasons/seasons_manager.h"
@@ -48,28 +48,8 @@ Tweens& SceneTweens() {
     return Menu().GetScene().GetTweens();
 }
 
-std::string Localized(std::string_view key) {
-    return LocalizationManager::Instance()->GetLocalizedString(key);
-}
-
-// A localised text with {0}, {1} in it. A table whose text will not format shows it as it stands.
-template <class... Arguments>
-std::string LocalizedFormat(std::string_view key, const Arguments&... arguments) {
-    const std::string format = Localized(key);
-    try {
-        return fmt::format(fmt::runtime(format), arguments...);
-    } catch (const fmt::format_error&) {
-        return format;
-    }
-}
-
 void SetShown(const Handle<SceneObject>& object, bool isShown) {
     if (object) object->SetActive(isShown);
-}
-
-// The table is loaded after the screens are built, so a button takes its word as it is shown.
-void SetCaption(const Handle<SceneObject>& button, std::string_view key) {
-    if (const ui::Button* face = button ? button->Get<ui::Button>() : nullptr) face->Caption().SetText(Localized(key));
 }
 
 // A quick nudge to one scale, then an ease out to another.
@@ -364,9 +344,6 @@ void MatchScreens::OpenEndGameCanvas() {
     constexpr float kLossDimming = 0.5F;
     if (!endGameCanvas) return;
 
-    SetCaption(homeButton, "home_button");
-    SetCaption(nextMatchButton, "next_match");
-    SetCaption(reMatchButton, "rematch");
     endGameCanvas->Object().SetActive(true);
     log::Debug("Win : {}", won ? "True" : "False");
     if (won) {

@@ -1,5 +1,6 @@
 #include "arcade/match/game_manager.h"
 #include "arcade_menus/match/match_screens.h"
+#include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/seasons/seasons_manager.h"
 #include "base/asset_store.h"
@@ -105,7 +106,7 @@ void MatchScreens::BuildInGameCanvas(SceneObject& canvas) {
             .Inset(30);
     rageFiller = RingGauge(rage, "rageFiller", theme::kMain, 22);
     Icon(rageInside->Object(), "dash").Inset(38);
-    Heading(rage, "", "DASH", {46}).At(kBottom, {0, -54}).Size(250, 60);
+    Localize(Heading(rage, "", "", {46}), "dash_meter").At(kBottom, {0, -54}).Size(250, 60);
     SceneObject& rageObject = rage.Object();
     canvas.GetScene()
         .GetTweens()
@@ -182,11 +183,11 @@ void MatchScreens::BuildEndGameCanvas(SceneObject& canvas) {
     const Widget seasonSlot = Group(endGame, "endGameSeasonSlot").At(kTop, {0, -1330}).Size(1000, 240);
     SeasonsManager::Instance()->BuildEndGameBracket(seasonSlot);
 
-    quitInfoText = Label(endGame, "quitInfoText", "Quitting now loses your season progress",
-                         {theme::kSmallText, Align::Center, theme::kMutedText})
-                       .At(kBottom, {0, 400})
-                       .Size(1000, 60)
-                       .Hidden();
+    quitInfoText =
+        Localize(Label(endGame, "quitInfoText", "", {theme::kSmallText, Align::Center, theme::kMutedText}), "quit_info")
+            .At(kBottom, {0, 400})
+            .Size(1000, 60)
+            .Hidden();
 
     // The ways on. Each closes this canvas first.
     const Widget buttons = Row(Group(endGame, "endGameButtons"), {.spacing = 40}).AlongBottom(170, 200);
@@ -194,18 +195,25 @@ void MatchScreens::BuildEndGameCanvas(SceneObject& canvas) {
         Menu().CloseEndGameCanvas();
         GameManager::Instance()->Continue();
     };
-    const Widget quit = Button(buttons, "quitButton", {.caption = "Home", .icon = "home"}, leave).Size(420, 150);
+    const Widget quit =
+        Localize(Button(buttons, "quitButton", {.caption = kKeyedCaption, .icon = "home"}, leave), "home_button")
+            .Size(420, 150);
     quitButton = quit;
     quitText = &quit->Caption();
-    homeButton = Button(buttons, "homeButton", {.caption = "Home", .icon = "home"}, leave).Size(420, 150).Hidden();
-    reMatchButton =
-        Button(buttons, "reMatchButton", {.caption = "Rematch", .icon = "rematch", .color = theme::kConfirm},
-               [this] { OnReMatchButtonPressed(); })
+    homeButton =
+        Localize(Button(buttons, "homeButton", {.caption = kKeyedCaption, .icon = "home"}, leave), "home_button")
             .Size(420, 150)
             .Hidden();
+    reMatchButton = Localize(Button(buttons, "reMatchButton",
+                                    {.caption = kKeyedCaption, .icon = "rematch", .color = theme::kConfirm},
+                                    [this] { OnReMatchButtonPressed(); }),
+                             "rematch")
+                        .Size(420, 150)
+                        .Hidden();
     nextMatchButton =
-        Button(buttons, "nextMatchButton", {.caption = "Next Match", .icon = "play", .color = theme::kMain},
-               [this] { OnNextMatchButtonPressed(); })
+        Localize(Button(buttons, "nextMatchButton", {.caption = kKeyedCaption, .icon = "play", .color = theme::kMain},
+                        [this] { OnNextMatchButtonPressed(); }),
+                 "next_match")
             .Size(460, 150)
             .Hidden();
 }
@@ -239,7 +247,7 @@ void MatchScreens::BuildEndGameBoard(SceneObject& endGame) {
             Icon(line, "ball").At(kRightSide, {-166, 0}).Size(50);
             counts.push_back(*Heading(line, "", "", {46, Align::End}).Inset({250, 0, 18, 4}));
         }
-        const Widget empty = EmptyNote(board, list, "ball", "No goals");
+        const Widget empty = Localize(EmptyNote(board, list, "ball", ""), "no_goals");
         empty.At(point, {x, -220}).Size(kSideWidth, 260);
     };
     side(kTopLeft, 40, "home", theme::kHomeTeam, homeScorePanelImage, homeNameText, homeScoreBoardText,
@@ -254,7 +262,7 @@ void MatchScreens::BuildPopups(SceneObject& canvas) {
     reviveCanvas = ClosedCanvas(canvas, "reviveCanvas");
     Dimmer(reviveCanvas->Object());
     const Widget revive = PopupPanel(reviveCanvas->Object(), 820);
-    PanelTitle(revive, "", "Revive?");
+    Localize(PanelTitle(revive, "", ""), "revive_title");
     const Widget dial = Group(revive).Size(300);
     reviveFiller = RingGauge(dial, "reviveFiller", theme::kConfirm, 26);
     const Widget heart = Icon(dial, "player").Inset(70);
@@ -267,56 +275,65 @@ void MatchScreens::BuildPopups(SceneObject& canvas) {
         .SetLoops(Tween::kEndless, Loop::Yoyo)
         .SetId("revive_heart")
         .Pause();
-    Paragraph(revive, "", "Jump back into the match!", {theme::kBodyText}).FitHeight();
-    reviveWatchLaterButton =
-        Button(revive, "reviveWatchLaterButton", {.caption = "Revive", .icon = "video", .color = theme::kConfirm},
-               [this] { OnReviveButtonPressed(); })
-            .Size(460, 150);
-    reviveNoadsButton =
-        Button(revive, "reviveNoadsButton", {.caption = "Revive", .icon = "plus", .color = theme::kConfirm},
-               [this] { OnReviveButtonPressedNoAds(); })
-            .Size(460, 150)
-            .Hidden();
+    Localize(Paragraph(revive, "", "", {theme::kBodyText}), "revive_text").FitHeight();
+    reviveWatchLaterButton = Localize(Button(revive, "reviveWatchLaterButton",
+                                             {.caption = kKeyedCaption, .icon = "video", .color = theme::kConfirm},
+                                             [this] { OnReviveButtonPressed(); }),
+                                      "revive_button")
+                                 .Size(460, 150);
+    reviveNoadsButton = Localize(Button(revive, "reviveNoadsButton",
+                                        {.caption = kKeyedCaption, .icon = "plus", .color = theme::kConfirm},
+                                        [this] { OnReviveButtonPressedNoAds(); }),
+                                 "revive_button")
+                            .Size(460, 150)
+                            .Hidden();
 
     // Out of the match.
     playerDiesInstantCanvas = ClosedCanvas(canvas, "playerDiesInstantCanvas");
     Dimmer(playerDiesInstantCanvas->Object());
     const Widget out = PopupPanel(playerDiesInstantCanvas->Object(), 860);
-    PanelTitle(out, "", "Knocked out");
+    Localize(PanelTitle(out, "", ""), "knocked_out_title");
     Icon(out, "warning").Size(160);
     playerDiesInstantHeader = Paragraph(out, "playerDiesInstantHeader", "", {60}).FitHeight();
     playerDiesInstantRankText = Heading(out, "playerDiesInstantRankText", "", {64}).Height(90);
-    Button(out, "playerDiesOkButton", {.caption = "OK", .color = theme::kConfirm}, [this] {
+    const auto leaveMatch = [this] {
         Menu().ClosePlayerDiesInstantCanvas();
         if (GameManager::Instance()->IsMatchRunning()) GameManager::Instance()->EndMatch();
-    }).Size(360, 150);
+    };
+    Localize(Button(out, "playerDiesOkButton", {.caption = kKeyedCaption, .color = theme::kConfirm}, leaveMatch),
+             "ok_button")
+        .Size(360, 150);
 
     // Asked once, after a win.
     rateUsCanvas = ClosedCanvas(canvas, "rateUsCanvas");
     Dimmer(rateUsCanvas->Object());
     const Widget rate = PopupPanel(rateUsCanvas->Object(), 860);
-    PanelTitle(rate, "", "Enjoying Korvalen?");
+    Localize(PanelTitle(rate, "", ""), "rate_us_title");
     const Widget stars = Row(Group(rate), {.spacing = 14}).Height(150);
     for (int star = 0; star < 5; ++star) {
         const Widget icon = Icon(stars, "star").Size(130);
         SpringTween(icon.Object(), "rate_us_pop", 0.08F * static_cast<float>(star));
     }
-    Paragraph(rate, "", "Tell other drivers what you think of it in the store!", {theme::kBodyText}).FitHeight();
+    Localize(Paragraph(rate, "", "", {theme::kBodyText}), "rate_us_text").FitHeight();
     const Widget answers = Row(Group(rate), {.spacing = 40}).Height(160);
-    Button(answers, "rateUsLaterButton", {.caption = "Later"}, [this] { Menu().CloseRateUsPanel(); }).Size(300, 150);
-    Button(answers, "rateUsButton", {.caption = "Rate", .icon = "star", .color = theme::kConfirm}, [this] {
-        OnRateUsButtonPressed();
-    }).Size(340, 150);
+    Localize(Button(answers, "rateUsLaterButton", {.caption = kKeyedCaption}, [this] { Menu().CloseRateUsPanel(); }),
+             "later_button")
+        .Size(300, 150);
+    Localize(Button(answers, "rateUsButton", {.caption = kKeyedCaption, .icon = "star", .color = theme::kConfirm},
+                    [this] { OnRateUsButtonPressed(); }),
+             "rate_button")
+        .Size(340, 150);
 
     disqualifyCanvas = ClosedCanvas(canvas, "disqualifyCanvas");
     Dimmer(disqualifyCanvas->Object());
     const Widget disqualified = PopupPanel(disqualifyCanvas->Object(), 860);
-    PanelTitle(disqualified, "", "Disqualified");
+    Localize(PanelTitle(disqualified, "", ""), "disqualified_title");
     Icon(disqualified, "warning").Size(160);
-    Paragraph(disqualified, "", "You are out of this match.", {theme::kBodyText}).FitHeight();
-    Button(disqualified, "disqualifyOkButton", {.caption = "OK", .color = theme::kConfirm}, [this] {
-        Menu().CloseDisqualifyPanel();
-    }).Size(360, 150);
+    Localize(Paragraph(disqualified, "", "", {theme::kBodyText}), "disqualified_text").FitHeight();
+    Localize(Button(disqualified, "disqualifyOkButton", {.caption = kKeyedCaption, .color = theme::kConfirm},
+                    [this] { Menu().CloseDisqualifyPanel(); }),
+             "ok_button")
+        .Size(360, 150);
 
     // Slides in from the left, and out again.
     const Widget coins = Patch(canvas, "doubleCoinPanel", theme::kPanel,

@@ -1,3 +1,4 @@
+#include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/seasons/seasons_manager.h"
 #include "arcade_menus/tournament/tournament_manager.h"
@@ -23,13 +24,13 @@ Widget<ui::CanvasGroup> ClosedCanvas(SceneObject& parent, std::string name) {
 }
 
 // A round button with a word below it, for the row along the bottom.
-Widget<ui::Button> RowButton(SceneObject& row, std::string name, std::string icon, std::string word,
+Widget<ui::Button> RowButton(SceneObject& row, std::string name, std::string icon, std::string wordKey,
                              std::function<void()> onClick) {
     const Widget place = Group(row).Width(kRowButton);
     const Widget button = Button(place, std::move(name), {.icon = std::move(icon), .isRound = true}, std::move(onClick))
                               .At(kTop)
                               .Size(kRowButton);
-    Label(place, "", std::move(word), {36}).At(kBottom).Size(kRowButton + 18, 50);
+    Localize(Label(place, "", "", {36}), std::move(wordKey)).At(kBottom).Size(kRowButton + 18, 50);
     return button;
 }
 
@@ -94,8 +95,10 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     BuildCarSelector(menu);
 
     // Play, and the row of the other ways out of the menu.
-    playButton = Button(menu, "playButton", {.caption = "Play", .icon = "play", .color = theme::kMain, .textSize = 96},
-                        [this] { OnPlayButtonPressed(); })
+    playButton = Localize(Button(menu, "playButton",
+                                 {.caption = kKeyedCaption, .icon = "play", .color = theme::kMain, .textSize = 96},
+                                 [this] { OnPlayButtonPressed(); }),
+                          "play_button")
                      .At(kBottom, {0, 420})
                      .Size(640, 200);
     playButtonImage = &playButton->GetImage();
@@ -107,21 +110,23 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
 
     iphoneXResponsivePanel = Row(Group(menu, "iphoneXResponsivePanel"), {.spacing = 24}).AlongBottom(220, 180);
     SceneObject& row = *iphoneXResponsivePanel;
-    const Widget store = RowButton(row, "garageButton", "store", "Store", [this] { OpenAlternateStorePanel(); });
+    const Widget store = RowButton(row, "garageButton", "store", "store_button", [this] { OpenAlternateStorePanel(); });
     garageButtonObject = store.Object().Parent();
     notifyBubble = NotificationBubble::Build(store.Object(), "notifyBubble");
     TournamentManager& tournament = *TournamentManager::Instance();
-    const Widget cup = RowButton(row, "tournamentEnterButton", "trophy", "Cup", [this] { OpenTournamentCanvas(); });
+    const Widget cup =
+        RowButton(row, "tournamentEnterButton", "trophy", "cup_button", [this] { OpenTournamentCanvas(); });
     tournament.tournamentEnterButton = cup;
 
     // Under the cup, how long today's cup has left.
     tournament.statusText = cup.Object().Parent()->Child(1).Get<ui::Text>();
     tournament.statusText->SetColor(theme::kMain);
     vipPromobutton =
-        RowButton(row, "vipPromobutton", "star", "Premium", [this] { OpenPromoCanvas(); }).Object().Parent();
-    noAdsButton = RowButton(row, "noAdsButton", "video", "No Ads", [this] { OpenPromoCanvas(); }).Object().Parent();
-    RowButton(row, "multiplayerButton", "friends", "Online", [this] { OnMultiplayerButtonPressed(); });
-    RowButton(row, "settingsButton", "settings", "Settings", [this] { settingsPanel->SetActive(true); });
+        RowButton(row, "vipPromobutton", "star", "premium_button", [this] { OpenPromoCanvas(); }).Object().Parent();
+    noAdsButton =
+        RowButton(row, "noAdsButton", "video", "no_ads_button", [this] { OpenPromoCanvas(); }).Object().Parent();
+    RowButton(row, "multiplayerButton", "friends", "online_button", [this] { OnMultiplayerButtonPressed(); });
+    RowButton(row, "settingsButton", "settings", "settings_button", [this] { settingsPanel->SetActive(true); });
     for (ui::Button* button : row.GetAllInChildren<ui::Button>()) buttons.push_back(*button);
 }
 
@@ -173,26 +178,28 @@ void MenuManager::BuildPreGame(SceneObject& canvas) {
 void MenuManager::BuildSettings(SceneObject& canvas) {
     settingsPanel = Dimmer(canvas, "settingsPanel").Hidden();
     const Widget panel = PopupPanel(*settingsPanel, 860);
-    PanelTitle(panel, "", "Settings");
+    Localize(PanelTitle(panel, "", ""), "settings_title");
     CloseButton(panel, "closeSettingsButton", [this] { settingsPanel->SetActive(false); });
 
-    const auto line = [&](std::string word) {
+    const auto line = [&](std::string wordKey) {
         const Widget row = Row(Group(panel), {.spacing = 24, .horizontal = Align::Start}).Height(150);
-        Label(row, "", std::move(word), {theme::kBodyText, Align::Start}).Width(300);
+        Localize(Label(row, "", "", {theme::kBodyText, Align::Start}), std::move(wordKey)).Width(300);
         return row;
     };
-    const Widget vibration = Button(line("Vibration"), "vibrateButton", {.icon = "vibrate", .isRound = true}, [this] {
-                                 OnVibratebuttonPressed();
-                             }).Size(130);
+    const Widget vibration =
+        Button(line("vibration_setting"), "vibrateButton", {.icon = "vibrate", .isRound = true}, [this] {
+            OnVibratebuttonPressed();
+        }).Size(130);
     vibrateButtonImage = Icon(vibration, "vibrate").Inset(16);
     vibration->GetImage().SetEnabled(false);
 
-    const Widget dash = Button(line("Dash"), "dashSettingsButton", {.caption = "Double Tap", .textSize = 48}, [this] {
-                            OnDashButtonPressed();
-                        }).Size(380, 120);
+    const Widget dash =
+        Button(line("dash_setting"), "dashSettingsButton", {.caption = "Double Tap", .textSize = 48}, [this] {
+            OnDashButtonPressed();
+        }).Size(380, 120);
     dashSettingsText = &dash->Caption();
     const Widget camera =
-        Button(line("Camera"), "cameraSettingsButton", {.caption = "Static Cam", .textSize = 48}, [this] {
+        Button(line("camera_setting"), "cameraSettingsButton", {.caption = "Static Cam", .textSize = 48}, [this] {
             OnCameraSettingsButtonPressed();
         }).Size(380, 120);
     cameraSettingsText = &camera->Caption();
@@ -200,28 +207,30 @@ void MenuManager::BuildSettings(SceneObject& canvas) {
     comingSoonPanel = Dimmer(canvas, "comingSoonPanel").Hidden();
     const Widget soon = PopupPanel(*comingSoonPanel, 860);
     Icon(soon, "friends").Size(170);
-    Paragraph(soon, "", "Matches against other players are coming soon!", {60}).FitHeight();
-    Button(soon, "comingSoonOkButton", {.caption = "OK", .color = theme::kConfirm}, [this] {
-        CloseComingSoonPanel();
-    }).Size(360, 150);
+    Localize(Paragraph(soon, "", "", {60}), "coming_soon").FitHeight();
+    Localize(Button(soon, "comingSoonOkButton", {.caption = kKeyedCaption, .color = theme::kConfirm},
+                    [this] { CloseComingSoonPanel(); }),
+             "ok_button")
+        .Size(360, 150);
 }
 
 // Nothing opens it: the mode keeps it for the studio's own builds.
 void MenuManager::BuildDebugPanel(SceneObject& canvas) {
     qdvSettingsPanel = Dimmer(canvas, "qdvSettingsPanel").Hidden();
     const Widget panel = PopupPanel(*qdvSettingsPanel, 860);
-    PanelTitle(panel, "", "Bots");
+    Localize(PanelTitle(panel, "", ""), "bots_title");
     CloseButton(panel, "qdvCloseButton", [this] { OnQDVButtonPressed(); });
-    const auto field = [&](std::string name, std::string word, void (MenuManager::*change)(const std::string&)) {
-        const Widget input = TextField(panel, std::move(name), std::move(word)).Height(110);
+    const auto field = [&](std::string name, std::string wordKey, void (MenuManager::*change)(const std::string&)) {
+        const Widget input = TextField(panel, std::move(name), "").Height(110);
+        LocalizeText(input->Placeholder().Object(), std::move(wordKey));
         input->onEndEdit.Subscribe(*this, [this, change](const std::string& text) { (this->*change)(text); });
         return input;
     };
-    qdvOpponentInput = field("qdvOpponentInput", "Opponents", &MenuManager::ChangeOpponentsCount);
-    qdvDefaultInput = field("qdvDefaultInput", "Default bots", &MenuManager::ChangeDefaultAICount);
-    qdvAggressiveInput = field("qdvAggressiveInput", "Aggressive bots", &MenuManager::ChangeAggressiveAICount);
-    qdvAggresive2Input = field("qdvAggresive2Input", "Rough bots", &MenuManager::ChangeAggresive2Count);
-    qdvjCenterInput = field("qdvjCenterInput", "Centre bots", &MenuManager::ChangeCenterCount);
+    qdvOpponentInput = field("qdvOpponentInput", "opponents_field", &MenuManager::ChangeOpponentsCount);
+    qdvDefaultInput = field("qdvDefaultInput", "default_bots_field", &MenuManager::ChangeDefaultAICount);
+    qdvAggressiveInput = field("qdvAggressiveInput", "aggressive_bots_field", &MenuManager::ChangeAggressiveAICount);
+    qdvAggresive2Input = field("qdvAggresive2Input", "rough_bots_field", &MenuManager::ChangeAggresive2Count);
+    qdvjCenterInput = field("qdvjCenterInput", "centre_bots_field", &MenuManager::ChangeCenterCount);
 }
 
 }  // namespace korvalen::arcade

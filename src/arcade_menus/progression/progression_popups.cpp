@@ -8,6 +8,7 @@
 #include "arcade/match/game_manager.h"
 #include "arcade/match/players_manager.h"
 #include "arcade_menus/menu/canvas.h"
+#include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/seasons/seasons_manager.h"
 #include "arcade_menus/store/cell.h"
@@ -16,7 +17,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/layout/rect.cpp"
+#include "engine/ui/layout/rect.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
@@ -154,15 +155,15 @@ Routine ProgressionPopups::RevealSeasonItem() {
 
 std::string ProgressionPopups::SeasonReachedText() {
     const int season = DataManager::Instance()->GetPlayerSeasonInfo().current;
-    return fmt::format("Welcome to Season {:02}!", season);
+    return LocalizedFormat("season_welcome", season);
 }
 
 std::string ProgressionPopups::ItemWord(ItemType type) {
     switch (type) {
-        case ItemType::car: return "New car!";
-        case ItemType::topper: return "New topper!";
-        case ItemType::ball: return "New ball!";
-        case ItemType::arena: return "New field!";
+        case ItemType::car: return Localized("new_car");
+        case ItemType::topper: return Localized("new_topper");
+        case ItemType::ball: return Localized("new_ball");
+        case ItemType::arena: return Localized("new_field");
     }
     return "";
 }

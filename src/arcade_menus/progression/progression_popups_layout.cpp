@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "client/gui/kit/kit.h"
 #include "engine/scene/scene.h"
@@ -56,7 +57,7 @@ void ProgressionPopups::BuildProgressionPopups(SceneObject& canvas) {
     levelUpHolder = ClosedCanvas(canvas, "levelUpHolder");
     {
         const Widget panel = PopupPanel(Dimmer(levelUpHolder->Object()), kPopupWidth);
-        PanelTitle(panel, "", "Level Up!");
+        Localize(PanelTitle(panel, "", ""), "level_up_title");
         const Widget stage = Group(panel).Height(380);
         Rays(stage, 400);
         const Widget badge = Patch(stage, "levelUpBadge", theme::kConfirm,
@@ -70,17 +71,18 @@ void ProgressionPopups::BuildProgressionPopups(SceneObject& canvas) {
                                  .Size(260);
         levelUpText = Heading(badge, "levelUpText", "", {130}).Inset(30);
         AuthorPopUp(badge, *badge, "level_up", 0.15F);
-        Paragraph(panel, "", "Your rivals get tougher from here.", {theme::kBodyText}).FitHeight();
-        Button(panel, "levelUpOkButton", {.caption = "OK", .color = theme::kConfirm}, [this] {
-            OnCloseLevelUp();
-        }).Size(380, 150);
+        Localize(Paragraph(panel, "", "", {theme::kBodyText}), "level_up_text").FitHeight();
+        Localize(Button(panel, "levelUpOkButton", {.caption = kKeyedCaption, .color = theme::kConfirm},
+                        [this] { OnCloseLevelUp(); }),
+                 "ok_button")
+            .Size(380, 150);
     }
 
     // Season pass: a gift that shakes, bursts and leaves the season's prize behind.
     seasonPassPop = ClosedCanvas(canvas, "seasonPassPop");
     {
         const Widget panel = PopupPanel(Dimmer(seasonPassPop->Object()), kPopupWidth);
-        PanelTitle(panel, "", "Season Pass");
+        Localize(PanelTitle(panel, "", ""), "season_pass_title");
         _seasonPassText = Heading(panel, "seasonPassText", "", {66}).Height(90);
         const Widget stage = Group(panel, "seasonPassStage").Height(520);
         const Widget rays = Rays(stage, 560);
@@ -113,20 +115,21 @@ void ProgressionPopups::BuildProgressionPopups(SceneObject& canvas) {
 
         // The button's place is kept while it waits, so that the panel does not jump when it shows.
         const Widget place = Group(panel).Height(150);
-        seasonPassCollectButton =
-            Button(place, "seasonPassCollectButton", {.caption = "Collect", .icon = "check", .color = theme::kConfirm},
-                   [this] { OnSeasonPassCollectButtonPressed(); })
-                .At(kCenter)
-                .Size(440, 150)
-                .Hidden()
-                .Object();
+        seasonPassCollectButton = Localize(Button(place, "seasonPassCollectButton",
+                                                  {.caption = kKeyedCaption, .icon = "check", .color = theme::kConfirm},
+                                                  [this] { OnSeasonPassCollectButtonPressed(); }),
+                                           "collect_button")
+                                      .At(kCenter)
+                                      .Size(440, 150)
+                                      .Hidden()
+                                      .Object();
     }
 
     // Season pass without a prize: the new season's colours are the reward.
     seasonPassPopNoCar = ClosedCanvas(canvas, "seasonPassPopNoCar");
     {
         const Widget panel = PopupPanel(Dimmer(seasonPassPopNoCar->Object()), kPopupWidth);
-        PanelTitle(panel, "", "Season Pass");
+        Localize(PanelTitle(panel, "", ""), "season_pass_title");
         _seasonPassNoCarText = Heading(panel, "seasonPassNoCarText", "", {66}).Height(90);
         const Widget stage = Group(panel).Height(380);
         const Widget rays = Rays(stage, 420);
@@ -134,11 +137,11 @@ void ProgressionPopups::BuildProgressionPopups(SceneObject& canvas) {
                  "season_pass");
         const Widget trophy = Icon(stage, "trophy").At(kCenter).Size(280);
         AuthorPopUp(trophy, *trophy, "season_pass", 0.1F);
-        Paragraph(panel, "", "The arena has dressed up in new colours for the new season.", {theme::kBodyText})
-            .FitHeight();
-        Button(panel, "seasonPassNoCarOkButton", {.caption = "OK", .color = theme::kConfirm}, [this] {
-            OnSeasonPassNoCarOKButtonPressed();
-        }).Size(380, 150);
+        Localize(Paragraph(panel, "", "", {theme::kBodyText}), "season_pass_no_car_text").FitHeight();
+        Localize(Button(panel, "seasonPassNoCarOkButton", {.caption = kKeyedCaption, .color = theme::kConfirm},
+                        [this] { OnSeasonPassNoCarOKButtonPressed(); }),
+                 "ok_button")
+            .Size(380, 150);
     }
 }
 

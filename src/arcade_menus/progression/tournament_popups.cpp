@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "arcade_menus/menu/canvas.h"
+#include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/progression/progression_popups.h"
 #include "arcade_menus/tournament/tournament_manager.h"
@@ -37,7 +38,7 @@ void BuildRewardPopUp(ProgressionPopups& menu, SceneObject& canvas) {
     menu.tournamentRewardPopUp = ClosedCanvas(canvas, "tournamentRewardPopUp");
     const Widget dim = Dimmer(menu.tournamentRewardPopUp->Object());
     const Widget panel = PopupPanel(dim, 820);
-    PanelTitle(panel, "", "Champion!");
+    Localize(PanelTitle(panel, "", ""), "champion_title");
 
     const Widget prize = Group(panel).Height(330);
     Glow(prize, theme::kCoin, 380).At(kCenter);
@@ -51,11 +52,11 @@ void BuildRewardPopUp(ProgressionPopups& menu, SceneObject& canvas) {
 
     menu.tournamentRewardCoinText =
         Heading(panel, "tournamentRewardCoinText", "", {120, Align::Center, kWhite, true}).Height(140);
-    Label(panel, "", "coins for winning the Daily Cup", {theme::kBodyText, Align::Center, theme::kMutedText})
-        .Height(70);
-    Button(panel, "tournamentRewardOkButton", {.caption = "Great!", .color = theme::kConfirm}, [] {
-        MenuManager::Instance()->CloseTournamentRewardPopUp();
-    }).Size(420, 150);
+    Localize(Label(panel, "", "", {theme::kBodyText, Align::Center, theme::kMutedText}), "champion_text").Height(70);
+    Localize(Button(panel, "tournamentRewardOkButton", {.caption = kKeyedCaption, .color = theme::kConfirm},
+                    [] { MenuManager::Instance()->CloseTournamentRewardPopUp(); }),
+             "great_button")
+        .Size(420, 150);
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ void ProgressionPopups::BuildTournamentScreens(SceneObject& canvas) {
 
     const Widget title = Patch(screen, "", theme::kNeutral, ButtonShape()).At(kTop, {0, -80}).Size(660, 150);
     Icon(title, "trophy").At(kLeft, {36, 0}).Size(110);
-    Heading(title, "", "Daily Cup", {90}).Inset({150, 10, 40, 18});
+    Localize(Heading(title, "", "", {90}), "daily_cup_title").Inset({150, 10, 40, 18});
     Button(screen, "closeTournamentButton", {.icon = "close", .color = theme::kCancel, .isRound = true},
            [&menu] { menu.CloseTournamentCanvas(); })
         .At(kTopRight, {-36, -95})
@@ -119,19 +120,23 @@ void ProgressionPopups::BuildTournamentScreens(SceneObject& canvas) {
 
     // One of these at a time: the next round, the second chance after a loss, or the bonus after the final.
     const auto place = [](const Widget<ui::Button>& button) { return button.At(kBottom, {0, 340}).Size(640, 190); };
-    tournament.tournamentPlayButton = place(Button(
-        screen, "tournamentPlayButton", {.caption = "Round 1", .icon = "play", .color = theme::kMain, .textSize = 80},
-        [&menu] { menu.OnTournamentPlayButtonPressed(); }));
+    tournament.tournamentPlayButton =
+        place(Localize(Button(screen, "tournamentPlayButton",
+                              {.caption = kKeyedCaption, .icon = "play", .color = theme::kMain, .textSize = 80},
+                              [&menu] { menu.OnTournamentPlayButtonPressed(); }),
+                       "round_one"));
     tournament.buttonText = &tournament.tournamentPlayButton->Caption();
     tournament.tournamentNoAdsRewardButton =
-        place(Button(screen, "tournamentNoAdsRewardButton",
-                     {.caption = "Second chance", .icon = "rematch", .color = theme::kConfirm, .textSize = 64},
-                     [this] { OnTournamentNoAdsRewardButton(); }))
+        place(Localize(Button(screen, "tournamentNoAdsRewardButton",
+                              {.caption = kKeyedCaption, .icon = "rematch", .color = theme::kConfirm, .textSize = 64},
+                              [this] { OnTournamentNoAdsRewardButton(); }),
+                       "second_chance_button"))
             .Hidden();
     tournament.tournamentCollectBonusButton =
-        place(Button(screen, "tournamentCollectBonusButton",
-                     {.caption = "Collect", .icon = "coin", .color = theme::kConfirm, .textSize = 80},
-                     [this] { OnTournamentCollectButtonPressed(); }))
+        place(Localize(Button(screen, "tournamentCollectBonusButton",
+                              {.caption = kKeyedCaption, .icon = "coin", .color = theme::kConfirm, .textSize = 80},
+                              [this] { OnTournamentCollectButtonPressed(); }),
+                       "collect_button"))
             .Hidden();
 
     BuildRewardPopUp(*this, canvas);

@@ -2,6 +2,7 @@
 // the goal ahead of it stay in view.
 
 #include "arcade/settings/settings_manager.h"
+#include "arcade_menus/menu/localized.h"
 #include "arcade_menus/progression/progression_popups.h"
 #include "arcade_menus/tutorial/tutorial_manager.h"
 #include "client/gui/kit/kit.h"
@@ -27,9 +28,9 @@ void SetShown(const Handle<SceneObject>& object, bool isShown) {
     if (object) object->SetActive(isShown);
 }
 
-const char* HowToDash() {
-    return SettingsManager::Instance()->dashUsage ? "Steer until the meter is full, then let go to dash!"
-                                                  : "Steer until the meter is full, then double tap to dash!";
+// Told as the card opens, in the way of dashing that the settings have at that moment.
+std::string HowToDash() {
+    return Localized(SettingsManager::Instance()->dashUsage ? "tutorial_dash_hold" : "tutorial_dash_double_tap");
 }
 
 struct Card {
@@ -39,9 +40,9 @@ struct Card {
 };
 
 // A card with a drawn medallion on its left, a title and a line of instructions, built hidden. It pops in whenever it
-// is shown.
+// is shown. A card without a text key has its instructions written as it opens.
 Card InstructionCard(SceneObject& canvas, std::string name, const Color& color, std::string_view icon,
-                     std::string title, std::string text) {
+                     std::string titleKey, std::string textKey = "") {
     const Widget panel = Panel(canvas, std::move(name))
                              .At(kBottom, {0, kCardBottom})
                              .Size(kCardWidth, kCardHeight)
@@ -57,8 +58,9 @@ Card InstructionCard(SceneObject& canvas, std::string name, const Color& color, 
 
     const Widget words =
         Column(Group(panel), {.spacing = 12, .horizontal = Align::Start}).Inset({kMedallion + 72, 30, 40, 30});
-    Heading(words, "", std::move(title), {theme::kHeadingText, Align::Start, color}).Height(90);
-    const Widget body = Paragraph(words, "", std::move(text), {50, Align::Start}).FitHeight();
+    Localize(Heading(words, "", "", {theme::kHeadingText, Align::Start, color}), std::move(titleKey)).Height(90);
+    const Widget body = Paragraph(words, "", "", {50, Align::Start}).FitHeight();
+    if (!textKey.empty()) Localize(body, std::move(textKey));
     return {panel, words, body};
 }
 
@@ -98,34 +100,36 @@ void ProgressionPopups::CloseTutorialPanel03() {
 void ProgressionPopups::BuildTutorialPanels(SceneObject& canvas) {
     SceneObject& tutorial = Group(canvas, "tutorialPanels");
 
-    tutorialPanel01 = InstructionCard(tutorial, "tutorialPanel01", kSteerColor, "play", "Welcome!",
-                                      "Touch the screen to start your engine.")
+    tutorialPanel01 = InstructionCard(tutorial, "tutorialPanel01", kSteerColor, "play", "tutorial_welcome_title",
+                                      "tutorial_welcome_text")
                           .panel;
-    tutorialPanel01A = InstructionCard(tutorial, "tutorialPanel01A", kSteerColor, "ball", "Steer",
-                                       "Keep your finger down and drag to steer. Drive to the ball!")
+    tutorialPanel01A = InstructionCard(tutorial, "tutorialPanel01A", kSteerColor, "ball", "tutorial_steer_title",
+                                       "tutorial_steer_text")
                            .panel;
 
-    const Card dash = InstructionCard(tutorial, "tutorialPanel02", kDashColor, "dash", "Dash!", HowToDash());
+    const Card dash = InstructionCard(tutorial, "tutorialPanel02", kDashColor, "dash", "tutorial_dash_title");
     AddRageGauge(dash);
     tutorialPanel02 = dash.panel;
     TutorialManager::Instance()->dashHowText = dash.body;
 
-    const Card rage = InstructionCard(tutorial, "tutorialPanel03", kRageColor, "speed", "Charge up",
-                                      "Keep steering to fill the rage meter.");
+    const Card rage =
+        InstructionCard(tutorial, "tutorialPanel03", kRageColor, "speed", "tutorial_rage_title", "tutorial_rage_text");
     AddRageGauge(rage);
     tutorialPanel03 = rage.panel;
 
-    tutorialPanel04 = InstructionCard(tutorial, "tutorialPanel04", kGoalColor, "ball", "Score!",
-                                      "The goal is open. Push the ball into it!")
-                          .panel;
+    tutorialPanel04 =
+        InstructionCard(tutorial, "tutorialPanel04", kGoalColor, "ball", "tutorial_score_title", "tutorial_score_text")
+            .panel;
 
     // The end: big, in the middle, over the goal that was just scored.
     const Widget done = Panel(tutorial, "tutorialPanel05").At(kCenter, {0, 200}).Size(900, 600).Hidden();
     done.With<PopIn>();
     Glow(done, theme::kMain, 420).At(kTop, {0, 0});
     Icon(done, "trophy").At(kTop, {0, -40}).Size(230).With<Pulse>();
-    Heading(done, "", "GOAL!", {theme::kTitleText, Align::Center, theme::kMain}).At(kBottom, {0, 150}).Size(800, 130);
-    Label(done, "", "You are ready to play!", {60}).At(kBottom, {0, 60}).Size(800, 80);
+    Localize(Heading(done, "", "", {theme::kTitleText, Align::Center, theme::kMain}), "goal")
+        .At(kBottom, {0, 150})
+        .Size(800, 130);
+    Localize(Label(done, "", "", {60}), "tutorial_done_text").At(kBottom, {0, 60}).Size(800, 80);
     tutorialPanel05 = done;
 
     // How many dashes are made, across from the skip button.
@@ -138,12 +142,14 @@ void ProgressionPopups::BuildTutorialPanels(SceneObject& canvas) {
     Icon(counter, "dash").At(kLeft, {24, 0}).Size(84);
     dashCountText = Heading(counter, "dashCountText", "0/3", {70}).Inset({110, 10, 30, 10});
 
-    skipTutorialButton = Button(tutorial, "skipTutorialButton", {.caption = "Skip", .icon = "skip", .textSize = 50},
-                                [] { TutorialManager::Instance()->SkipTutorial(); })
-                             .At(kTopRight, {-theme::kMargin, -110})
-                             .Size(280, 120)
-                             .Hidden()
-                             .Object();
+    skipTutorialButton =
+        Localize(Button(tutorial, "skipTutorialButton", {.caption = kKeyedCaption, .icon = "skip", .textSize = 50},
+                        [] { TutorialManager::Instance()->SkipTutorial(); }),
+                 "skip_button")
+            .At(kTopRight, {-theme::kMargin, -110})
+            .Size(280, 120)
+            .Hidden()
+            .Object();
 }
 
 }  // namespace korvalen::arcade

@@ -7,6 +7,7 @@
 #include "arcade/settings/remote_manager.h"
 #include "arcade/settings/settings_manager.h"
 #include "arcade/settings/tamsel.h"
+#include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/progress/progress_manager.h"
 #include "base/data_node.h"
@@ -219,7 +220,7 @@ void SeasonsManager::SetCurrentMatchMode() {
     log::Debug("{}{}", hasRemoteData ? "id : " : "idx : ", seasons->currentMatch);
     currentMatchMode = mode;
     GameManager::Instance()->currentMatch = currentMatchMode;
-    if (_modeText) _modeText->SetText(fmt::format("{} match  ·  {}", mode->shortDefinition, mode->GetTimeDefinition()));
+    if (_modeText) _modeText->SetText(LocalizedFormat("season_mode", mode->shortDefinition, mode->GetTimeDefinition()));
 }
 
 void SeasonsManager::StopNodeAnimations() {

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "arcade/settings/localization_manager.h"
+#include "arcade_menus/menu/localized.h"
 #include "base/clock.h"
 #include "client/gui/kit/kit.h"
 #include "engine/math/random.h"
@@ -29,10 +29,6 @@ constexpr const char* kRoundKeys[] = {"final", "semi_final", "quarter_final", "r
 constexpr int kRoundCount = std::size(kRoundKeys);
 
 constexpr float kCellHeight = 140;
-
-std::string Localized(std::string_view key) {
-    return LocalizationManager::Instance()->GetLocalizedString(key);
-}
 
 // 1500 to 2000 in steps of 10, but for 1660.
 std::vector<int> PossibleCoins() {

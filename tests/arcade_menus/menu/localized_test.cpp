@@ -1,0 +1,87 @@
+#include "arcade_menus/menu/localized.h"
+
+#include <set>
+
+#include "arcade/settings/localization_manager.h"
+#include "arcade_menus/menus_fixture.h"
+#include "engine/ui/widgets/text.h"
+
+namespace korvalen::arcade {
+
+namespace {
+
+struct LocalizedTexts : MenusScene, testing::Test {
+    LocalizedTexts() { profile.SetIsRated(true); }
+
+    static const LanguageData& Table() { return LocalizationManager::Instance()->language; }
+
+    // What a player sees here, checked for a key that the table lacks.
+    void ExpectEveryTextFound(std::string_view where) {
+        const std::vector<std::string> texts = inspector.VisibleTexts();
+        EXPECT_FALSE(texts.empty()) << where;
+        for (const std::string& text : texts) EXPECT_EQ(text.find("N/A"), std::string::npos) << where << ": " << text;
+    }
+
+    // A menu button swells for a moment after a press, and takes none meanwhile.
+    void Press(const std::string& name, float seconds = 0.3F) {
+        Tap(name);
+        RunFor(seconds);
+    }
+};
+
+TEST_F(LocalizedTexts, EveryFixedTextOfTheSceneHasItsKeyInTheTableOnce) {
+    std::set<std::string_view> keys;
+    for (const LocalizedStrings& entry : Table().localizedStrings) {
+        EXPECT_TRUE(keys.insert(entry.ID).second) << entry.ID << " is in the table twice";
+    }
+
+    const std::vector<StaticLocalizedText*> fixed = scene.Root().GetAllInChildren<StaticLocalizedText>();
+    ASSERT_FALSE(fixed.empty());
+    for (const StaticLocalizedText* text : fixed) {
+        EXPECT_TRUE(keys.contains(text->localized_id))
+            << text->localized_id << " of " << text->Object().Name() << " is not in the table";
+    }
+}
+
+TEST_F(LocalizedTexts, AWidgetBuiltAfterTheTableIsLoadedIsFilledAtOnce) {
+    SceneObject& label = scene.Root().AddChild("lateLabel");
+    ui::Text& text = label.Add<ui::Text>();
+    LocalizeText(label, "ok_button");
+    EXPECT_EQ(text.GetText(), "OK");
+    EXPECT_EQ(LocalizedFormat("earned", 40), "Earned 40");
+    EXPECT_EQ(Localized("no_such_key"), "N/A");
+}
+
+TEST_F(LocalizedTexts, NoScreenOnThePlayersWayShowsAMissingText) {
+    ASSERT_TRUE(RunUntil([] { return !Menu().loader->IsActiveInHierarchy(); }, 5));
+    ExpectEveryTextFound("main menu");
+
+    Press("settingsButton");
+    ExpectEveryTextFound("settings");
+    Press("closeSettingsButton");
+
+    Press("garageButton", 0.6F);
+    for (const char* tab : {"carsTab", "hatsTab", "stadiumsTab", "ballsTab"}) {
+        Press(tab);
+        ExpectEveryTextFound(tab);
+    }
+    Press("storeCloseButton", 0.6F);
+
+    Press("tournamentEnterButton");
+    ExpectEveryTextFound("cup");
+    Press("closeTournamentButton");
+
+    Press("playButton", 0.1F);
+    ExpectEveryTextFound("count down");
+    ASSERT_TRUE(Reaches(GameState::inGame, 10));
+    ExpectEveryTextFound("match");
+    Game().EndMatch();
+    RunFor(0.5F);
+    ExpectEveryTextFound("end of match");
+    Press("quitButton");
+    ExpectEveryTextFound("back on the main menu");
+}
+
+}  // namespace
+
+}  // namespace korvalen::arcade
