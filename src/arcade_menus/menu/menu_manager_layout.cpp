@@ -95,16 +95,17 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     BuildCarSelector(menu);
 
     // Play, and the row of the other ways out of the menu.
-    playButton = Localize(Button(menu, "playButton",
-                                 {.caption = kKeyedCaption, .icon = "play", .color = theme::kMain, .textSize = 96},
-                                 [this] { OnPlayButtonPressed(); }),
-                          "play_button")
+    playButton = Button(menu, "playButton", {.color = theme::kMain}, [this] { OnPlayButtonPressed(); })
                      .At(kBottom, {0, 420})
                      .Size(640, 200);
     playButtonImage = &playButton->GetImage();
-    playButtonText = &playButton->Caption();
-    playButtonTextObject = playButtonText->Object();
-    playButtonLockImageObject = Icon(playButton->Object(), "lock").At(kCenter).Size(130).Hidden();
+
+    // The word and its icon give way to a lock together.
+    const Widget face = Row(Group(playButton->Object(), "playButtonTextObject"), {.spacing = 22}).IgnoreLayout();
+    playButtonTextObject = face;
+    Icon(face, "play").Size(125);
+    playButtonText = Localize(Heading(face, "playButtonText", "", {96}).FitWidth(), "play_button");
+    playButtonLockImageObject = Icon(playButton->Object(), "lock").At(kCenter).Size(130).IgnoreLayout().Hidden();
     playButtonColors = {theme::kMain, Color::Rgb(0xB46BFF)};
     buttons.push_back(playButton);
 
@@ -141,10 +142,12 @@ void MenuManager::BuildCarSelector(SceneObject& menu) {
 
     colorPaletButton =
         Button(menu, "colorPaletButton", {.icon = "palette", .isRound = true}, [this] { OnColorChange(); })
-            .At(kRightSide, {-theme::kMargin, 260})
+            .At(kRightSide, {-theme::kMargin - 5, -130})
             .Size(130);
     colorPaletImage = &colorPaletButton->GetImage();
     buttons.push_back(colorPaletButton);
+    const Widget random = Button(menu, "randomSkinButton", {.icon = "dice", .isRound = true}, [this] { RandomSkin(); });
+    buttons.push_back(random.At(kLeft, {theme::kMargin + 5, -130}).Size(130));
 
     // What a locked car needs.
     const Widget info = RaisedPanel(menu, "storeInfoHolder").At(kTop, {0, -640}).Size(820, 200).Hidden();
