@@ -1,6 +1,7 @@
 // The skins store's screens: the store itself with its tabs and cells, its info popup, the promotion canvas, the daily
 // bonus and the notice of an unlock.
 
+#include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/store/cell.h"
 #include "client/gui/kit/kit.h"
@@ -40,31 +41,32 @@ void SkinsMenu::BuildStoreScreen(SceneObject& canvas) {
     storeAlternatePanel = panel;
     const Widget page =
         Column(Group(panel), {.spacing = 24, .padding = {36, 120, 36, kBannerRoom}, .vertical = Align::Start});
-    Heading(panel, "", "Skins Store", {theme::kHeadingText}).At(kTop, {0, -28}).Size(700, 90);
+    Localize(Heading(panel, "", "", {theme::kHeadingText}), "store_title").At(kTop, {0, -28}).Size(700, 90);
     // The panel is as wide as the screen, so its close button sits inside the corner.
     CloseButton(panel, "storeCloseButton", [this] { CloseAlternateStorePanel(); }).At(kTopRight, {-24, -24});
 
     const Widget tabs = TabStrip(page, "storeTabs").Height(170);
-    const auto tab = [&](std::string name, std::string caption, std::string icon, void (SkinsMenu::*onClick)()) {
+    const auto tab = [&](std::string name, std::string captionKey, std::string icon, void (SkinsMenu::*onClick)()) {
         const Widget button =
-            Tab(tabs, std::move(name), {.caption = std::move(caption), .icon = std::move(icon), .textSize = 46},
-                [this, onClick] { (this->*onClick)(); });
+            Localize(Tab(tabs, std::move(name), {.caption = kKeyedCaption, .icon = std::move(icon), .textSize = 46},
+                         [this, onClick] { (this->*onClick)(); }),
+                     std::move(captionKey));
         const Widget marker = Patch(button, "", theme::kMain, {.radius = ui::kFullyRound})
                                   .IgnoreLayout()
                                   .At(kBottom, {0, 8})
                                   .Size(160, 12);
         return TabParts{.selected = marker, .image = &button->GetImage()};
     };
-    TabParts cars = tab("carsTab", "Cars", "garage", &SkinsMenu::OnStoreCarsButtonPressed);
-    TabParts hats = tab("hatsTab", "Toppers", "hat", &SkinsMenu::OnStoreHatsButtonPressed);
-    TabParts stadiums = tab("stadiumsTab", "Fields", "field", &SkinsMenu::OnStoreStadiumsButtonPressed);
-    TabParts balls = tab("ballsTab", "Balls", "ball", &SkinsMenu::OnStoreBallsButtonPressed);
+    TabParts cars = tab("carsTab", "cars_tab", "garage", &SkinsMenu::OnStoreCarsButtonPressed);
+    TabParts hats = tab("hatsTab", "toppers_tab", "hat", &SkinsMenu::OnStoreHatsButtonPressed);
+    TabParts stadiums = tab("stadiumsTab", "fields_tab", "field", &SkinsMenu::OnStoreStadiumsButtonPressed);
+    TabParts balls = tab("ballsTab", "balls_tab", "ball", &SkinsMenu::OnStoreBallsButtonPressed);
     store2NotifyBubble = NotificationBubble::Build(tabs->Object().Child(0), "store2NotifyBubble");
 
     // The skins that the player has, of all there are.
     const Widget progress = Row(RaisedPanel(page, "skinsProgress").Height(110), {.padding = {28, 0, 28, 0}});
     Icon(progress, "garage").Size(80);
-    Label(progress, "", "Cars unlocked", {theme::kSmallText, Align::Start}).Width(300);
+    Localize(Label(progress, "", "", {theme::kSmallText, Align::Start}), "cars_unlocked").Width(300);
     const Widget bar = Group(progress).Height(54);
     store2SkinsSliderFill = ProgressBar(bar, "store2SkinsSliderFill", theme::kConfirm);
     store2SkinsSliderText = Heading(bar, "store2SkinsSliderText", "", {40});
@@ -74,16 +76,16 @@ void SkinsMenu::BuildStoreScreen(SceneObject& canvas) {
     // Only the chosen tab's cells are active, so the column is as long as they are and starts at its top.
     SceneObject& content = Column(list->Content().Object(), {.vertical = Align::Start}).Object();
     const auto grid = [&](TabParts& parts, std::string mask, std::string holder, std::string_view icon,
-                          std::string empty) {
+                          std::string emptyKey) {
         parts.mask = Column(Group(content, std::move(mask)).FitHeight(), {.vertical = Align::Start}).Object();
         parts.holder = Grid(Group(*parts.mask, std::move(holder)).FitHeight(), kCellSize,
                             {.spacing = 24, .padding = AllRound(12), .vertical = Align::Start}, kColumns);
-        EmptyNote(*parts.mask, *parts.holder, icon, std::move(empty));
+        Localize(EmptyNote(*parts.mask, *parts.holder, icon, ""), std::move(emptyKey));
     };
-    grid(cars, "maskCars", "storeCellHolder", "garage", "No cars in the store yet");
-    grid(hats, "maskHats", "storeHatCellHolder", "hat", "No toppers in the store yet");
-    grid(stadiums, "maskStadiums", "storeArenaCellHolder", "store", "No fields in the store yet");
-    grid(balls, "maskBalls", "storeBallCellHolder", "ball", "No balls in the store yet");
+    grid(cars, "maskCars", "storeCellHolder", "garage", "no_cars");
+    grid(hats, "maskHats", "storeHatCellHolder", "hat", "no_toppers");
+    grid(stadiums, "maskStadiums", "storeArenaCellHolder", "store", "no_fields");
+    grid(balls, "maskBalls", "storeBallCellHolder", "ball", "no_balls");
 
     // The stickers have no items of their own here, so their tab is not shown.
     const Widget stickers = Group(panel, "stickersTab").Hidden();
@@ -120,7 +122,7 @@ Cell& SkinsMenu::BuildCell(SceneObject& holder) {
     cell.usedDisplay = Patch(card, "usedDisplay", theme::kCancel, {.radius = ui::kFullyRound, .gradient = 0.3F})
                            .At(kTopLeft, {-8, 8})
                            .Size(120, 56);
-    Heading(*cell.usedDisplay, "", "NEW", {34});
+    Localize(Heading(*cell.usedDisplay, "", "", {34}), "new_marker");
     cell.lightRay = Glow(card, theme::kMain.WithAlpha(0.6F), 300).At(kCenter);
     const Widget selected = Patch(card, "selectedIndicator", theme::kMain, {.radius = 36, .thickness = 10}).Inset(-6);
     Icon(selected, "check").At(kBottomRight, {10, -10}).Size(72);
@@ -134,7 +136,7 @@ void SkinsMenu::BuildInfoPopup(SceneObject& canvas) {
     Dimmer(holder);
     const Widget pop = PopupPanel(holder, 820);
     store2InfoPop = pop.Object();
-    PanelTitle(pop, "", "Locked");
+    Localize(PanelTitle(pop, "", ""), "locked_title");
     CloseButton(pop, "store2CloseButton", [this] { CloseStore2Panel(); });
     store2SpinnerIcon = Picture(Well(pop).Size(420, 420), "store2SpinnerIcon", "").Inset(16);
 
@@ -154,17 +156,18 @@ void SkinsMenu::BuildInfoPopup(SceneObject& canvas) {
                            .Size(420, 150);
     store2CoinButtons.push_back(buy);
     store2CoinText.push_back(&buy->Caption());
-    const Widget rewarded =
-        Button(pop, "store2RewardedButton", {.caption = "Watch", .icon = "video", .color = theme::kConfirm},
-               [this] { OnStore2RewardedButtonPressed(); })
-            .Size(420, 150)
-            .Hidden();
+    const Widget rewarded = Localize(Button(pop, "store2RewardedButton",
+                                            {.caption = kKeyedCaption, .icon = "video", .color = theme::kConfirm},
+                                            [this] { OnStore2RewardedButtonPressed(); }),
+                                     "watch_button")
+                                .Size(420, 150)
+                                .Hidden();
     store2RewardedButton = rewarded;
     store2RewardedImage = &rewarded->GetImage();
     buyButtonOnly = Group(pop, "buyButtonOnly").Hidden();
     buyTryButtonsTogether = Group(pop, "buyTryButtonsTogether").Hidden();
     tryButtonOnly = Group(pop, "tryButtonOnly").Hidden();
-    Paragraph(pop, "", "Keep playing to unlock it!", {.size = theme::kSmallText, .color = theme::kMutedText})
+    Localize(Paragraph(pop, "", "", {.size = theme::kSmallText, .color = theme::kMutedText}), "locked_text")
         .FitHeight();
     holder.Object().SetActive(false);
 }
@@ -176,21 +179,21 @@ void SkinsMenu::BuildPromoCanvas(SceneObject& canvas) {
     promoRenderer = Glow(group, theme::kMain.WithAlpha(0.35F), 900).At(kTop, {0, -380}).Hidden();
     const Widget panel = Column(Panel(group, "promoPanel").AlongBottom(1280).BlockPointer(),
                                 {.spacing = 26, .padding = {60, 110, 60, kBannerRoom}, .vertical = Align::Start});
-    Heading(panel, "", "Premium", {theme::kTitleText}).Height(130);
-    for (const auto& [icon, perk] : {std::pair{"star", "Every premium car"}, std::pair{"video", "No adverts"},
-                                     std::pair{"crown", "Double crowns"}}) {
+    Localize(Heading(panel, "", "", {theme::kTitleText}), "promo_title").Height(130);
+    for (const auto& [icon, perkKey] : {std::pair{"star", "promo_premium_cars"}, std::pair{"video", "promo_no_adverts"},
+                                        std::pair{"crown", "promo_double_crowns"}}) {
         const Widget row = Row(RaisedPanel(panel).Height(120), {.padding = {36, 0, 36, 0}});
         Icon(row, icon).Size(90);
-        Label(row, "", perk, {.align = Align::Start});
+        Localize(Label(row, "", "", {.align = Align::Start}), perkKey);
     }
     promoText = Heading(panel, "promoText", "", {.size = 64, .color = theme::kMain}).Height(90);
     monthlyPromoText = Label(panel, "monthlyPromoText", "", {.color = theme::kMutedText}).Height(70);
-    Paragraph(panel, "", "Premium is sold in the app store of your phone.",
-              {.size = theme::kSmallText, .color = theme::kMutedText})
+    Localize(Paragraph(panel, "", "", {.size = theme::kSmallText, .color = theme::kMutedText}), "promo_where")
         .FitHeight();
-    Button(panel, "promoRestoreButton", {.caption = "Restore purchases", .icon = "rematch", .textSize = 50}, [this] {
-        OnPromoRestoreButtonPressed();
-    }).Size(640, 140);
+    Localize(Button(panel, "promoRestoreButton", {.caption = kKeyedCaption, .icon = "rematch", .textSize = 50},
+                    [this] { OnPromoRestoreButtonPressed(); }),
+             "restore_purchases_button")
+        .Size(640, 140);
     CloseButton(panel.Object(), "promoCloseButton", [this] { ClosePromoCanvas(); }).At(kTopRight, {-24, -24});
 
     SceneObject& camera = static_cast<MenuManager&>(*this).GetScene().Root().AddChild("promoCam");
@@ -211,9 +214,9 @@ void SkinsMenu::BuildDailyBonus(SceneObject& canvas) {
     const Widget pop =
         Column(Panel(group, "dailyBonusPopUp").At(kCenter).Size(820, 720), {.spacing = 30, .padding = AllRound(60)});
     dailyBonusPopUp = pop;
-    PanelTitle(pop, "", "Daily Bonus");
+    Localize(PanelTitle(pop, "", ""), "daily_bonus_title");
     Icon(pop, "gift").Size(240);
-    Paragraph(pop, "", "Come back every day for a gift!").FitHeight();
+    Localize(Paragraph(pop, "", ""), "daily_bonus_text").FitHeight();
     CloseButton(pop, "dailyBonusCloseButton", [] { MenuManager::Instance()->CloseDailyBonusPanel(); });
     group->SetAlpha(0);
     group.Object().SetActive(false);
@@ -226,8 +229,9 @@ void SkinsMenu::BuildNotification(SceneObject& canvas) {
         Row(Tappable(banner, [this] { OnNotificationButtonPressed(); }).Object(), {.padding = {30, 0, 30, 0}});
     notificationImage = Picture(Well(row).Size(160, 160), "notificationImage", "").Inset(8);
     const Widget words = Column(Group(row), {.spacing = 0});
-    Heading(words, "", "New skin unlocked!", {60}).Height(80);
-    Label(words, "", "Tap to try it on", {.size = theme::kSmallText, .color = theme::kMutedText}).Height(56);
+    Localize(Heading(words, "", "", {60}), "skin_unlocked_title").Height(80);
+    Localize(Label(words, "", "", {.size = theme::kSmallText, .color = theme::kMutedText}), "skin_unlocked_text")
+        .Height(56);
     banner.Object().SetActive(false);
 }
 

@@ -67,6 +67,10 @@ TEST_F(LocalizedTexts, NoScreenOnThePlayersWayShowsAMissingText) {
     }
     Press("storeCloseButton", 0.6F);
 
+    Press("vipPromobutton");
+    ExpectEveryTextFound("premium offer");
+    Press("promoCloseButton");
+
     Press("tournamentEnterButton");
     ExpectEveryTextFound("cup");
     Press("closeTournamentButton");
