@@ -4,6 +4,7 @@
 
 #include "arcade/settings/localization_manager.h"
 #include "arcade_menus/menus_fixture.h"
+#include "arcade_menus/tutorial/tutorial_manager.h"
 #include "engine/ui/widgets/text.h"
 
 namespace korvalen::arcade {
@@ -14,6 +15,13 @@ struct LocalizedTexts : MenusScene, testing::Test {
     LocalizedTexts() { profile.SetIsRated(true); }
 
     static const LanguageData& Table() { return LocalizationManager::Instance()->language; }
+
+    // The nearest object with a name, to tell where a text is.
+    static std::string PlaceOf(const SceneObject& object) {
+        const SceneObject* place = &object;
+        while (place->Name().empty() && place->Parent()) place = place->Parent();
+        return place->Name();
+    }
 
     // What a player sees here, checked for a key that the table lacks.
     void ExpectEveryTextFound(std::string_view where) {
@@ -39,7 +47,7 @@ TEST_F(LocalizedTexts, EveryFixedTextOfTheSceneHasItsKeyInTheTableOnce) {
     ASSERT_FALSE(fixed.empty());
     for (const StaticLocalizedText* text : fixed) {
         EXPECT_TRUE(keys.contains(text->localized_id))
-            << text->localized_id << " of " << text->Object().Name() << " is not in the table";
+            << text->localized_id << " in " << PlaceOf(text->Object()) << " is not in the table";
     }
 }
 
@@ -50,6 +58,17 @@ TEST_F(LocalizedTexts, AWidgetBuiltAfterTheTableIsLoadedIsFilledAtOnce) {
     EXPECT_EQ(text.GetText(), "OK");
     EXPECT_EQ(LocalizedFormat("earned", 40), "Earned 40");
     EXPECT_EQ(Localized("no_such_key"), "N/A");
+}
+
+TEST_F(LocalizedTexts, TheDashCardTellsHowToDashInTheWayThatTheSettingsHaveAsItOpens) {
+    const Handle<ui::Text>& how = TutorialManager::Instance()->dashHowText;
+    for (const auto& [isHeld, told] : {std::pair{true, "Steer until the meter is full, then let go to dash!"},
+                                       std::pair{false, "Steer until the meter is full, then double tap to dash!"}}) {
+        Settings().dashUsage = isHeld;
+        Menu().OpenTutorialPanel02();
+        EXPECT_EQ(how->GetText(), told);
+        Menu().CloseTutorialPanel02();
+    }
 }
 
 TEST_F(LocalizedTexts, NoScreenOnThePlayersWayShowsAMissingText) {
