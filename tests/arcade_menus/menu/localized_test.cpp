@@ -1,6 +1,10 @@
 #include "arcade_menus/menu/localized.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
+
+#include <gmock/gmock.h>
 
 #include "arcade/settings/localization_manager.h"
 #include "arcade_menus/menus_fixture.h"
@@ -103,6 +107,37 @@ TEST_F(LocalizedTexts, NoScreenOnThePlayersWayShowsAMissingText) {
     ExpectEveryTextFound("end of match");
     Press("quitButton");
     ExpectEveryTextFound("back on the main menu");
+}
+
+TEST_F(LocalizedTexts, EveryPopupShowsItsWordsFromTheTable) {
+    Menu().listingPage = "https://korvalen.example/store";
+    const struct {
+        const char* title;
+        std::function<void()> open, close;
+        float shownFor;
+    } popups[] = {
+        {"Level Up!", [] { Menu().OpenLevelUpPanel(2); }, [] { Menu().CloseLevelUpPanel(); }, 0.5F},
+        {"Season Pass", [] { Menu().OpenSeasonPassCanvas(); }, [] { Menu().CloseSeasonPassCanvas(); }, 2.5F},
+        {"Season Pass", [] { Menu().OpenSeasonPassNoCarCanvas(); }, [] { Menu().CloseSeasonPassNoCarCanvas(); }, 0.5F},
+        {"Revive?", [] { Menu().OpenReviveCanvas("Rival", 2, false); }, [] { Menu().CloseReviveCanvas(); }, 0.5F},
+        {"Knocked out", [] { Menu().OpenPlayerDiesInstantCanvas("Rival", "2"); },
+         [] { Menu().ClosePlayerDiesInstantCanvas(); }, 0.5F},
+        {"Enjoying Korvalen?", [] { Menu().OpenRateUsPanel(); }, [] { Menu().CloseRateUsPanel(); }, 0.5F},
+        {"Disqualified", [] { Menu().OpenDisqualifyPanel(); }, [] { Menu().CloseDisqualifyPanel(); }, 0.5F},
+        {"Champion!", [] { Menu().OpenTournamentRewardPopUp(1500); }, [] { Menu().CloseTournamentRewardPopUp(); },
+         0.5F},
+        {"Daily Bonus", [] { Menu().OpenDailyBonusPanel(); }, [] { Menu().CloseDailyBonusPanel(); }, 0.5F},
+        {"New skin unlocked!", [] { Menu().OpenNotificationPanel(""); }, [] { Menu().CloseNotificationPanel(); }, 0.8F},
+        {"Welcome!", [] { Menu().OpenTutorialPanel01(); }, [] { Menu().CloseTutorialPanel01(); }, 0.5F},
+    };
+    for (const auto& popup : popups) {
+        popup.open();
+        RunFor(popup.shownFor);
+        ExpectEveryTextFound(popup.title);
+        EXPECT_THAT(inspector.VisibleTexts(), testing::Contains(std::string(popup.title)));
+        popup.close();
+        RunFor(0.1F);
+    }
 }
 
 }  // namespace
