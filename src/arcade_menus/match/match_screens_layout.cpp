@@ -180,12 +180,12 @@ void MatchScreens::BuildEndGameCanvas(SceneObject& canvas) {
     Icon(promo, "garage").At(kLeft, {20, 0}).Size(84);
     endPanelCarPromoText = Heading(promo, "endPanelCarPromoText", "", {50}).Inset({120, 6, 40, 6});
 
-    const Widget seasonSlot = Group(endGame, "endGameSeasonSlot").At(kTop, {0, -1330}).Size(1000, 240);
+    const Widget seasonSlot = Group(endGame, "endGameSeasonSlot").At(kTop, {0, -1290}).Size(1000, 240);
     SeasonsManager::Instance()->BuildEndGameBracket(seasonSlot);
 
     quitInfoText =
         Localize(Label(endGame, "quitInfoText", "", {theme::kSmallText, Align::Center, theme::kMutedText}), "quit_info")
-            .At(kBottom, {0, 400})
+            .At(kBottom, {0, 385})
             .Size(1000, 60)
             .Hidden();
 
