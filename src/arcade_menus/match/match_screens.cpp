@@ -40,10 +40,6 @@ constexpr char kDoubleCoinTween[] = "double_coin";
 constexpr char kDoubleCoinOutTween[] = "double_coin_out";
 constexpr float kDoubleCoinShift = 1000;
 
-MenuManager& Menu() {
-    return *MenuManager::Instance();
-}
-
 Tweens& SceneTweens() {
     return Menu().GetScene().GetTweens();
 }

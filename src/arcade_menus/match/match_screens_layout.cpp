@@ -1,5 +1,6 @@
 #include "arcade/match/game_manager.h"
 #include "arcade_menus/match/match_screens.h"
+#include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/seasons/seasons_manager.h"
@@ -22,18 +23,6 @@ constexpr float kSideWidth = 410;
 constexpr float kRowHeight = 74;
 constexpr float kRowGap = 10;
 constexpr float kPopSeconds = 0.35F;
-
-// One of this part's canvases, built closed. It blocks what lies behind it while it is open.
-Widget<ui::CanvasGroup> ClosedCanvas(SceneObject& parent, std::string name) {
-    const Widget group = Group(parent, std::move(name)).With<ui::CanvasGroup>();
-    group->SetAlpha(0);
-    group.Object().SetActive(false);
-    return group;
-}
-
-MenuManager& Menu() {
-    return *MenuManager::Instance();
-}
 
 // A tween of the screens that is played again by its id, built paused: it springs the object up from nothing.
 void SpringTween(SceneObject& object, std::string id, float delay = 0) {

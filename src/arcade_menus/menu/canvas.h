@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/gui/kit/widget.h"
 #include "engine/scene/handle.h"
 #include "engine/ui/canvas_group.h"
 
@@ -18,6 +19,14 @@ inline void CloseCanvas(const Handle<ui::CanvasGroup>& canvas) {
     if (!canvas) return;
     canvas->SetAlpha(0);
     canvas->Object().SetActive(false);
+}
+
+// A screen built closed. It keeps presses from what lies behind it while it is open.
+inline kit::Widget<ui::CanvasGroup> ClosedCanvas(SceneObject& parent, std::string name) {
+    const kit::Widget group = kit::Group(parent, std::move(name)).With<ui::CanvasGroup>();
+    group->SetAlpha(0);
+    group.Object().SetActive(false);
+    return group;
 }
 
 inline bool IsOpen(const Handle<ui::CanvasGroup>& canvas) {

@@ -121,4 +121,9 @@ private:
     int _shownHome = 0, _shownAway = 0;
 };
 
+// The menus, for their parts and the managers.
+inline MenuManager& Menu() {
+    return *MenuManager::Instance();
+}
+
 }  // namespace korvalen::arcade

@@ -1,3 +1,4 @@
+#include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/seasons/seasons_manager.h"
@@ -14,14 +15,6 @@ namespace {
 
 constexpr float kHeadHeight = 250;
 constexpr float kRowButton = 136;
-
-// A canvas of the mode's own, built closed, which blocks what lies behind it while it is open.
-Widget<ui::CanvasGroup> ClosedCanvas(SceneObject& parent, std::string name) {
-    const Widget group = Group(parent, std::move(name)).With<ui::CanvasGroup>();
-    group->SetAlpha(0);
-    group.Object().SetActive(false);
-    return group;
-}
 
 // A round button with a word below it, for the row along the bottom.
 Widget<ui::Button> RowButton(SceneObject& row, std::string name, std::string icon, std::string wordKey,

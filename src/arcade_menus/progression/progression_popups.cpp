@@ -34,10 +34,6 @@ constexpr float kCloseLevelUpDelay = 1;
 constexpr float kKingX = 900;
 constexpr float kKingSeconds = 0.1F;
 
-MenuManager& Menu() {
-    return *MenuManager::Instance();
-}
-
 void ShowProductIcon(ui::Image& image, const std::string& icon) {
     if (icon.ends_with(".json")) return kit::ShowModelPortrait(image, icon, 2);
     image.SetPicture(icon);

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "client/gui/kit/kit.h"
@@ -16,13 +17,6 @@ using namespace kit;
 namespace {
 
 constexpr float kPopupWidth = 860;
-
-Widget<ui::CanvasGroup> ClosedCanvas(SceneObject& parent, std::string name) {
-    const Widget group = Group(parent, std::move(name)).With<ui::CanvasGroup>();
-    group->SetAlpha(0);
-    group.Object().SetActive(false);
-    return group;
-}
 
 // A scene's own animation, which waits, paused, for the menu to restart it by its id.
 Tween& Authored(Tween& tween, std::string id) {

@@ -20,13 +20,6 @@ namespace {
 
 constexpr char kRewardTween[] = "tournament_reward_pop";
 
-Widget<ui::CanvasGroup> ClosedCanvas(SceneObject& parent, std::string name) {
-    const Widget group = Group(parent, std::move(name)).With<ui::CanvasGroup>();
-    group->SetAlpha(0);
-    group.Object().SetActive(false);
-    return group;
-}
-
 // A rounded plate with an icon and a text, for the timer and the reward.
 Widget<ui::Text> InfoPill(SceneObject& parent, std::string name, std::string_view icon, bool isRich) {
     const Widget pill = Patch(parent, "", theme::kInk, {.radius = ui::kFullyRound}).Width(470);

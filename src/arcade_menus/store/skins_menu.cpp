@@ -38,10 +38,6 @@ constexpr float kStoreRise = 1250;
 constexpr float kSeasonPanelRise = 364;
 constexpr float kDimmedTab = 0.5F;
 
-MenuManager& Menu() {
-    return *MenuManager::Instance();
-}
-
 SpinnerMarketList& Skins() {
     return GameManager::Instance()->markets.spinnerMarketList;
 }

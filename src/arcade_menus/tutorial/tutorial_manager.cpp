@@ -26,10 +26,6 @@ constexpr int kDashesToOpenTheGoal = 2;
 // A car answers a release with a dash within a few physics steps, or not at all.
 constexpr float kReleaseAnswerSeconds = 0.25F;
 
-MenuManager& Menu() {
-    return *MenuManager::Instance();
-}
-
 void SetShown(const Handle<SceneObject>& object, bool isShown) {
     if (object) object->SetActive(isShown);
 }
