@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include <fmt/core.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "e2e/driven_game.h"
 #include "support/temporary_folder.h"
@@ -19,7 +19,7 @@ Spot SpotOf(const DataNode& vector) {
     return {vector.Elements()[0].AsFloat(), vector.Elements()[2].AsFloat()};
 }
 
-// The player alone on the field, with one pick-up to find and a dash on a double tap.
+// The player alone on the field, with one pick-up to find and a dash on a double tap, in a match that Play starts.
 class ArcadePlay : public testing::Test {
 protected:
     static constexpr Spot kPickUp{-20, -40};
@@ -44,14 +44,16 @@ protected:
     std::vector<std::string> Options() const {
         const Path overlay = folder / "overlay";
         WriteFileAtomically(overlay / "arcade/match.json", R"({"homePlayersCount": 1, "awayPlayersCount": 0})");
-        WriteFileAtomically(overlay / "arcade/tunables.json", R"({"dashUsage": false})");
-        WriteFileAtomically(overlay / "arcade/remote.json", R"({"matchTime": 30})");
+        WriteFileAtomically(overlay / "arcade/tunables.json", R"({"dashUsage": false, "useMatchModes": false})");
+        WriteFileAtomically(overlay / "arcade/remote.json", R"({"matchTime": 30, "tutorialOn": false})");
         WriteFileAtomically(overlay / "arcade/arena.json",
                             fmt::format(R"({{"powerUps": {{"powerUpSpawnCycleCoolDown": 3, "stickyBallDuration": 20,
                                             "powerUpSpawnPositions": [[{}, 0, {}]]}}}})",
                                         kPickUp.x, kPickUp.z));
         return {"--arcade", "--stepped", "--seed", "1", "--overlay", overlay};
     }
+
+    void SetUp() override { game.Tap("playButton"); }
 
     TemporaryFolder folder;
     DrivenGame game{folder / "player", Options()};
@@ -83,15 +85,16 @@ TEST_F(ArcadePlay, APickUpCarriesTheBallIntoTheGoalAndFullTimeBringsTheWin) {
     ASSERT_TRUE(DriveUntil([&] { return SpotOf(Match()["ball"]); }, [&] { return CarHas("has_ball"); }));
     ASSERT_TRUE(DriveUntil([] { return Spot{0, 75}; }, [&] { return IsIn("goal"); }));
     game.Do("release");
-    game.WaitText("GOAL!");
     EXPECT_FALSE(CarHas("has_ball"));
+
+    // The banner spells its word letter by letter, and names who scored.
+    EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"G", "O", "A", "L", "!", "Player"}));
 
     game.Do("sleep 6.2");
     EXPECT_TRUE(IsIn("game"));
-    game.WaitText("YOU WIN!");
-
-    // One crown for playing and one for winning.
-    EXPECT_EQ(std::ranges::count(game.Texts(), "2"), 1);
+    game.WaitText("You win!");
+    const std::vector<std::string> board = game.Texts();
+    EXPECT_EQ(board.at(std::ranges::find(board, "Player") - board.begin() + 1), "1");
     game.Quit();
 }
 

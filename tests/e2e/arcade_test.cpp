@@ -1,40 +1,136 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
-#include "e2e/driven_game.h"
+#include "e2e/arcade_player.h"
 #include "support/temporary_folder.h"
 
 namespace korvalen {
 
 namespace {
 
-TEST(Arcade, IsSteeredByDraggingAndGoesOnToARematchAndANextMatch) {
-    TemporaryFolder folder;
-    DrivenGame game(folder.Root(), {"--arcade", "--stepped", "--seed", "1"});
-    const auto playerX = [&] { return game.Ask("arcade")["cars"].Elements()[0]["position"].Elements()[0].AsFloat(); };
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
 
-    game.WaitText("Drag to steer");
-    game.WaitText("1:30");
-    for (const char* command : {"press 0.5 0.7", "sleep 0.1", "move 0.8 0.7", "sleep 0.8"}) game.Do(command);
-    EXPECT_GT(playerX(), 10);
+struct Arcade : testing::Test {
+    DataNode Match(ArcadePlayer& player) { return player.game.Ask("arcade"); }
+    std::vector<int> Score(ArcadePlayer& player) { return Match(player)["score"].As<std::vector<int>>(); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Arcade, ItsTutorialTeachesSteeringDashingAndScoringAndNeverComesBack) {
+    {
+        ArcadePlayer player(folder.Root());
+        DrivenGame& game = player.game;
+        game.WaitText("Touch the screen to start your engine.");
+        player.ExpectEveryTextKnown();
+
+        // The goals stay shut until the dash has been learnt.
+        game.Do("arcade-shoot home");
+        game.Do("sleep 2");
+        EXPECT_EQ(Score(player), (std::vector{0, 0}));
+
+        for (const char* command : {"press 0.5 0.7", "sleep 0.1", "move 0.5 0.5"}) game.Do(command);
+        game.WaitText("Keep your finger down and drag to steer. Drive to the ball!");
+        game.WaitText("Dash!");
+        player.ExpectEveryTextKnown();
+        game.Do("arcade-shoot home");
+        game.Do("sleep 2");
+        EXPECT_EQ(Score(player), (std::vector{0, 0}));
+
+        // A first dash asks for the meter to be filled again, a second opens the goal.
+        game.Do("release");
+        game.WaitText("Charge up");
+        EXPECT_TRUE(player.ShowsText("1/3"));
+        player.ExpectEveryTextKnown();
+        for (const char* command : {"press 0.5 0.5", "sleep 0.1", "move 0.3 0.5"}) game.Do(command);
+        game.WaitText("Dash!");
+        game.Do("release");
+        game.WaitText("The goal is open. Push the ball into it!");
+        player.ExpectEveryTextKnown();
+
+        game.Do("arcade-shoot home");
+        game.WaitText("You are ready to play!");
+        EXPECT_EQ(Score(player), (std::vector{1, 0}));
+        game.Wait("playButton");
+        EXPECT_EQ(player.State(), "menu");
+        EXPECT_FALSE(player.Shows("skipTutorialButton"));
+        game.Quit();
+    }
+    ArcadePlayer again(folder.Root());
+    again.game.Wait("playButton");
+    EXPECT_THAT(again.game.Texts(), Not(Contains("Welcome!")));
+    EXPECT_FALSE(again.Shows("skipTutorialButton"));
+    again.game.Quit();
+}
+
+TEST_F(Arcade, ItsTutorialCanBeSkippedHalfwayAndLeavesTheGoalsOpen) {
+    {
+        ArcadePlayer player(folder.Root());
+        DrivenGame& game = player.game;
+        for (const char* command : {"press 0.5 0.7", "sleep 0.1", "move 0.5 0.5"}) game.Do(command);
+        game.WaitText("Dash!");
+        game.Do("release");
+        game.WaitText("Charge up");
+        player.SkipTutorial();
+        for (const char* panel : {"Charge up", "Dash!", "Steer", "Score!", "1/3"}) {
+            EXPECT_THAT(game.Texts(), Not(Contains(panel)));
+        }
+        game.Quit();
+    }
+    ArcadePlayer again(folder.Root());
+    again.game.Wait("playButton");
+    EXPECT_FALSE(again.Shows("skipTutorialButton"));
+    again.game.Tap("playButton");
+    again.ScoreAndEnd("home");
+    again.game.Quit();
+}
+
+TEST_F(Arcade, AMatchShowsItsClockScoreRageAndGoalsAndEndsOnItsResults) {
+    ArcadePlayer player(folder.Root());
+    DrivenGame& game = player.game;
+    player.SkipTutorial();
+    EXPECT_TRUE(player.ShowsText("1v1 match  ·  01:00"));
+    game.Tap("playButton");
+    game.WaitText("Let go to dash!");
+    player.ExpectEveryTextKnown();
+    game.WaitText("Go!");
+    player.AwaitState("game");
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"01:00", "0", "DASH"}));
+
+    // Steering fills the rage meter.
+    for (const char* command : {"press 0.5 0.7", "sleep 0.1", "move 0.3 0.6", "sleep 1.5"}) game.Do(command);
+    EXPECT_TRUE(Match(player)["cars"].Elements()[0]["rage"].AsBool());
     game.Do("release");
 
-    for (const char* button : {"rematchButton", "nextMatchButton"}) {
-        game.Do("key f");
-        game.Tap(button);
-        game.WaitText("Drag to steer");
-        EXPECT_NEAR(playerX(), 0, 0.1F);
-        game.WaitText("1:30");
+    // Nobody touched the ball on its way in from the kick-off, so the banner names no one.
+    game.Do("arcade-shoot away");
+    player.AwaitState("goal");
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"G", "O", "A", "L", "!"}));
+    EXPECT_EQ(Score(player), (std::vector{0, 1}));
+    for (const DataNode& car : Match(player)["cars"].Elements()) {
+        EXPECT_THAT(game.Texts(), Not(Contains(car["name"].AsString())));
     }
-
-    // In time an interstitial is due between two matches, and the next one waits for it.
-    game.Do("advance-calendar 600");
+    player.ExpectEveryTextKnown();
+    player.AwaitState("game");
     game.Do("key f");
-    game.Tap("rematchButton");
-    game.Wait("advert");
-    game.Do("sleep 8");
-    EXPECT_EQ(game.Ask("arcade")["state"].AsString(), "menu");
-    game.Tap("advertCloseButton");
-    game.WaitText("1:30");
+    game.WaitText("You lose!");
+    player.ExpectEveryTextKnown();
+    EXPECT_TRUE(player.ShowsText("Quitting now loses your season progress"));
+    EXPECT_FALSE(player.Shows("nextMatchButton"));
+
+    // A rematch of the season's first match, and then a win goes on to its second.
+    game.Tap("reMatchButton");
+    game.WaitText("01:00");
+    player.ScoreAndEnd("home");
+    EXPECT_FALSE(player.Shows("reMatchButton"));
+    game.Tap("nextMatchButton");
+    game.WaitText("01:15");
+    EXPECT_EQ(Match(player)["cars"].Elements().size(), 4);
+    player.ScoreAndEnd("away");
+    // The loss has cost the season its progress.
+    player.GoHome();
+    game.WaitText("1v1 match  ·  01:00");
     game.Quit();
 }
 

@@ -177,7 +177,9 @@ void Ball::Vanish() {
     _skin->SetActive(false);
 }
 
+// A kick-off forgets who touched the ball before it, so that a goal straight from it is nobody's.
 void Ball::Launch() {
+    theLastCarThatTouchedMe = nullptr;
     _skin->SetActive(true);
     _body->SetKinematic(false);
     _body->AddImpulse({GetScene().GetRandom().Range(-_startForceMultiplier, _startForceMultiplier), kLaunchImpulse, 0});

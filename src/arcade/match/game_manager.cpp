@@ -35,14 +35,17 @@ constexpr float kCountDownDelay = 0.6F;
 constexpr float kRespawnDelay = 0.2F;
 constexpr float kRematchDelay = 0.2F;
 
-// Shows whole seconds running down to 0.
-Tween& RunDown(GameManager& game, int seconds, void (MatchMenus::*show)(int)) {
+// Shows whole seconds running down to 0. The match clock counts the seconds that are left; a countdown rounds them, so
+// that its 0, the "Go!", is seen for the last half second.
+Tween& RunDown(GameManager& game, int seconds, void (MatchMenus::*show)(int), bool isRounded = false) {
     Scene& scene = game.GetScene();
     Tell(scene, show, seconds);
     const auto length = static_cast<float>(seconds);
     return scene.GetTweens()
         .FromTo(game, length, 0, length,
-                [&scene, show](float left) { Tell(scene, show, static_cast<int>(std::ceil(left))); })
+                [&scene, show, isRounded](float left) {
+                    Tell(scene, show, static_cast<int>(isRounded ? std::round(left) : std::ceil(left)));
+                })
         .SetEase(Ease::Linear);
 }
 
@@ -146,7 +149,7 @@ void GameManager::SetCurrentMatchParameters() {
 }
 
 void GameManager::CountDown() {
-    RunDown(*this, kCountDownSeconds, &MatchMenus::SetCountDown)
+    RunDown(*this, kCountDownSeconds, &MatchMenus::SetCountDown, true)
         .SetDelay(kCountDownDelay)
         .SetId(kCountDownTween)
         .OnComplete([this] { StartMatch(); });
@@ -155,7 +158,7 @@ void GameManager::CountDown() {
 
 void GameManager::ReSpawnCountDown(std::function<void()> onComplete) {
     Tell(GetScene(), &MatchMenus::OpenCanvas, Canvas::Respawn);
-    RunDown(*this, kCountDownSeconds, &MatchMenus::SetCountDown)
+    RunDown(*this, kCountDownSeconds, &MatchMenus::SetCountDown, true)
         .SetDelay(kRespawnDelay)
         .SetId(kRespawnTween)
         .OnComplete([this, onComplete = std::move(onComplete)] {

@@ -1,0 +1,66 @@
+#include "e2e/arcade_player.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "support/child_process.h"
+
+namespace korvalen {
+namespace {
+
+std::vector<std::string> WithArcadeOptions(std::vector<std::string> options) {
+    options.insert(options.begin(), {"--arcade", "--stepped", "--seed", "1"});
+    return options;
+}
+
+}  // namespace
+
+ArcadePlayer::ArcadePlayer(const Path& dataFolder, std::vector<std::string> options)
+    : game(dataFolder, WithArcadeOptions(std::move(options))) {}
+
+std::string ArcadePlayer::State() {
+    return game.Ask("arcade")["state"].AsString();
+}
+
+void ArcadePlayer::AwaitState(const std::string& state) {
+    for (int step = 0; step < 10 * ChildProcess::kPatienceSeconds; ++step) {
+        if (State() == state) return;
+        game.Do("sleep 0.1");
+    }
+    throw std::runtime_error("the arcade match never came to " + state + ", it is " + State());
+}
+
+bool ArcadePlayer::ShowsText(const std::string& text) {
+    return std::ranges::count(game.Texts(), text) > 0;
+}
+
+void ArcadePlayer::SkipTutorial() {
+    game.Tap("skipTutorialButton");
+    game.Wait("playButton");
+    ExpectEveryTextKnown();
+}
+
+void ArcadePlayer::ScoreAndEnd(const std::string& scorer) {
+    AwaitState("game");
+    game.Do("arcade-shoot " + scorer);
+    AwaitState("goal");
+    AwaitState("game");
+    game.Do("key f");
+    AwaitState("end");
+    game.WaitText(scorer == "home" ? "You win!" : "You lose!");
+    ExpectEveryTextKnown();
+}
+
+void ArcadePlayer::GoHome() {
+    game.Tap(Shows("homeButton") ? "homeButton" : "quitButton");
+    AwaitState("menu");
+    game.Wait("playButton");
+    ExpectEveryTextKnown();
+}
+
+void ArcadePlayer::ExpectEveryTextKnown() {
+    for (const std::string& text : game.Texts()) EXPECT_EQ(text.find("N/A"), std::string::npos) << text;
+}
+
+}  // namespace korvalen
