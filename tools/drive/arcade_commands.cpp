@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "arcade/arena/arena.h"
@@ -19,6 +21,18 @@ Json Listed(const Vec3& vector) {
     return {vector.x, vector.y, vector.z};
 }
 
+std::string ShownHat(const CarRoot& rig) {
+    for (const Handle<Hat>& hat : rig.hatList) {
+        if (hat && hat->Object().IsActive()) return hat->id;
+    }
+    return "";
+}
+
+int ShownField(const arcade::Arena& arena) {
+    const auto shown = std::ranges::find_if(arena.fields, [](const auto& field) { return field && field->IsActive(); });
+    return shown == arena.fields.end() ? -1 : static_cast<int>(shown - arena.fields.begin());
+}
+
 Json Describe(const arcade::RocketCar& car) {
     return {{"name", car.name},
             {"home", car.isHome},
@@ -27,7 +41,9 @@ Json Describe(const arcade::RocketCar& car) {
             {"rage", car.inRageMode},
             {"flipping", car.carRoot->isFlipping},
             {"power_up", car.isHavePowerUp},
-            {"has_ball", car.haveBall}};
+            {"has_ball", car.haveBall},
+            {"model", car.Model().prefab},
+            {"hat", ShownHat(*car.carRoot)}};
 }
 
 std::string Arcade(Driver&, Arguments&) {
@@ -39,6 +55,8 @@ std::string Arcade(Driver&, Arguments&) {
     Json match{{"state", kStates.at(static_cast<size_t>(game->gameState))},
                {"score", {score.homeGoals, score.awayGoals}},
                {"ball", Listed(game->ball->Body().Position())},
+               {"ball_skin", static_cast<int>(game->ball->balltype)},
+               {"field", ShownField(game->CurrentArena())},
                {"cars", Json::array()}};
     for (const auto& car : arcade::PlayersManager::Instance()->players) match["cars"].push_back(Describe(*car));
     return match.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -63,7 +81,8 @@ std::string Shoot(Driver&, Arguments& arguments) {
 }
 
 constexpr Command kCommands[] = {
-    {"arcade", "the arcade match; the local car is the first", Arcade},
+    {"arcade", "the arcade match, with the ball's skin, the field and what each car wears; the local car is the first",
+     Arcade},
     {"arcade-shoot", "home|away: that side scores, as the ball is sent into the other's goal", Shoot},
 };
 

@@ -31,6 +31,7 @@ struct CarSetup {
 class RocketCar final : public Component {
 public:
     static RocketCar& Spawn(const CarModel& model, SceneObject& parent, const CarSetup& setup);
+    const CarModel& Model() const { return _model; }
 
     RocketCar(CarModel model, const CarSetup& setup);
 

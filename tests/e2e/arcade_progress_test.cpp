@@ -1,0 +1,132 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "e2e/arcade_player.h"
+#include "support/temporary_folder.h"
+
+namespace korvalen {
+
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+struct ArcadeProgress : testing::Test {
+    static DataNode PlayerCar(ArcadePlayer& player) { return player.game.Ask("arcade")["cars"].Elements()[0]; }
+
+    // The end board names the home side right under its header.
+    static std::string HomeTeamName(ArcadePlayer& player) {
+        const std::vector<std::string> texts = player.game.Texts();
+        return texts.at(std::ranges::find(texts, "You win!") - texts.begin() + 1);
+    }
+
+    static void Play(ArcadePlayer& player, const std::string& scorer) {
+        player.game.Tap("playButton");
+        player.ScoreAndEnd(scorer);
+        player.GoHome();
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ArcadeProgress, ThreeWinsFinishTheFirstSeasonWhoseCarIsPutOnAndAllOfItOutlivesARestart) {
+    std::string team;
+    {
+        ArcadePlayer player(folder.Root());
+        DrivenGame& game = player.game;
+        player.SkipTutorial();
+        EXPECT_TRUE(player.ShowsText("Training Season"));
+        for (int match = 0; match < 3; ++match) {
+            game.Tap("playButton");
+            player.ScoreAndEnd("home");
+            EXPECT_EQ(HomeTeamName(player), "Blue");
+
+            // The season's last match has only the way home.
+            EXPECT_EQ(player.Shows("nextMatchButton"), match < 2);
+            player.GoHome();
+        }
+
+        // The season pass shows its car a moment before it can be collected.
+        game.WaitText("Welcome to Season 01!");
+        game.WaitText("New car!");
+        player.ExpectEveryTextKnown();
+        game.Tap("seasonPassCollectButton");
+        game.WaitGone("seasonPassCollectButton");
+        EXPECT_TRUE(player.ShowsText("Season 01"));
+        EXPECT_THAT(game.Texts(), Not(Contains("Training Season")));
+
+        // The fourth win brings the second level and the season's second node.
+        game.Tap("playButton");
+        player.AwaitState("game");
+        EXPECT_EQ(PlayerCar(player)["model"].AsString(), "models/cars/car_05.json");
+        player.ScoreAndEnd("home");
+        team = HomeTeamName(player);
+        EXPECT_NE(team, "Blue");
+        player.GoHome();
+        EXPECT_TRUE(player.ShowsText("2\nLvl"));
+        game.Quit();
+    }
+    ArcadePlayer again(folder.Root());
+    again.game.Wait("playButton");
+    EXPECT_THAT(again.game.Texts(), IsSupersetOf({"2\nLvl", "Season 01"}));
+    again.game.Tap("playButton");
+    again.AwaitState("game");
+    EXPECT_EQ(PlayerCar(again)["model"].AsString(), "models/cars/car_05.json");
+    again.ScoreAndEnd("home");
+    EXPECT_EQ(HomeTeamName(again), team);
+    again.game.Quit();
+}
+
+TEST_F(ArcadeProgress, ALockedCarShowsItsChallengeUntilPlayMeetsItAndEverySkinIsWornInTheMatch) {
+    ArcadePlayer player(folder.Root());
+    DrivenGame& game = player.game;
+    player.SkipTutorial();
+    game.Tap("rightArrowButton");
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Play 3 matches", "0/3"}));
+    EXPECT_THAT(game.Widgets(), Not(Contains("playButton")));
+
+    // Choosing an unlocked car in the store after looking at a locked one gives Play back.
+    game.Tap("garageButton");
+    game.WaitText("Cars unlocked");
+    EXPECT_TRUE(player.ShowsText("1/8"));
+    player.ExpectEveryTextKnown();
+    game.Tap("sku_Spinner_Rocket_01");
+    game.Tap("storeCloseButton");
+    Play(player, "home");
+    Play(player, "home");
+    Play(player, "away");
+
+    // The third match meets the challenge: the notice puts the car on, and it drives.
+    game.WaitText("New skin unlocked!");
+    game.Tap("notificationPanel");
+    game.Tap("playButton");
+    player.AwaitState("game");
+    EXPECT_EQ(PlayerCar(player)["model"].AsString(), "models/cars/car_01.json");
+    player.ScoreAndEnd("home");
+    player.GoHome();
+
+    // Three wins have unlocked a topper, two a ball and a field.
+    game.Tap("garageButton");
+    game.WaitText("2/8");
+    for (const auto& [tab, cell] : {std::pair{"hatsTab", "sku_Topper_01"},
+                                    {"ballsTab", "sku_Ball_football"},
+                                    {"stadiumsTab", "sku_Arena_rings"}}) {
+        game.Tap(tab);
+        player.ExpectEveryTextKnown();
+        game.Tap(cell);
+    }
+    game.Tap("storeCloseButton");
+    game.Tap("playButton");
+    player.AwaitState("game");
+    const DataNode match = game.Ask("arcade");
+    EXPECT_EQ(match["cars"].Elements()[0]["hat"].AsString(), "sku_Topper_01");
+    EXPECT_EQ(match["ball_skin"].AsInt(), 1);
+    EXPECT_EQ(match["field"].AsInt(), 1);
+    game.Quit();
+}
+
+}  // namespace
+
+}  // namespace korvalen
