@@ -47,6 +47,7 @@ TEST_F(ArcadeScenery, AnArenaPartWaitsAtItsStartEachTimeItIsEnabled) {
 
 TEST_F(ArcadeScenery, ASeasonChangesTheFieldOnlyWhenThatIsSwitchedOn) {
     Arena& arena = Game().CurrentArena();
+    Settings().changeEnvironment = true;
     arena.ChangeSeasonEnvironment(static_cast<int>(arena.fields.size()) + 1);
     EXPECT_TRUE(arena.fields[1]->IsActive());
     EXPECT_FALSE(arena.fields[0]->IsActive());

@@ -92,7 +92,7 @@ TEST_F(Arcade, AMatchShowsItsClockScoreRageAndGoalsAndEndsOnItsResults) {
     player.SkipTutorial();
     EXPECT_TRUE(player.ShowsText("1v1 match  ·  01:00"));
     game.Tap("playButton");
-    game.WaitText("Let go to dash!");
+    game.WaitText("Dash into the ball when the meter is full!");
     player.ExpectEveryTextKnown();
     game.WaitText("Go!");
     player.AwaitState("game");

@@ -57,6 +57,7 @@ GameManager::GameManager(const DataNode& node) : content(node.As<MatchContent>()
     homePlayersCount = node["homePlayersCount"].AsInt(1, kLargestSide);
     awayPlayersCount = node["awayPlayersCount"].AsInt(0, kLargestSide);
     gameTime = node["gameTime"].AsInt(1, kLongestMatch);
+    _tournamentMatch = *this;
 }
 
 Arena& GameManager::CurrentArena() const {
@@ -78,11 +79,12 @@ void GameManager::Init() {
     cameras->ShowMenu();
     LoadPhrases();
 
+    // The menu dresses the car on the stand, which must be there first.
     gameState = GameState::inMenu;
-    Tell(GetScene(), &MatchMenus::ShowMainMenu, true);
     const int colorIndex = profile.GetColorIndex();
     players.away.Wear(content.palet[colorIndex > 0 && colorIndex < std::ssize(content.palet) ? 0 : 1]);
     SpawnPlayer(false, 1);
+    Tell(GetScene(), &MatchMenus::ShowMainMenu, true);
     SpinTurntable();
     OfferTutorial();
 }
@@ -131,8 +133,13 @@ void GameManager::Update() {
     if (gameState == GameState::inGame && GetScene().Services().Get<InputState>().WasPressed(Key::F)) EndMatch();
 }
 
+// A tournament's rounds are all played as the scene's own match.
 void GameManager::BeginPreGame(bool isTournament) {
-    SetCurrentMatchParameters();
+    if (isTournament) {
+        static_cast<MatchParameters&>(*this) = _tournamentMatch;
+    } else {
+        SetCurrentMatchParameters();
+    }
     Tell(GetScene(), &Progression::BeginMatch, isTournament);
     StopTurntable();
     Tell(GetScene(), &MatchMenus::CloseCanvas, Canvas::MainMenu);

@@ -99,6 +99,7 @@ private:
     Routine ReMatchAsync();
     Routine ThrowConfetti(Vec3 place);
 
+    MatchParameters _tournamentMatch;
     std::vector<std::string> _possibleNames;
     std::vector<std::string> _possibleHails;
 };

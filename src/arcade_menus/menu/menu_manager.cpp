@@ -12,6 +12,7 @@
 #include "arcade/settings/tamsel.h"
 #include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/progress/progress_manager.h"
+#include "arcade_menus/seasons/seasons_manager.h"
 #include "arcade_menus/tournament/tournament_manager.h"
 #include "base/log.h"
 #include "base/number_format.h"
@@ -105,6 +106,7 @@ void MenuManager::Init() {
     SetDashSettings();
     ShowStorePanel(profile.GetSkinID());
     ColorPaletteButonStateCheck(profile.GetSkinID());
+    if (SeasonsManager::Instance()->IsMoving()) playButton->SetInteractable(false);
     totalWinCountText->SetText(ShortTotal(profile.GetTotalPoint()));
     SetSkinsStore();
     RocketManager::Instance()->ResetScore();

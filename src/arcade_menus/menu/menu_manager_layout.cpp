@@ -115,10 +115,6 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     // Under the cup, how long today's cup has left.
     tournament.statusText = cup.Object().Parent()->Child(1).Get<ui::Text>();
     tournament.statusText->SetColor(theme::kMain);
-    vipPromobutton =
-        RowButton(row, "vipPromobutton", "star", "premium_button", [this] { OpenPromoCanvas(); }).Object().Parent();
-    noAdsButton =
-        RowButton(row, "noAdsButton", "video", "no_ads_button", [this] { OpenPromoCanvas(); }).Object().Parent();
     RowButton(row, "multiplayerButton", "friends", "online_button", [this] { OnMultiplayerButtonPressed(); });
     RowButton(row, "settingsButton", "settings", "settings_button", [this] { settingsPanel->SetActive(true); });
     for (ui::Button* button : row.GetAllInChildren<ui::Button>()) buttons.push_back(*button);
@@ -215,7 +211,7 @@ void MenuManager::BuildDebugPanel(SceneObject& canvas) {
     qdvSettingsPanel = Dimmer(canvas, "qdvSettingsPanel").Hidden();
     const Widget panel = PopupPanel(*qdvSettingsPanel, 860);
     Localize(PanelTitle(panel, "", ""), "bots_title");
-    CloseButton(panel, "qdvCloseButton", [this] { OnQDVButtonPressed(); });
+    CloseButton(panel, "qdvCloseButton", [this] { CloseQDVSettings(); });
     const auto field = [&](std::string name, std::string wordKey, void (MenuManager::*change)(const std::string&)) {
         const Widget input = TextField(panel, std::move(name), "").Height(110);
         LocalizeText(input->Placeholder().Object(), std::move(wordKey));

@@ -341,12 +341,22 @@ void SeasonsManager::StartNewSeason() {
     });
 }
 
+// Play waits until the bar begins to move, and then while it moves: a match must not begin under the season pass.
 void SeasonsManager::SetSeasonMatch() {
-    Invoke("season_match", kNodeSeconds, [this] { IncreaseCurrentMatch(); });
+    _isMoving = true;
+    Invoke("season_match", kNodeSeconds, [this] {
+        _isMoving = false;
+        IncreaseCurrentMatch();
+    });
 }
 
 void SeasonsManager::Reset() {
-    Invoke("season_reset", kNodeSeconds, [this] { ResetSeasonsMatch(); });
+    if (seasons && seasons->currentMatch == 0) return;  // nothing to lose
+    _isMoving = true;
+    Invoke("season_reset", kNodeSeconds, [this] {
+        _isMoving = false;
+        ResetSeasonsMatch();
+    });
 }
 
 void SeasonsManager::ResetSeasonsMatch() {
@@ -368,7 +378,6 @@ void SeasonsManager::SetEndGameTriangles(bool win) {
         if (endGameSlider) endGameSlider->SetActive(false);
         return;
     }
-    if (endGameSlider) endGameSlider->SetActive(true);
     const SettingsManager& settings = *SettingsManager::Instance();
     Tweens& tweens = GetScene().GetTweens();
     tweens.Kill(kWarning);

@@ -80,6 +80,9 @@ public:
     // The store item that reaching this season unlocks; none when no item waits for it.
     static const SpinnerProduct* SeasonProduct(int season);
 
+    // After a match, until the bar begins to move.
+    bool IsMoving() const { return _isMoving; }
+
 private:
     void Awake() override;
     void Update() override;
@@ -97,6 +100,7 @@ private:
     void PlaceNodes();
 
     Handle<ui::Text> _modeText;  // how the next match is played
+    bool _isMoving = false;
 };
 
 }  // namespace korvalen::arcade

@@ -13,6 +13,7 @@
 #include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/store/cell.h"
+#include "arcade_menus/tournament/tournament_manager.h"
 #include "client/car/car_root.h"
 #include "client/gui/kit/theme.h"
 #include "engine/camera/virtual_camera.h"
@@ -125,6 +126,10 @@ void SkinsMenu::SetPlayButtonInteractive(bool state, bool premium) {
     if (!state && premium) playButtonText->SetText(texts.GetLocalizedString("premium_membership"));
     menu.playButtonIsPremium = !state;
     if (playButtonColors.size() >= 2) playButtonImage->SetColor(playButtonColors[!state && premium ? 1 : 0]);
+
+    // The cup is played in the same car, and takes no locked one.
+    if (const Handle<ui::Button>& cup = TournamentManager::Instance()->tournamentPlayButton)
+        cup->SetInteractable(state);
 }
 
 // A model allows a colour of the player's choice unless its rig says otherwise; a locked car takes its unlit look,

@@ -180,20 +180,19 @@ void SkinsMenu::BuildPromoCanvas(SceneObject& canvas) {
     const Widget panel = Column(Panel(group, "promoPanel").AlongBottom(1280).BlockPointer(),
                                 {.spacing = 26, .padding = {60, 110, 60, kBannerRoom}, .vertical = Align::Start});
     Localize(Heading(panel, "", "", {theme::kTitleText}), "promo_title").Height(130);
-    for (const auto& [icon, perkKey] : {std::pair{"star", "promo_premium_cars"}, std::pair{"video", "promo_no_adverts"},
-                                        std::pair{"crown", "promo_double_crowns"}}) {
-        const Widget row = Row(RaisedPanel(panel).Height(120), {.padding = {36, 0, 36, 0}});
+    // What the offer brings, each shown while the player lacks it.
+    const auto perk = [&](std::string name, std::string_view icon, std::string key) {
+        const Widget row = Row(RaisedPanel(panel, std::move(name)).Height(120), {.padding = {36, 0, 36, 0}});
         Icon(row, icon).Size(90);
-        Localize(Label(row, "", "", {.align = Align::Start}), perkKey);
-    }
+        Localize(Label(row, "", "", {.align = Align::Start}), std::move(key));
+        return Handle<SceneObject>(row.Object());
+    };
+    vipPromobutton = perk("vipPromobutton", "star", "promo_premium_cars");
+    noAdsButton = perk("noAdsButton", "video", "promo_no_adverts");
     promoText = Heading(panel, "promoText", "", {.size = 64, .color = theme::kMain}).Height(90);
     monthlyPromoText = Label(panel, "monthlyPromoText", "", {.color = theme::kMutedText}).Height(70);
     Localize(Paragraph(panel, "", "", {.size = theme::kSmallText, .color = theme::kMutedText}), "promo_where")
         .FitHeight();
-    Localize(Button(panel, "promoRestoreButton", {.caption = kKeyedCaption, .icon = "rematch", .textSize = 50},
-                    [this] { OnPromoRestoreButtonPressed(); }),
-             "restore_purchases_button")
-        .Size(640, 140);
     CloseButton(panel.Object(), "promoCloseButton", [this] { ClosePromoCanvas(); }).At(kTopRight, {-24, -24});
 
     SceneObject& camera = static_cast<MenuManager&>(*this).GetScene().Root().AddChild("promoCam");

@@ -90,7 +90,8 @@ TEST_F(LocalizedTexts, NoScreenOnThePlayersWayShowsAMissingText) {
     }
     Press("storeCloseButton", 0.6F);
 
-    Press("vipPromobutton");
+    Menu().OpenPromoCanvas();
+    RunFor(0.3F);
     ExpectEveryTextFound("premium offer");
     Press("promoCloseButton");
 

@@ -1,7 +1,10 @@
 #include "arcade/cameras/match_cameras.h"
 #include "arcade_menus/menus_fixture.h"
+#include "arcade_menus/seasons/seasons_manager.h"
 #include "arcade_menus/tournament/tournament_manager.h"
+#include "client/car/car_root.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 
@@ -18,7 +21,8 @@ TEST_F(MainMenu, PlayStartsACountDownToAMatchWithATip) {
     EXPECT_EQ(Game().gameState, GameState::inPreGame);
     EXPECT_FALSE(Menu().menuCanvas->Object().IsActiveInHierarchy());
     EXPECT_TRUE(IsVisible("countDownText"));
-    EXPECT_EQ(Menu().tipObject->Child(0).Get<ui::Text>()->GetText(), "Drag to steer.\nLet go to dash!");
+    EXPECT_EQ(Menu().tipObject->Child(0).Get<ui::Text>()->GetText(),
+              "Drag to steer.\nDash into the ball when the meter is full!");
     ASSERT_TRUE(Reaches(GameState::inGame, 5));
     EXPECT_FALSE(Menu().preGameCanvas->Object().IsActiveInHierarchy());
 }
@@ -109,6 +113,43 @@ TEST_F(MainMenu, InitHidesTheSeasonPanelWhileSeasonsAreOffAndKeepsARunningTourna
     TournamentManager::Instance()->isTournamentMatch = true;
     Menu().Init();
     EXPECT_TRUE(Menu().tournamentCanvas->Object().IsActiveInHierarchy());
+}
+
+TEST_F(MainMenu, TournamentRoundsArePlayedAsTheScenesOwnMatchWhateverTheSeasonsMode) {
+    Tap("playButton");
+    const int seasonTime = Game().gameTime;
+    ASSERT_TRUE(Reaches(GameState::inGame, 5));
+    Game().EndMatch();
+    Game().Continue();
+    RunFor(1.5F);
+
+    Menu().OnTournamentPlayButtonPressed();
+    EXPECT_NE(Game().gameTime, seasonTime);
+    EXPECT_EQ(Game().gameTime, 90);
+    EXPECT_EQ(Game().homePlayersCount, 2);
+    EXPECT_EQ(Game().awayPlayersCount, 2);
+}
+
+// A match begun while the season moves on would open under the season pass.
+TEST_F(MainMenu, PlayWaitsWhileTheSeasonBarMovesOnAfterAWin) {
+    SeasonsManager::Instance()->SetSeasonMatch();
+    Menu().Init();
+    EXPECT_FALSE(Menu().playButton->IsInteractable());
+    EXPECT_TRUE(RunUntil([] { return Menu().playButton->IsInteractable(); }, 3));
+    EXPECT_EQ(profile.GetPlayerSeasonInfo().currentMatch, 1);
+}
+
+struct LockedCarOnTheStand : MenusScene, testing::Test {
+    LockedCarOnTheStand() : MenusScene(Unstarted{}) {
+        profile.SetSkinID(1);
+        Start();
+    }
+};
+
+TEST_F(LockedCarOnTheStand, ShowsUnlitFromTheStartAndKeepsPlayAndTheCupShut) {
+    EXPECT_FALSE(Players().currentPlayer->carRoot->colorChange);
+    EXPECT_FALSE(Menu().playButton->IsInteractable());
+    EXPECT_FALSE(TournamentManager::Instance()->tournamentPlayButton->IsInteractable());
 }
 
 }  // namespace
