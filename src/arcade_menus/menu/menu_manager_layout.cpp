@@ -102,7 +102,7 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     playButtonColors = {theme::kMain, Color::Rgb(0xB46BFF)};
     buttons.push_back(playButton);
 
-    iphoneXResponsivePanel = Row(Group(menu, "iphoneXResponsivePanel"), {.spacing = 24}).AlongBottom(220, 180);
+    iphoneXResponsivePanel = Row(Group(menu, "iphoneXResponsivePanel"), {.spacing = 60}).AlongBottom(220, 180);
     SceneObject& row = *iphoneXResponsivePanel;
     const Widget store = RowButton(row, "garageButton", "store", "store_button", [this] { OpenAlternateStorePanel(); });
     garageButtonObject = store.Object().Parent();
