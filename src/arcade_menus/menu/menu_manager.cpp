@@ -106,7 +106,11 @@ void MenuManager::Init() {
     SetDashSettings();
     ShowStorePanel(profile.GetSkinID());
     ColorPaletteButonStateCheck(profile.GetSkinID());
-    if (SeasonsManager::Instance()->IsMoving()) playButton->SetInteractable(false);
+    if (SeasonsManager::Instance()->IsMoving()) {
+        playButton->SetInteractable(false);
+        if (const Handle<ui::Button>& cup = TournamentManager::Instance()->tournamentPlayButton)
+            cup->SetInteractable(false);
+    }
     totalWinCountText->SetText(ShortTotal(profile.GetTotalPoint()));
     SetSkinsStore();
     RocketManager::Instance()->ResetScore();

@@ -10,6 +10,7 @@
 #include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "arcade_menus/progress/progress_manager.h"
+#include "arcade_menus/tournament/tournament_manager.h"
 #include "base/data_node.h"
 #include "base/log.h"
 #include "base/number_format.h"
@@ -116,12 +117,15 @@ float SeasonsManager::LevelOf(int index) const {
     return index >= 0 && index < std::ssize(matchNodes) ? matchNodes[index].fillAmount : 0;
 }
 
-// A car that is still locked keeps Play closed, however far the bar has come.
+// A car that is still locked keeps Play closed, however far the bar has come. The cup's Play waits for the bar too, so
+// that a new season's pass cannot open over a cup match.
 void SeasonsManager::SetPlayInteractable(bool interactable) const {
     const MenuManager* menu = MenuManager::Instance().Get();
     if (!menu || !menu->playButton) return;
     const bool locked = menu->playButtonLockImageObject && menu->playButtonLockImageObject->IsActive();
     menu->playButton->SetInteractable(interactable && !locked);
+    const TournamentManager* cup = TournamentManager::Instance().Get();
+    if (cup && cup->tournamentPlayButton) cup->tournamentPlayButton->SetInteractable(interactable && !locked);
 }
 
 void SeasonsManager::Init() {
@@ -324,6 +328,9 @@ void SeasonsManager::StartNewSeason() {
     MenuManager* menu = MenuManager::Instance().Get();
     if (menu) {
         menu->SetSkinsStore();
+
+        // The pass opens over the main menu, not behind the cup's screen that a cup match comes back to.
+        menu->CloseTournamentCanvas();
         if (reached > kLastSeasonWithCar || !currentProduct) {
             menu->OpenSeasonPassNoCarCanvas();
         } else {

@@ -34,6 +34,13 @@ struct Tournament : MenusScene, testing::Test {
 
     // A round from the main menu, and its end as the end-of-match screen scores it.
     void PlayRound(bool isWon) {
+        // Play waits while the season's bar moves on after the last match, and the season that this ends opens its
+        // pass over the main menu.
+        ASSERT_TRUE(RunUntil([] { return Cup().tournamentPlayButton->IsInteractable(); }, 5));
+        if (IsOpen(Menu().seasonPassPop)) {
+            ASSERT_TRUE(RunUntil([&] { return IsVisible("seasonPassCollectButton"); }, 5));
+            Tap("seasonPassCollectButton");
+        }
         OpenCup();
         Tap("tournamentPlayButton");
         ASSERT_FALSE(IsOpen(Menu().tournamentCanvas));

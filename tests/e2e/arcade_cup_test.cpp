@@ -1,0 +1,97 @@
+#include <algorithm>
+#include <string_view>
+
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "e2e/arcade_player.h"
+#include "support/temporary_folder.h"
+
+namespace korvalen {
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+struct ArcadeCup : testing::Test {
+    int Coins() const {
+        const Path profile = folder.Root() / "playerData.json";
+        return DataNode::Parse(ReadFile(profile).value(), profile)["coin"].AsInt();
+    }
+
+    // A round of the cup, from its screen back to it.
+    static void PlayRound(ArcadePlayer& player, const std::string& scorer) {
+        player.game.Tap("tournamentPlayButton");
+        player.ScoreAndEnd(scorer);
+        player.game.Tap(player.Shows("homeButton") ? "homeButton" : "quitButton");
+        player.AwaitState("menu");
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ArcadeCup, FiveWinsPayItsPrizeOnceALossEndsTheRunAndTheNextDayBringsANewCup) {
+    int coins = 0;
+    {
+        ArcadePlayer player(folder.Root());
+        DrivenGame& game = player.game;
+        player.SkipTutorial();
+        game.Tap("tournamentEnterButton");
+        game.WaitText("Daily Cup");
+        player.ExpectEveryTextKnown();
+        coins = Coins();
+        for (const char* round : {"Round 1", "Round 2", "Quarter-final", "Semi-final", "Final"}) {
+            // The round to play is ticked in the bracket and named on Play.
+            game.WaitText(round);
+            EXPECT_EQ(std::ranges::count(game.Texts(), round), 2) << round;
+            PlayRound(player, "home");
+
+            // The third win has also ended the training season, whose pass opens over the main menu and not behind
+            // the cup's screen.
+            if (round == std::string_view("Quarter-final")) {
+                game.Tap("seasonPassCollectButton");
+                game.Tap("tournamentEnterButton");
+            }
+            player.ExpectEveryTextKnown();
+        }
+        game.Tap("tournamentCollectBonusButton");
+        game.WaitText("coins for winning the Daily Cup");
+        player.ExpectEveryTextKnown();
+        const int prize = Coins() - coins;
+        EXPECT_GE(prize, 1500);
+        EXPECT_LE(prize, 2000);
+        EXPECT_TRUE(player.ShowsText("+" + std::to_string(prize)));
+        game.Tap("tournamentRewardOkButton");
+        EXPECT_FALSE(player.Shows("tournamentCollectBonusButton"));
+        EXPECT_FALSE(player.Shows("tournamentPlayButton"));
+        coins += prize;
+        game.Quit();
+    }
+
+    // The prize is not there to collect again, and tomorrow's cup begins at its first round.
+    ArcadePlayer player(folder.Root());
+    DrivenGame& game = player.game;
+    game.Tap("tournamentEnterButton");
+    game.WaitText("Daily Cup");
+    EXPECT_FALSE(player.Shows("tournamentCollectBonusButton"));
+    EXPECT_EQ(Coins(), coins);
+    game.Do("advance-calendar 86400");
+    game.Wait("tournamentPlayButton");
+    game.WaitText("Round 1");
+    player.ExpectEveryTextKnown();
+
+    // A loss is the end of the day's run. A day away has made an advert due on the way back.
+    PlayRound(player, "away");
+    game.Tap("advertCloseButton");
+    game.WaitText("Daily Cup");
+    EXPECT_FALSE(player.Shows("tournamentPlayButton"));
+    EXPECT_FALSE(player.Shows("tournamentCollectBonusButton"));
+    player.ExpectEveryTextKnown();
+    EXPECT_EQ(Coins(), coins);
+    game.Quit();
+}
+
+}  // namespace
+
+}  // namespace korvalen
