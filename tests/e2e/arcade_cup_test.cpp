@@ -3,7 +3,6 @@
 
 #include <gmock/gmock.h>
 
-#include "base/files.h"
 #include "e2e/arcade_player.h"
 #include "support/temporary_folder.h"
 
@@ -15,11 +14,6 @@ using testing::Contains;
 using testing::Not;
 
 struct ArcadeCup : testing::Test {
-    int Coins() const {
-        const Path profile = folder.Root() / "playerData.json";
-        return DataNode::Parse(ReadFile(profile).value(), profile)["coin"].AsInt();
-    }
-
     // A round of the cup, from its screen back to it.
     static void PlayRound(ArcadePlayer& player, const std::string& scorer) {
         player.game.Tap("tournamentPlayButton");
@@ -40,7 +34,7 @@ TEST_F(ArcadeCup, FiveWinsPayItsPrizeOnceALossEndsTheRunAndTheNextDayBringsANewC
         game.Tap("tournamentEnterButton");
         game.WaitText("Daily Cup");
         player.ExpectEveryTextKnown();
-        coins = Coins();
+        coins = player.SavedProfile()["coin"].AsInt();
         for (const char* round : {"Round 1", "Round 2", "Quarter-final", "Semi-final", "Final"}) {
             // The round to play is ticked in the bracket and named on Play.
             game.WaitText(round);
@@ -58,7 +52,7 @@ TEST_F(ArcadeCup, FiveWinsPayItsPrizeOnceALossEndsTheRunAndTheNextDayBringsANewC
         game.Tap("tournamentCollectBonusButton");
         game.WaitText("coins for winning the Daily Cup");
         player.ExpectEveryTextKnown();
-        const int prize = Coins() - coins;
+        const int prize = player.SavedProfile()["coin"].AsInt() - coins;
         EXPECT_GE(prize, 1500);
         EXPECT_LE(prize, 2000);
         EXPECT_TRUE(player.ShowsText("+" + std::to_string(prize)));
@@ -75,7 +69,7 @@ TEST_F(ArcadeCup, FiveWinsPayItsPrizeOnceALossEndsTheRunAndTheNextDayBringsANewC
     game.Tap("tournamentEnterButton");
     game.WaitText("Daily Cup");
     EXPECT_FALSE(player.Shows("tournamentCollectBonusButton"));
-    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(player.SavedProfile()["coin"].AsInt(), coins);
     game.Do("advance-calendar 86400");
     game.Wait("tournamentPlayButton");
     game.WaitText("Round 1");
@@ -88,7 +82,7 @@ TEST_F(ArcadeCup, FiveWinsPayItsPrizeOnceALossEndsTheRunAndTheNextDayBringsANewC
     EXPECT_FALSE(player.Shows("tournamentPlayButton"));
     EXPECT_FALSE(player.Shows("tournamentCollectBonusButton"));
     player.ExpectEveryTextKnown();
-    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(player.SavedProfile()["coin"].AsInt(), coins);
     game.Quit();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/files.h"
 #include "support/child_process.h"
 
 namespace korvalen {
@@ -17,7 +18,7 @@ std::vector<std::string> WithArcadeOptions(std::vector<std::string> options) {
 }  // namespace
 
 ArcadePlayer::ArcadePlayer(const Path& dataFolder, std::vector<std::string> options)
-    : game(dataFolder, WithArcadeOptions(std::move(options))) {}
+    : game(dataFolder, WithArcadeOptions(std::move(options))), _dataFolder(dataFolder) {}
 
 std::string ArcadePlayer::State() {
     return game.Ask("arcade")["state"].AsString();
@@ -61,6 +62,11 @@ void ArcadePlayer::GoHome() {
 
 void ArcadePlayer::ExpectEveryTextKnown() {
     for (const std::string& text : game.Texts()) EXPECT_EQ(text.find("N/A"), std::string::npos) << text;
+}
+
+DataNode ArcadePlayer::SavedProfile() const {
+    const Path profile = _dataFolder / "playerData.json";
+    return DataNode::Parse(ReadFile(profile).value(), profile);
 }
 
 }  // namespace korvalen

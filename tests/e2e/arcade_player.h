@@ -31,7 +31,13 @@ public:
 
     void ExpectEveryTextKnown();
 
+    // The profile as the game last saved it.
+    DataNode SavedProfile() const;
+
     DrivenGame game;
+
+private:
+    Path _dataFolder;
 };
 
 }  // namespace korvalen

@@ -71,6 +71,13 @@ TEST_F(ArcadeProgress, ThreeWinsFinishTheFirstSeasonWhoseCarIsPutOnAndAllOfItOut
     ArcadePlayer again(folder.Root());
     again.game.Wait("playButton");
     EXPECT_THAT(again.game.Texts(), IsSupersetOf({"2\nLvl", "Season 01"}));
+
+    // Four wins without a goal of the player's own have earnt 20 points: all of them went into the second level.
+    const DataNode profile = again.SavedProfile();
+    EXPECT_EQ(profile["league"].AsInt(), 2);
+    EXPECT_EQ(profile["experience"].AsInt(), 0);
+    EXPECT_EQ(profile["totalExperienceEarned"].AsInt(), 20);
+    EXPECT_THAT(profile["unlockedSpinnersIDs"].As<std::vector<std::string>>(), Contains("sku_Spinner_Rocket_06"));
     again.game.Tap("playButton");
     again.AwaitState("game");
     EXPECT_EQ(PlayerCar(again)["model"].AsString(), "models/cars/car_05.json");
