@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/files.h"
 #include "e2e/arcade_player.h"
 #include "support/temporary_folder.h"
 
@@ -84,6 +85,24 @@ TEST_F(ArcadeProgress, ThreeWinsFinishTheFirstSeasonWhoseCarIsPutOnAndAllOfItOut
     again.ScoreAndEnd("home");
     EXPECT_EQ(HomeTeamName(again), team);
     again.game.Quit();
+}
+
+TEST_F(ArcadeProgress, WithoutSeasonsTheWinTotalPicksTheMatchAndPlayStaysOpen) {
+    const Path overlay = folder / "overlay";
+    WriteFileAtomically(overlay / "arcade/remote.json", R"({"seasonOn": false})");
+    ArcadePlayer player(folder / "player", {"--overlay", overlay});
+    player.SkipTutorial();
+    EXPECT_THAT(player.game.Texts(), Not(Contains("Training Season")));
+    for (const int cars : {6, 4}) {
+        player.game.Tap("playButton");
+        player.AwaitState("game");
+        EXPECT_EQ(player.game.Ask("arcade")["cars"].Elements().size(), cars);
+        player.ScoreAndEnd("home");
+        player.GoHome();
+    }
+    player.game.Tap("playButton");
+    player.AwaitState("pre_game");
+    player.game.Quit();
 }
 
 TEST_F(ArcadeProgress, ALockedCarShowsItsChallengeUntilPlayMeetsItAndEverySkinIsWornInTheMatch) {

@@ -349,7 +349,9 @@ void SeasonsManager::StartNewSeason() {
 }
 
 // Play waits until the bar begins to move, and then while it moves: a match must not begin under the season pass.
+// Without seasons there is no bar to wait for, and nothing may hold Play shut.
 void SeasonsManager::SetSeasonMatch() {
+    if (!SettingsManager::Instance()->seasonOn) return SetNoSeasonMatches();
     _isMoving = true;
     Invoke("season_match", kNodeSeconds, [this] {
         _isMoving = false;
@@ -358,6 +360,7 @@ void SeasonsManager::SetSeasonMatch() {
 }
 
 void SeasonsManager::Reset() {
+    if (!SettingsManager::Instance()->seasonOn) return;
     if (seasons && seasons->currentMatch == 0) return;  // nothing to lose
     _isMoving = true;
     Invoke("season_reset", kNodeSeconds, [this] {
