@@ -144,13 +144,21 @@ TEST_F(ArcadeProgress, ALockedCarShowsItsChallengeUntilPlayMeetsItAndEverySkinIs
         game.Tap(cell);
     }
     game.Tap("storeCloseButton");
-    game.Tap("playButton");
-    player.AwaitState("game");
-    const DataNode match = game.Ask("arcade");
-    EXPECT_EQ(match["cars"].Elements()[0]["hat"].AsString(), "sku_Topper_01");
-    EXPECT_EQ(match["ball_skin"].AsInt(), 1);
-    EXPECT_EQ(match["field"].AsInt(), 1);
-    game.Quit();
+
+    // They are worn in the match, and again after a restart.
+    const auto expectWorn = [](ArcadePlayer& wearer) {
+        wearer.game.Tap("playButton");
+        wearer.AwaitState("game");
+        const DataNode match = wearer.game.Ask("arcade");
+        EXPECT_EQ(match["cars"].Elements()[0]["model"].AsString(), "models/cars/car_01.json");
+        EXPECT_EQ(match["cars"].Elements()[0]["hat"].AsString(), "sku_Topper_01");
+        EXPECT_EQ(match["ball_skin"].AsInt(), 1);
+        EXPECT_EQ(match["field"].AsInt(), 1);
+        wearer.game.Quit();
+    };
+    expectWorn(player);
+    ArcadePlayer again(folder.Root());
+    expectWorn(again);
 }
 
 }  // namespace
