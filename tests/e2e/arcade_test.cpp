@@ -119,8 +119,14 @@ TEST_F(Arcade, AMatchShowsItsClockScoreRageAndGoalsAndEndsOnItsResults) {
     EXPECT_TRUE(player.ShowsText("Quitting now loses your season progress"));
     EXPECT_FALSE(player.Shows("nextMatchButton"));
 
-    // A rematch of the season's first match, and then a win goes on to its second.
+    // A rematch of the season's first match, which waits for the advert that has come due, and then a win goes on to
+    // the season's second match.
+    game.Do("advance-calendar 600");
     game.Tap("reMatchButton");
+    game.Wait("advert");
+    game.Do("sleep 8");
+    EXPECT_EQ(player.State(), "menu");
+    game.Tap("advertCloseButton");
     game.WaitText("01:00");
     player.ScoreAndEnd("home");
     EXPECT_FALSE(player.Shows("reMatchButton"));
