@@ -10,8 +10,7 @@ namespace korvalen {
 
 namespace {
 
-using testing::Contains;
-using testing::Not;
+using testing::ElementsAre;
 
 struct ArcadeCup : testing::Test {
     // A round of the cup, from its screen back to it.
@@ -78,9 +77,9 @@ TEST_F(ArcadeCup, FiveWinsPayItsPrizeOnceALossEndsTheRunAndTheNextDayBringsANewC
     // A loss is the end of the day's run. A day away has made an advert due on the way back.
     PlayRound(player, "away");
     game.Tap("advertCloseButton");
+    // Without the premium there is no second chance either: the screen only closes.
     game.WaitText("Daily Cup");
-    EXPECT_FALSE(player.Shows("tournamentPlayButton"));
-    EXPECT_FALSE(player.Shows("tournamentCollectBonusButton"));
+    EXPECT_THAT(game.Widgets(), ElementsAre("closeTournamentButton"));
     player.ExpectEveryTextKnown();
     EXPECT_EQ(player.SavedProfile()["coin"].AsInt(), coins);
     game.Quit();
