@@ -116,7 +116,8 @@ TEST_F(Arcade, AMatchShowsItsClockScoreRageAndGoalsAndEndsOnItsResults) {
     game.Do("key f");
     game.WaitText("You lose!");
     player.ExpectEveryTextKnown();
-    EXPECT_TRUE(player.ShowsText("Quitting now loses your season progress"));
+    // At the season's first match there is nothing to lose.
+    EXPECT_FALSE(player.ShowsText("Quitting now loses your season progress"));
     EXPECT_FALSE(player.Shows("nextMatchButton"));
 
     // A rematch of the season's first match, which waits for the advert that has come due, and then a win goes on to
@@ -134,6 +135,8 @@ TEST_F(Arcade, AMatchShowsItsClockScoreRageAndGoalsAndEndsOnItsResults) {
     game.WaitText("01:15");
     EXPECT_EQ(Match(player)["cars"].Elements().size(), 4);
     player.ScoreAndEnd("away");
+    EXPECT_TRUE(player.ShowsText("Quitting now loses your season progress"));
+
     // The loss has cost the season its progress.
     player.GoHome();
     game.WaitText("1v1 match  ·  01:00");

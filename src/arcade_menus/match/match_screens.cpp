@@ -367,7 +367,10 @@ void MatchScreens::OpenEndGameCanvas() {
             SetShown(reMatchButton, true);
         }
     }
-    if (quitInfoText) quitInfoText->Object().SetActive(!won && settings.loseSeasonProgressOn);
+    // The warning holds only where leaving would cost something: a tie, the first node or no seasons lose nothing.
+    const bool losesProgress =
+        !won && !progress.tie && settings.loseSeasonProgressOn && settings.seasonOn && season.currentMatch > 0;
+    if (quitInfoText) quitInfoText->Object().SetActive(losesProgress);
 
     if (profile.GetIsVIP()) {
         SetShown(endGameNoads, false);

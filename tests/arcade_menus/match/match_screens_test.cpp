@@ -215,6 +215,7 @@ TEST_F(MatchScreensTest, ALossOffersARematchAtTheSeasonsFirstMatch) {
     EXPECT_FALSE(IsShown(Menu().endCupIcon));
     EXPECT_TRUE(IsShown(Menu().loseAnimation));
     EXPECT_FALSE(IsVisible("nextMatchButton"));
+    EXPECT_FALSE(IsVisible("quitInfoText"));  // there is nothing to lose at the first node
     Tap("reMatchButton");
     EXPECT_FALSE(IsOpen(Menu().endGameCanvas));
     EXPECT_TRUE(Reaches(GameState::inPreGame, 2));
