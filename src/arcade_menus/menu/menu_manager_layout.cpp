@@ -178,12 +178,10 @@ void MenuManager::BuildSettings(SceneObject& canvas) {
         Localize(Label(row, "", "", {theme::kBodyText, Align::Start}), std::move(wordKey)).Width(300);
         return row;
     };
-    const Widget vibration =
-        Button(line("vibration_setting"), "vibrateButton", {.icon = "vibrate", .isRound = true}, [this] {
-            OnVibratebuttonPressed();
-        }).Size(130);
-    vibrateButtonImage = Icon(vibration, "vibrate").Inset(16);
-    vibration->GetImage().SetEnabled(false);
+    const Widget vibration = Button(line("vibration_setting"), "vibrateButton", {.isRound = true}, [this] {
+                                 OnVibratebuttonPressed();
+                             }).Size(130);
+    vibrateButtonImage = Icon(vibration, "vibrate").Inset(18).IgnoreLayout();
 
     const Widget dash =
         Button(line("dash_setting"), "dashSettingsButton", {.caption = "Double Tap", .textSize = 48}, [this] {
