@@ -9,6 +9,7 @@
 #include "server/host/server_identity.h"
 #include "server/remote_config/remote_config_service.h"
 #include "server/rooms/room_service.h"
+#include "server/storage/postgres_database.h"
 #include "server/storage/schema.h"
 #include "server/storage/sqlite_database.h"
 
@@ -37,7 +38,9 @@ Sockets Bind(protocol::EventLoop& loop, const protocol::HostAndPort& address) {
 }
 
 std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {
-    std::unique_ptr<Database> database = OpenSqliteDatabase(options.dataFolder / "korvalen.sqlite");
+    std::unique_ptr<Database> database = options.database.empty()
+                                             ? OpenSqliteDatabase(options.dataFolder / "korvalen.sqlite")
+                                             : OpenPostgresDatabase(options.database);
     UpgradeSchema(*database);
     return database;
 }

@@ -31,6 +31,8 @@ struct ServerOptions {
     // TCP and UDP share the port number; 0 takes any that is free.
     protocol::HostAndPort listen{"127.0.0.1", 0};
     Path dataFolder;
+    // A PostgreSQL URL, for a database that servers share. Without one the server keeps an SQLite file in its folder.
+    std::string database;
     std::string region = "eu";
 
     // The operator's own, in PEM. Without them the server makes a certificate and keeps it in its data folder.

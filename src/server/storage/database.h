@@ -49,6 +49,10 @@ public:
     // conflict with another connection the work may be run again, so it must have no other lasting effect.
     virtual void Transact(Access access, const std::function<void()>& work) = 0;
 
+    // Runs the work, which may transact, while no other connection runs work this way; for changes to the schema,
+    // which servers that start together would otherwise make twice. SQLite's write transactions are alone already.
+    virtual void Exclusively(const std::function<void()>& work) { work(); }
+
     // One statement each. Execute returns how many rows it changed; a row handler must not use the database.
     virtual int64_t Execute(std::string_view sql, SqlArguments arguments = {}) = 0;
     virtual void Query(std::string_view sql, SqlArguments arguments, const RowHandler& onRow) = 0;

@@ -75,14 +75,16 @@ constexpr const char* kSteps[] = {
 }  // namespace
 
 void UpgradeSchema(Database& database) {
-    database.Transact(Database::Access::Write, [&] {
-        database.Execute("CREATE TABLE IF NOT EXISTS schema_steps (step BIGINT PRIMARY KEY)");
-        const int64_t version = *database.QueryNumber("SELECT COUNT(*) FROM schema_steps");
-        if (version > std::ssize(kSteps)) throw StorageError("The database was written by a newer korvalen-server");
-        for (int64_t step = version; step < std::ssize(kSteps); ++step) {
-            database.Execute(kSteps[step]);
-            database.Execute("INSERT INTO schema_steps VALUES ($1)", {step});
-        }
+    database.Exclusively([&] {
+        database.Transact(Database::Access::Write, [&] {
+            database.Execute("CREATE TABLE IF NOT EXISTS schema_steps (step BIGINT PRIMARY KEY)");
+            const int64_t version = *database.QueryNumber("SELECT COUNT(*) FROM schema_steps");
+            if (version > std::ssize(kSteps)) throw StorageError("The database was written by a newer korvalen-server");
+            for (int64_t step = version; step < std::ssize(kSteps); ++step) {
+                database.Execute(kSteps[step]);
+                database.Execute("INSERT INTO schema_steps VALUES ($1)", {step});
+            }
+        });
     });
 }
 

@@ -9,7 +9,9 @@ namespace {
 using Accounts = BackendFixture;
 using Account = BackendClient::Account;
 
-TEST_F(Accounts, OnlyAUserWhoDoesNotExistIsUnknown) {
+INSTANTIATE_TEST_SUITE_P(, Accounts, EachEngine(), EngineName);
+
+TEST_P(Accounts, OnlyAUserWhoDoesNotExistIsUnknown) {
     const auto logIn = [&](Credentials credentials, Account account = Account::Existing) {
         return TestPlayer(network, host.Endpoint(), {}, std::move(credentials)).LogIn(account);
     };
@@ -28,7 +30,7 @@ TEST_F(Accounts, OnlyAUserWhoDoesNotExistIsUnknown) {
     EXPECT_FALSE(log.Contains(ann.credentials.password));
 }
 
-TEST_F(Accounts, ANewPlayerIsAGuestWithNoPointsWhoIsAskedForTheirTotals) {
+TEST_P(Accounts, ANewPlayerIsAGuestWithNoPointsWhoIsAskedForTheirTotals) {
     const PlayerObject player = ann.LoadOwn();
     EXPECT_THAT(player.displayName, testing::MatchesRegex("Guest[0-9]{7}"));
     EXPECT_EQ(std::pair(player.totalPoint, player.goal), std::pair(0, 0));
@@ -37,9 +39,10 @@ TEST_F(Accounts, ANewPlayerIsAGuestWithNoPointsWhoIsAskedForTheirTotals) {
     EXPECT_TRUE(player.online);
 }
 
-TEST_F(Accounts, ATicketProvesItsUserUntilItExpiresAndCannotBeAltered) {
-    const auto database = server::OpenSqliteDatabase(host.DataFolder() / "korvalen.sqlite");
-    const server::Tickets tickets(server::LoadSharedKey(*database, "tickets", server::Tickets::kKeySize), host.Time());
+TEST_P(Accounts, ATicketProvesItsUserUntilItExpiresAndCannotBeAltered) {
+    const auto connection = OpenDatabase();
+    const server::Tickets tickets(server::LoadSharedKey(*connection, "tickets", server::Tickets::kKeySize),
+                                  host.Time());
     const protocol::Ticket ticket = ann.client.LoginTicket();
     EXPECT_EQ(tickets.Verify(ticket), ann.Id());
 
@@ -52,7 +55,7 @@ TEST_F(Accounts, ATicketProvesItsUserUntilItExpiresAndCannotBeAltered) {
     EXPECT_EQ(tickets.Verify(ticket), std::nullopt);
 }
 
-TEST_F(Accounts, ASocialLinkTakesAnotherDeviceToTheAccountAndNoPasswordIsStoredInTheClear) {
+TEST_P(Accounts, ASocialLinkTakesAnotherDeviceToTheAccountAndNoPasswordIsStoredInTheClear) {
     using Link = std::optional<Credentials>;
     const auto load = [&](const std::string& token) {
         const auto start = [&](auto onLoaded, auto onFailure) {

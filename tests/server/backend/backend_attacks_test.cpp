@@ -9,7 +9,9 @@ using namespace protocol;
 using namespace protocol::service;
 using BackendAttacks = BackendFixture;
 
-TEST_F(BackendAttacks, NobodyReachesAPlayerWhoHasNotLetThem) {
+INSTANTIATE_TEST_SUITE_P(, BackendAttacks, EachEngine(), EngineName);
+
+TEST_P(BackendAttacks, NobodyReachesAPlayerWhoHasNotLetThem) {
     TestPlayer stranger(network, host.Endpoint());
     bob.Befriend(ann);
     const std::string room = server::ServiceRoomOf(ann.Id());
@@ -36,7 +38,7 @@ TEST_F(BackendAttacks, NobodyReachesAPlayerWhoHasNotLetThem) {
     EXPECT_TRUE(ann.inbox.empty());
 }
 
-TEST_F(BackendAttacks, EvenAFriendReadsOnlyThePublicFields) {
+TEST_P(BackendAttacks, EvenAFriendReadsOnlyThePublicFields) {
     ann.Befriend(bob);
     for (const char* total : {kTotalCoin, kTotalGem, kWinCount, kTotalPoint}) ann.Send({total, {7}});
     ann.Send({kAppVersion, {"1.0"}});
@@ -47,7 +49,7 @@ TEST_F(BackendAttacks, EvenAFriendReadsOnlyThePublicFields) {
     EXPECT_EQ(Encode(seen), Encode(publicFields));
 }
 
-TEST_F(BackendAttacks, EachBackendNeedsItsOwnLogin) {
+TEST_P(BackendAttacks, EachBackendNeedsItsOwnLogin) {
     ServerConnection connection(network);
     connection.Connect(host.Endpoint());
     const auto expectRefused = [&](const auto&... requests) {
@@ -63,7 +65,7 @@ TEST_F(BackendAttacks, EachBackendNeedsItsOwnLogin) {
               Failure::kNotFound);
 }
 
-TEST_F(BackendAttacks, AServerWithAnotherCertificateIsNotTrusted) {
+TEST_P(BackendAttacks, AServerWithAnotherCertificateIsNotTrusted) {
     const TestServer impostor;
     for (const std::string& fingerprint : {host.Endpoint().fingerprint, std::string("not hex"), std::string()}) {
         const Lifetime lifetime;

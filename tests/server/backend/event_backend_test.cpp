@@ -2,6 +2,7 @@
 
 #include "platform/backend/event_backend_client.h"
 #include "protocol/faulty_proxy.h"
+#include "server/test_database.h"
 #include "server/test_server.h"
 #include "server/waiting.h"
 
@@ -57,8 +58,12 @@ struct Device {
     Lifetime lifetime;
 };
 
-class EventBackend : public testing::Test {
+class EventBackend : public testing::TestWithParam<Engine> {
 protected:
+    void SetUp() override {
+        if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
+    }
+
     static void Introduce(Device& device, const char* name, int points) {
         device.Log("UpdatePlayerDataList_EVT", {{"DisplayName", name}});
         device.Log("TotalPoint_EVT", {{"TotalPoint", points}});
@@ -67,14 +72,17 @@ protected:
         ASSERT_TRUE(device.Log("CreatePlayerDataList_EVT").reply);
     }
 
-    TestServer host;
+    TestDatabase database{GetParam()};
+    TestServer host{database.Options()};
     Network network;
     TemporaryFolder secrets;
     Device ann{network, host.Endpoint(), secrets / "ann"};
     Device bob{network, host.Endpoint(), secrets / "bob"};
 };
 
-TEST_F(EventBackend, ADeviceIsKnownByItsSecretUntilItDeletesItsAccount) {
+INSTANTIATE_TEST_SUITE_P(, EventBackend, EachEngine(), EngineName);
+
+TEST_P(EventBackend, ADeviceIsKnownByItsSecretUntilItDeletesItsAccount) {
     EXPECT_TRUE(ann.login.isNewPlayer);
     EXPECT_EQ(std::filesystem::status(secrets / "ann").permissions(), std::filesystem::perms(0600));
     const Device returning(network, host.Endpoint(), secrets / "ann");
@@ -89,7 +97,7 @@ TEST_F(EventBackend, ADeviceIsKnownByItsSecretUntilItDeletesItsAccount) {
     EXPECT_TRUE(bob.Log("GetPlayerFriendsList_EVT").reply.value().friendsList.empty());
 }
 
-TEST_F(EventBackend, ADurableEventWhoseAnswerIsLostTakesEffectOnce) {
+TEST_P(EventBackend, ADurableEventWhoseAnswerIsLostTakesEffectOnce) {
     FaultyProxy proxy(host.Endpoint().address);
     Device cat(network, {proxy.Address(), host.Endpoint().fingerprint}, secrets / "cat");
     const EventAttributes whoIsCat{{"userID", cat.login.user}};
@@ -111,7 +119,7 @@ TEST_F(EventBackend, ADurableEventWhoseAnswerIsLostTakesEffectOnce) {
     EXPECT_EQ(std::pair(details.totalPoint, details.goal), std::pair(3, 1));
 }
 
-TEST_F(EventBackend, AllElevenMessagesArePushed) {
+TEST_P(EventBackend, AllElevenMessagesArePushed) {
     Introduce(ann, "Ann", 9);
     Introduce(bob, "Bob", 9);
     const struct {
@@ -151,7 +159,7 @@ TEST_F(EventBackend, AllElevenMessagesArePushed) {
               Failure::kNotAllowed);
 }
 
-TEST_F(EventBackend, ListsSearchesAndRanksItsPlayers) {
+TEST_P(EventBackend, ListsSearchesAndRanksItsPlayers) {
     Device cat(network, host.Endpoint(), secrets / "cat");
     Introduce(ann, "Ann", 3);
     Introduce(bob, "Bob", 6);

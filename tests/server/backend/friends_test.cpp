@@ -24,13 +24,15 @@ protected:
 
     template <class Work>
     void BehindTheServersBack(DateTime now, Work work) {
-        const auto database = server::OpenSqliteDatabase(host.DataFolder() / "korvalen.sqlite");
-        server::Transaction transaction{*database, now};
-        database->Transact(server::Database::Access::Write, [&] { work(transaction); });
+        const auto connection = OpenDatabase();
+        server::Transaction transaction{*connection, now};
+        connection->Transact(server::Database::Access::Write, [&] { work(transaction); });
     }
 };
 
-TEST_F(Friends, BothSidesChangeTogether) {
+INSTANTIATE_TEST_SUITE_P(, Friends, EachEngine(), EngineName);
+
+TEST_P(Friends, BothSidesChangeTogether) {
     const struct {
         TestPlayer& sender;
         const char* type;
@@ -63,7 +65,7 @@ TEST_F(Friends, BothSidesChangeTogether) {
     EXPECT_EQ(ann.Send({kMakeFriendRequest, {"nobody"}}), Failure::kNotFound);
 }
 
-TEST_F(Friends, StrangersCannotFillAPlayersList) {
+TEST_P(Friends, StrangersCannotFillAPlayersList) {
     BehindTheServersBack({}, [&](server::Transaction& transaction) {
         for (int count = 0; count < server::kMostWaitingRequests; ++count) {
             RequestFriendship(transaction, CreatePlayer(transaction, server::Realm::Live), ann.Id());
@@ -73,7 +75,7 @@ TEST_F(Friends, StrangersCannotFillAPlayersList) {
     ann.Befriend(bob);
 }
 
-TEST_F(Friends, AStrangerCannotFloodAPlayerWithNoticesOfARequest) {
+TEST_P(Friends, AStrangerCannotFloodAPlayerWithNoticesOfARequest) {
     const auto ask = [&] {
         bob.Send({kMakeFriendRequest, {ann.Id()}});
         EXPECT_EQ(bob.Notify(ann, kFriendRequest), 0);
@@ -90,7 +92,7 @@ TEST_F(Friends, AStrangerCannotFloodAPlayerWithNoticesOfARequest) {
     EXPECT_EQ(ask(), 3);
 }
 
-TEST_F(Friends, EveryNoticeArrivesWithItsSendersDetails) {
+TEST_P(Friends, EveryNoticeArrivesWithItsSendersDetails) {
     ann.Send({kMakeFriendRequest, {bob.Id()}});
     ASSERT_EQ(ann.Notify(bob, kFriendRequest), 0);
     EXPECT_EQ(bob.Receive("FriendRequest"), Values{ann.Id()});
@@ -127,7 +129,7 @@ TEST_F(Friends, EveryNoticeArrivesWithItsSendersDetails) {
     }
 }
 
-TEST_F(Friends, AnAnswerNeedsItsOwnQuestionWhichIsOpenOnceAndNotForEver) {
+TEST_P(Friends, AnAnswerNeedsItsOwnQuestionWhichIsOpenOnceAndNotForEver) {
     ann.Befriend(bob);
     const protocol::JoinData party{{"roomid", "party"}};
     ann.Notify(bob, kRoomInvite, party);
@@ -145,7 +147,7 @@ TEST_F(Friends, AnAnswerNeedsItsOwnQuestionWhichIsOpenOnceAndNotForEver) {
     EXPECT_EQ(bob.Notify(ann, kAcceptJoinTeam, party), Failure::kNotAllowed);
 }
 
-TEST_F(Friends, FriendsHearOfAPlayersFirstConnectionAndOfTheLossOfTheLast) {
+TEST_P(Friends, FriendsHearOfAPlayersFirstConnectionAndOfTheLossOfTheLast) {
     auto cat = std::make_unique<TestPlayer>(network, host.Endpoint());
     const protocol::UserId catId = cat->Id();
     auto again = std::make_unique<TestPlayer>(network, host.Endpoint(), Path(), cat->credentials);
@@ -177,7 +179,7 @@ TEST_F(Friends, FriendsHearOfAPlayersFirstConnectionAndOfTheLossOfTheLast) {
     EXPECT_TRUE(bob.inbox.empty());
 }
 
-TEST_F(Friends, TheHeartbeatEndsADeadServersPresenceAndRestoresWhatWasWronglyEnded) {
+TEST_P(Friends, TheHeartbeatEndsADeadServersPresenceAndRestoresWhatWasWronglyEnded) {
     host.Stop();
     const DateTime start = host.Time().UtcNow();
     const auto onlineAfterBeat = [&](double seconds, const std::set<protocol::UserId>& here) {

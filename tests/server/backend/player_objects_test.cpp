@@ -27,7 +27,9 @@ protected:
     const Path journal = device / "changes";
 };
 
-TEST_F(PlayerObjects, ChangesAreAnsweredWithTheStoredValueAndOutlastARestart) {
+INSTANTIATE_TEST_SUITE_P(, PlayerObjects, EachEngine(), EngineName);
+
+TEST_P(PlayerObjects, ChangesAreAnsweredWithTheStoredValueAndOutlastARestart) {
     const struct {
         protocol::ServiceMessage change;
         protocol::ServiceMessage answer;
@@ -66,7 +68,7 @@ TEST_F(PlayerObjects, ChangesAreAnsweredWithTheStoredValueAndOutlastARestart) {
               std::tuple(1, 2, 3, 4, 5));
 }
 
-TEST_F(PlayerObjects, AValueThatCannotBeStoredIsRefused) {
+TEST_P(PlayerObjects, AValueThatCannotBeStoredIsRefused) {
     const protocol::ServiceMessage changes[] = {
         {kTotalCoin, {-1}},
         {kTotalCoin, {"many"}},
@@ -84,7 +86,7 @@ TEST_F(PlayerObjects, AValueThatCannotBeStoredIsRefused) {
     }
 }
 
-TEST_F(PlayerObjects, ChangesMadeDuringAnOutageArriveOnceEvenIfTheirAcknowledgementIsLost) {
+TEST_P(PlayerObjects, ChangesMadeDuringAnOutageArriveOnceEvenIfTheirAcknowledgementIsLost) {
     host.Stop();
     {
         TestPlayer offline(network, host.Endpoint(), journal, ann.credentials);
@@ -105,7 +107,7 @@ TEST_F(PlayerObjects, ChangesMadeDuringAnOutageArriveOnceEvenIfTheirAcknowledgem
     }
 }
 
-TEST_F(PlayerObjects, ChangesWaitOutAStorageFailureAndALoadAlreadyShowsThem) {
+TEST_P(PlayerObjects, ChangesWaitOutAStorageFailureAndALoadAlreadyShowsThem) {
     const LogCapture log;
     RunSql("ALTER TABLE journals RENAME TO mislaid");
     ann.client.SendDurably({kTotalPoint, {3}});
@@ -117,13 +119,13 @@ TEST_F(PlayerObjects, ChangesWaitOutAStorageFailureAndALoadAlreadyShowsThem) {
     EXPECT_EQ(ann.Receive(kTotalPointChanged), Values{3});
 }
 
-TEST_F(PlayerObjects, AnOlderAnswerDoesNotRewindANewerTotal) {
+TEST_P(PlayerObjects, AnOlderAnswerDoesNotRewindANewerTotal) {
     ann.client.SendDurably({kTotalCoin, {120}});
     ann.client.SendDurably({kTotalCoin, {150}});
     EXPECT_EQ(ann.Receive(kTotalCoinChanged), Values{150});
 }
 
-TEST_F(PlayerObjects, AJournalThatIsDamagedOrAnotherAccountsIsNotApplied) {
+TEST_P(PlayerObjects, AJournalThatIsDamagedOrAnotherAccountsIsNotApplied) {
     const LogCapture log;
     WriteFileAtomically(journal, "rubbish");
     {
@@ -135,7 +137,7 @@ TEST_F(PlayerObjects, AJournalThatIsDamagedOrAnotherAccountsIsNotApplied) {
     EXPECT_EQ(TestPlayer(network, host.Endpoint(), journal).LoadOwn().totalPoint, 0);
 }
 
-TEST_F(PlayerObjects, TheIndexesOrderByPointsAndByNameInAnyCase) {
+TEST_P(PlayerObjects, TheIndexesOrderByPointsAndByNameInAnyCase) {
     std::vector<protocol::UserId> bestFirst;
     for (int points = 1; const char* name : {"élan", "ÉLAN 2", "Zed", "ZEBRA", "zee"}) {
         TestPlayer player(network, host.Endpoint());
@@ -149,7 +151,8 @@ TEST_F(PlayerObjects, TheIndexesOrderByPointsAndByNameInAnyCase) {
     RunSql(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 250) "
         "INSERT INTO players (user_id, realm, display_name, sort_name, in_game_status, last_seen, version) "
-        "SELECT i, 0, 'a', x'61', '', 0, 1 FROM n");
+        "SELECT i, 0, 'a', $1, '', 0, 1 FROM n",
+        {server::AsBlob("a")});
     EXPECT_EQ(NamesFrom("a").size(), 20u);
     const Players best =
         Await<Players>(network, [&](auto... handlers) { ann.client.LoadLeaderboard(handlers...); }).reply.value();
