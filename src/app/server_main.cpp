@@ -26,6 +26,11 @@ void DescribeOptions(CLI::App& program, server::ServerOptions& options) {
     options.dataFolder = "korvalen-data";
     program.add_option("--data-dir", options.dataFolder, "Holds the database, certificate and remote configuration")
         ->capture_default_str();
+    program
+        .add_option("--database", options.database,
+                    "A PostgreSQL URL, for a database that servers share; the password may instead be in "
+                    "PGPASSWORD or in the file that PGPASSFILE names. Without it, an SQLite file in the data folder")
+        ->type_name("URL");
     program.add_option("--region", options.region, "The code of this server's region")->capture_default_str();
 
     CLI::Option* certificate = program.add_option("--certificate", options.certificateFile,

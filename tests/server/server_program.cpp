@@ -4,8 +4,19 @@
 
 namespace korvalen {
 
-ServerProgram::ServerProgram(const Path& dataFolder, const protocol::HostAndPort& listen)
-    : _process("korvalen-server", {"--listen", listen.ToString(), "--data-dir", dataFolder}) {
+namespace {
+
+std::vector<std::string> Arguments(const Path& dataFolder, const protocol::HostAndPort& listen,
+                                   const std::string& database) {
+    std::vector<std::string> arguments{"--listen", listen.ToString(), "--data-dir", dataFolder};
+    if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
+    return arguments;
+}
+
+}  // namespace
+
+ServerProgram::ServerProgram(const Path& dataFolder, const protocol::HostAndPort& listen, const std::string& database)
+    : _process("korvalen-server", Arguments(dataFolder, listen, database)) {
     std::istringstream line(_process.ReadLine().value());
     for (std::string previous, word; line >> word; previous = word) {
         if (previous == "on") _endpoint.address = protocol::HostAndPort::Parse(word).value();

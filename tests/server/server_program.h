@@ -9,7 +9,9 @@ namespace korvalen {
 // korvalen-server as a process of its own, for tests that signal it. It accepts connections from construction.
 class ServerProgram {
 public:
-    explicit ServerProgram(const Path& dataFolder, const protocol::HostAndPort& listen = {"127.0.0.1", 0});
+    // `database` is a PostgreSQL URL, or empty for the data folder's SQLite file.
+    explicit ServerProgram(const Path& dataFolder, const protocol::HostAndPort& listen = {"127.0.0.1", 0},
+                           const std::string& database = "");
 
     const ServerEndpoint& Endpoint() const { return _endpoint; }
 

@@ -5,6 +5,7 @@
 #include "base/asset_store.h"
 #include "server/server_program.h"
 #include "server/storage/sqlite_database.h"
+#include "server/test_database.h"
 #include "server/test_player.h"
 #include "server/test_server.h"
 #include "support/error_message.h"
@@ -15,9 +16,14 @@ namespace {
 using namespace protocol::service;
 using testing::HasSubstr;
 
-TEST(ServerProgram, AfterAKillUnderLoadEveryAcknowledgedChangeIsThereAndEveryDurableOneArrivesOnce) {
+struct KilledServer : testing::TestWithParam<Engine> {};
+
+TEST_P(KilledServer, AfterAKillUnderLoadEveryAcknowledgedChangeIsThereAndEveryDurableOneArrivesOnce) {
+    const TestDatabase database(GetParam());
+    if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
     const TemporaryFolder data;
-    std::optional<ServerProgram> program(std::in_place, data.Root());
+    std::optional<ServerProgram> program(std::in_place, data.Root(), protocol::HostAndPort{"127.0.0.1", 0},
+                                         database.Url());
     const ServerEndpoint server = program->Endpoint();
     Network network;
     TestPlayer writer(network, server);
@@ -35,7 +41,7 @@ TEST(ServerProgram, AfterAKillUnderLoadEveryAcknowledgedChangeIsThereAndEveryDur
         });
         program->StopWith(SIGKILL);
         PollUntil(network, [&] { return !writer.client.IsInServiceRoom(); });
-        program.emplace(data.Root(), server.address);
+        program.emplace(data.Root(), server.address, database.Url());
         ASSERT_EQ(writer.Join(), 0);
         PollUntil(network, [&] { return !writer.client.HasUnacknowledgedChanges(); });
 
@@ -47,6 +53,8 @@ TEST(ServerProgram, AfterAKillUnderLoadEveryAcknowledgedChangeIsThereAndEveryDur
         acknowledged = sent;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, KilledServer, EachEngine(), EngineName);
 
 TEST(ServerProgram, StopsCleanlyOnSigtermAndFailsOnABusyPort) {
     const TemporaryFolder data;
