@@ -28,6 +28,16 @@ struct MenusScene : ArcadeScene {
 
     static MenuManager& Menu() { return *MenuManager::Instance(); }
 
+    // A match of two against two that ends with this score, the player's car scoring `playerGoals` of the home's.
+    void PlayTo(int home, int away, int playerGoals = 0) {
+        KickOff(2, 2);
+        Score().homeGoals = home;
+        Score().awayGoals = away;
+        Player().goalsCount = playerGoals;
+        Game().EndMatch();
+        RunFor(0.1F);
+    }
+
     // A frame in which all that has been reported to `input` happens.
     void Deliver() {
         system.HandleInput();

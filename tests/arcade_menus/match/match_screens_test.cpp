@@ -30,16 +30,6 @@ struct MatchScreensTest : MenusScene, testing::Test {
                std::abs(shown.b - color.b) < kTolerance && std::abs(shown.a - color.a) < kTolerance;
     }
 
-    // A match of two against two that ends with this score, the player's car scoring `playerGoals` of the home's.
-    void PlayTo(int home, int away, int playerGoals = 0) {
-        KickOff(2, 2);
-        Score().homeGoals = home;
-        Score().awayGoals = away;
-        Player().goalsCount = playerGoals;
-        Game().EndMatch();
-        RunFor(0.1F);
-    }
-
     void LoseInSeasonMatch(int currentMatch) {
         profile.GetPlayerSeasonInfo().maxMatches = 5;
         profile.GetPlayerSeasonInfo().currentMatch = currentMatch;

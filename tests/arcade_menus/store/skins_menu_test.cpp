@@ -63,12 +63,7 @@ struct SkinsStore : MenusScene, testing::Test {
 
     // A match of two against two with this score, the player scoring `playerGoals`, left for the menu.
     void PlayAndQuit(int home, int away, int playerGoals) {
-        KickOff(2, 2);
-        Score().homeGoals = home;
-        Score().awayGoals = away;
-        Player().goalsCount = playerGoals;
-        Game().EndMatch();
-        RunFor(0.1F);
+        PlayTo(home, away, playerGoals);
         Tap("quitButton");
         RunFor(0.1F);
     }
