@@ -3,6 +3,7 @@
 #include "protocol/rooms/datagram_seal.h"
 #include "protocol/rooms/room_commands.h"
 #include "protocol/rooms/room_errors.h"
+#include "protocol/server_list.h"
 
 // What the room network says to a client. Every member hears of a room's changes in the same order.
 namespace korvalen::protocol::rooms {
@@ -94,11 +95,20 @@ struct LinkOpened {
     void Describe(auto& fields) { fields(link, channel); }
 };
 
+// The room of an Enter is held by another server of the same database, where the client should ask again.
+struct Moved {
+    EntryMode mode = EntryMode::Join;
+    std::string name;
+    ServerEntry server;
+
+    void Describe(auto& fields) { fields(AtMost(mode, EntryMode::JoinRandom), name, server); }
+};
+
 struct Notice {
     static constexpr MessageType kType = TypeOf(Topic::Rooms, 2);
 
     std::variant<Welcome, Goodbye, Ping, Entered, EntryRefused, Left, FriendsFound, PlayerJoined, PlayerLeft,
-                 ActivityChanged, MasterChanged, Written, WriteRefused, EventRaised, LinkOpened, LinkMessage>
+                 ActivityChanged, MasterChanged, Written, WriteRefused, EventRaised, LinkOpened, LinkMessage, Moved>
         body;
 
     void Describe(auto& fields) { fields(body); }

@@ -70,6 +70,41 @@ constexpr const char* kSteps[] = {
         user_id TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
         server_id TEXT NOT NULL,
         heartbeat BIGINT NOT NULL))",
+
+    // The servers that share this database. One that has not beaten for a while is gone.
+    R"(CREATE TABLE servers (
+        server_id TEXT PRIMARY KEY,
+        region TEXT NOT NULL,
+        host TEXT NOT NULL,
+        port BIGINT NOT NULL,
+        fingerprint TEXT NOT NULL,
+        heartbeat BIGINT NOT NULL))",
+
+    // Letters for users who are online at another server, which takes them out in the order sent.
+    R"(CREATE TABLE mail (
+        letter_id BYTEA PRIMARY KEY,
+        server_id TEXT NOT NULL,
+        sent BIGINT NOT NULL,
+        position BIGINT NOT NULL,
+        receiver_id TEXT NOT NULL,
+        frame BYTEA NOT NULL))",
+    "CREATE INDEX mail_by_server ON mail (server_id, sent, position)",
+
+    // Which server holds each room; a name is claimed here before its room is made.
+    R"(CREATE TABLE rooms (
+        version BYTEA NOT NULL,
+        name BYTEA NOT NULL,
+        server_id TEXT NOT NULL,
+        PRIMARY KEY (version, name)))",
+    "CREATE INDEX rooms_by_server ON rooms (server_id)",
+
+    // Who is connected to the room network, at which server, and in which room, for the friend look-up.
+    R"(CREATE TABLE room_users (
+        user_id TEXT PRIMARY KEY,
+        server_id TEXT NOT NULL,
+        version BYTEA NOT NULL,
+        room_name BYTEA NOT NULL))",
+    "CREATE INDEX room_users_by_server ON room_users (server_id)",
 };
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/net/network.h"
+#include "protocol/server_list.h"
+
+namespace korvalen {
+
+// The servers that share the game's back end, learned from the one that the game was given. Main thread only.
+class ServerDirectory {
+public:
+    virtual ~ServerDirectory() = default;
+
+    // Where the back ends and the remote configuration connect: the given server until a better one is known, and
+    // another once it has been lost. The reference stays valid while its value changes.
+    virtual const ServerEndpoint& Current() const = 0;
+
+    // The nearest server of the region, or the nearest of all for Region::None. Nothing when no server that is up
+    // stands in the region.
+    virtual std::optional<protocol::ServerEntry> Find(protocol::Region region) const = 0;
+
+    // A connection to the server could not be opened, or was lost.
+    virtual void ReportLost(const ServerEndpoint& server) = 0;
+};
+
+// One server, whose region is learned only by connecting to it.
+class FixedServerDirectory final : public ServerDirectory {
+public:
+    explicit FixedServerDirectory(ServerEndpoint server) : _server(std::move(server)) {}
+
+    const ServerEndpoint& Current() const override { return _server; }
+    std::optional<protocol::ServerEntry> Find(protocol::Region region) const override {
+        return protocol::ServerEntry{region, _server.address, _server.fingerprint};
+    }
+    void ReportLost(const ServerEndpoint&) override {}
+
+private:
+    ServerEndpoint _server;
+};
+
+}  // namespace korvalen
