@@ -22,8 +22,8 @@ constexpr int kMatchesPerThread = 35;
 constexpr double kLongestSetUpSeconds = 120;
 
 struct Options {
-    std::string server;
-    std::string fingerprint;
+    std::vector<std::string> servers;
+    std::vector<std::string> fingerprints;
     int matches = 1;
     double seconds = 10;
     int loginsPerSecond = 0;
@@ -75,15 +75,26 @@ float Percentile(std::vector<float>& samples, size_t percent) {
 
 int Run(const Options& options) {
     const int clients = options.matches * kPlayersPerMatch;
-    LoadPlan plan{.server = {ParseLoopback(options.server), options.fingerprint}, .unsettledPlayers = clients};
-    // Throws for a malformed fingerprint here, where it can be reported, rather than on every thread.
-    protocol::TlsContext::TrustingFingerprint(options.fingerprint);
+    if (options.servers.size() != options.fingerprints.size()) {
+        throw std::runtime_error("Give one --fingerprint for each --server, in the same order");
+    }
+    LoadPlan plan{.unsettledPlayers = clients};
+    for (size_t index = 0; index < options.servers.size(); ++index) {
+        // Throws for a malformed fingerprint here, where it can be reported, rather than on every thread.
+        protocol::TlsContext::TrustingFingerprint(options.fingerprints[index]);
+        plan.servers.push_back({ParseLoopback(options.servers[index]), options.fingerprints[index]});
+    }
     protocol::AllowManySockets();
 
+    // Each server has its share of the matches, in threads of its own.
     std::vector<std::future<LoadFigures>> threads;
-    for (int left = options.matches; left > 0; left -= kMatchesPerThread) {
-        threads.push_back(
-            std::async(std::launch::async, PlayMatches, std::ref(plan), std::min(left, kMatchesPerThread)));
+    const int servers = std::ssize(plan.servers);
+    for (int index = 0; index < servers; ++index) {
+        const int share = options.matches / servers + (index < options.matches % servers ? 1 : 0);
+        for (int left = share; left > 0; left -= kMatchesPerThread) {
+            threads.push_back(std::async(std::launch::async, PlayMatches, std::ref(plan),
+                                         std::cref(plan.servers[index]), std::min(left, kMatchesPerThread)));
+        }
     }
     threads.push_back(std::async(std::launch::async, LogInSteadily, std::cref(plan), options.loginsPerSecond));
 
@@ -102,9 +113,10 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     korvalen::load::Options options;
-    CLI::App app("Plays synthetic 3v3 matches against a Korvalen server on this machine.");
-    app.add_option("--server", options.server, "HOST:PORT, on loopback")->required();
-    app.add_option("--fingerprint", options.fingerprint, "as the server prints it")->required();
+    CLI::App app("Plays synthetic 3v3 matches against Korvalen servers on this machine.");
+    app.add_option("--server", options.servers, "HOST:PORT, on loopback; once for each server, which share the matches")
+        ->required();
+    app.add_option("--fingerprint", options.fingerprints, "as each server prints it, in the same order")->required();
     app.add_option("--matches", options.matches, "played at the same time")->check(CLI::Range(1, 500));
     app.add_option("--seconds", options.seconds, "measured once all are playing")->check(CLI::Range(0.5, 300.0));
     app.add_option("--logins-per-second", options.loginsPerSecond, "made meanwhile")->check(CLI::Range(0, 1000));

@@ -11,7 +11,8 @@ namespace korvalen::load {
 struct LoadPlan {
     enum class Phase { SettingUp, Measuring, Over };
 
-    ServerEndpoint server;
+    // Each match is played at one of them, in turn.
+    std::vector<ServerEndpoint> servers;
     std::atomic<Phase> phase = Phase::SettingUp;
     // Players who are neither playing yet nor have failed.
     std::atomic<int> unsettledPlayers = 0;
@@ -27,7 +28,7 @@ struct LoadFigures {
 };
 
 // Each runs on the calling thread until the run is over.
-LoadFigures PlayMatches(LoadPlan& plan, int matches);
+LoadFigures PlayMatches(LoadPlan& plan, const ServerEndpoint& server, int matches);
 LoadFigures LogInSteadily(const LoadPlan& plan, int loginsPerSecond);
 
 }  // namespace korvalen::load

@@ -47,7 +47,7 @@ private:
             log::Error("A login failed: {}", failure.message);
             _waiting.erase(connection);
         };
-        connection->Connect(_plan.server);
+        connection->Connect(_plan.servers[_begun % _plan.servers.size()]);
         connection->Ask(login, succeed, fail);
     }
 

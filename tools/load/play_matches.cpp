@@ -16,7 +16,8 @@ constexpr int kMostArrivingAtOnce = 12;
 
 class Crowd {
 public:
-    Crowd(LoadPlan& plan, int matches) : _plan(plan), _size(matches * kPlayersPerMatch) {}
+    Crowd(LoadPlan& plan, const ServerEndpoint& server, int matches)
+        : _plan(plan), _server(server), _size(matches * kPlayersPerMatch) {}
 
     LoadFigures Play() {
         while (_plan.phase == LoadPlan::Phase::SettingUp) {
@@ -38,7 +39,7 @@ private:
     void AdmitPlayers() {
         int arriving = Count([](const SyntheticPlayer& player) { return !player.IsInRoom() && !player.HasFailed(); });
         for (; arriving < kMostArrivingAtOnce && std::ssize(_players) < _size; ++arriving) {
-            _players.emplace_back(_network, _plan.server, _clock,
+            _players.emplace_back(_network, _server, _clock,
                                   _roomPrefix + std::to_string(_players.size() / kPlayersPerMatch));
         }
     }
@@ -72,6 +73,7 @@ private:
     }
 
     LoadPlan& _plan;
+    const ServerEndpoint& _server;
     int _size;
     int _settled = 0;
     std::string _roomPrefix = "load-" + protocol::SecureRandomHex(4) + "-";
@@ -82,8 +84,8 @@ private:
 
 }  // namespace
 
-LoadFigures PlayMatches(LoadPlan& plan, int matches) {
-    return Crowd(plan, matches).Play();
+LoadFigures PlayMatches(LoadPlan& plan, const ServerEndpoint& server, int matches) {
+    return Crowd(plan, server, matches).Play();
 }
 
 }  // namespace korvalen::load
