@@ -12,16 +12,28 @@
 namespace korvalen {
 namespace {
 
-void DescribeOptions(CLI::App& program, server::ServerOptions& options) {
-    const auto setListen = [&options](const std::string& text) {
-        const auto address = protocol::HostAndPort::Parse(text);
-        if (!address) throw CLI::ValidationError("--listen", "expected HOST:PORT, got " + text);
-        options.listen = *address;
+// Sets the address from the option's text.
+auto SettingAddress(const std::string& option, protocol::HostAndPort& address) {
+    return [option, &address](const std::string& text) {
+        const auto parsed = protocol::HostAndPort::Parse(text);
+        if (!parsed) throw CLI::ValidationError(option, "expected HOST:PORT, got " + text);
+        address = *parsed;
     };
+}
+
+void DescribeOptions(CLI::App& program, server::ServerOptions& options) {
     options.listen = {"0.0.0.0", 7420};
-    program.add_option_function<std::string>("--listen", setListen, "Where to accept TCP and UDP; port 0 takes any")
+    program
+        .add_option_function<std::string>("--listen", SettingAddress("--listen", options.listen),
+                                          "Where to accept TCP and UDP; port 0 takes any")
         ->type_name("HOST:PORT")
         ->default_str(options.listen.ToString());
+    program
+        .add_option_function<std::string>("--public-address", SettingAddress("--public-address", options.publicAddress),
+                                          "Where the servers that share the database send players here; port 0 is "
+                                          "the listening one. By default the listening address, which with "
+                                          "--database must then not be every address")
+        ->type_name("HOST:PORT");
 
     options.dataFolder = "korvalen-data";
     program.add_option("--data-dir", options.dataFolder, "Holds the database, certificate and remote configuration")

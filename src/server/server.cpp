@@ -1,10 +1,14 @@
 #include "server/server.h"
 
+#include <arpa/inet.h>
+
 #include "base/log.h"
 #include "protocol/transport/datagram_socket.h"
 #include "server/accounts/login_service.h"
 #include "server/accounts/tickets.h"
 #include "server/backend/backend_context.h"
+#include "server/cluster/mailbox.h"
+#include "server/cluster/server_list_service.h"
 #include "server/host/connections.h"
 #include "server/host/server_identity.h"
 #include "server/remote_config/remote_config_service.h"
@@ -37,6 +41,28 @@ Sockets Bind(protocol::EventLoop& loop, const protocol::HostAndPort& address) {
     }
 }
 
+bool IsEveryAddress(const std::string& host) {
+    uint8_t ip[16] = {};
+    const bool isNumber = inet_pton(AF_INET, host.c_str(), ip) == 1 || inet_pton(AF_INET6, host.c_str(), ip) == 1;
+    return isNumber && std::ranges::all_of(ip, [](uint8_t byte) { return byte == 0; });
+}
+
+// Other servers cannot send anyone to an address that stands for all of this one's.
+const ServerOptions& Checked(const ServerOptions& options) {
+    if (!options.database.empty() && options.publicAddress.host.empty() && IsEveryAddress(options.listen.host)) {
+        throw std::runtime_error(
+            "A server that shares its database and listens on every address needs a public address (--public-address) "
+            "to give the others");
+    }
+    return options;
+}
+
+protocol::HostAndPort PublicAddress(const ServerOptions& options, uint16_t boundPort) {
+    protocol::HostAndPort address = options.publicAddress.host.empty() ? options.listen : options.publicAddress;
+    if (options.publicAddress.host.empty() || address.port == 0) address.port = boundPort;
+    return address;
+}
+
 std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {
     std::unique_ptr<Database> database = options.database.empty()
                                              ? OpenSqliteDatabase(options.dataFolder / "korvalen.sqlite")
@@ -50,7 +76,7 @@ std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {
 // Made and destroyed on the owner's thread; in between they belong to the network thread.
 struct Server::Parts {
     Parts(const ServerOptions& serverOptions, const AssetStore& assets, const Clock& clock)
-        : options(serverOptions),
+        : options(Checked(serverOptions)),
           folderLock(options.dataFolder),
           sockets(Bind(loop, options.listen)),
           address{options.listen.host, sockets.listener->LocalAddress().port},
@@ -61,14 +87,20 @@ struct Server::Parts {
           connections(loop, tls, router, options.limits, clock),
           context{options, clock, loop, *sockets.datagrams, router, tickets},
           sessions(router),
-          storage(*database, sessions, clock, loop, options.limits),
-          presence(loop, sessions, storage, LoadServerId(options.dataFolder)),
+          serverId(LoadServerId(options.dataFolder)),
+          storage(*database, sessions, clock, loop, options.limits, serverId),
+          presence(loop, sessions, storage,
+                   {serverId,
+                    {protocol::ParseRegion(options.region).value_or(protocol::Region::None),
+                     PublicAddress(options, address.port), fingerprint}}),
           logins(context, sessions, storage),
           remoteConfig(context, assets),
           rooms(context) {
         const BackendContext backend{router, sessions, storage, presence};
         ServeLiveBackend(backend);
         ServeEventBackend(backend);
+        ServeServerList(router, storage);
+        if (!options.database.empty()) mailbox.emplace(loop, storage, sessions, serverId, options.database);
         sockets.listener->StartAccepting([this](auto socket) { connections.Admit(std::move(socket)); });
     }
 
@@ -97,11 +129,13 @@ struct Server::Parts {
     const ServiceContext context;
 
     Sessions sessions;
+    const std::string serverId;
     Storage storage;
     Presence presence;
     LoginService logins;
     RemoteConfigService remoteConfig;
     RoomService rooms;
+    std::optional<Mailbox> mailbox;
 
     std::thread networkThread;
 };

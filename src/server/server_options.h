@@ -30,6 +30,9 @@ struct Limits {
 struct ServerOptions {
     // TCP and UDP share the port number; 0 takes any that is free.
     protocol::HostAndPort listen{"127.0.0.1", 0};
+    // Where the other servers that share the database send the game. Without a host, the listening one; port 0 is the
+    // one bound.
+    protocol::HostAndPort publicAddress;
     Path dataFolder;
     // A PostgreSQL URL, for a database that servers share. Without one the server keeps an SQLite file in its folder.
     std::string database;

@@ -1,5 +1,6 @@
 #include "server/cluster/server_table.h"
 
+#include "server/cluster/mail.h"
 #include "server/social/presence_table.h"
 
 namespace korvalen::server {
@@ -28,17 +29,16 @@ void BeatServer(Transaction& transaction, const ServerRecord& server) {
         "INSERT INTO servers VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (server_id) DO UPDATE SET "
         "region = excluded.region, host = excluded.host, port = excluded.port, fingerprint = excluded.fingerprint, "
         "heartbeat = excluded.heartbeat",
-        {server.id, server.region, server.address.host, int64_t{server.address.port}, server.fingerprint,
-         transaction.now.ticks});
-
-    const int64_t forgotten = transaction.now.AddSeconds(-kForgottenAfterSeconds).ticks;
-    database.Execute("DELETE FROM mail WHERE server_id IN (SELECT server_id FROM servers WHERE heartbeat < $1)",
-                     {forgotten});
-    database.Execute("DELETE FROM servers WHERE heartbeat < $1", {forgotten});
+        {server.id, std::string(protocol::RegionCode(server.entry.region)), server.entry.address.host,
+         int64_t{server.entry.address.port}, server.entry.fingerprint, transaction.now.ticks});
+    database.Execute("DELETE FROM servers WHERE heartbeat < $1",
+                     {transaction.now.AddSeconds(-kForgottenAfterSeconds).ticks});
+    DropOldMail(transaction);
 }
 
 void RemoveServer(Transaction& transaction, const std::string& id) {
     transaction.database.Execute("DELETE FROM servers WHERE server_id = $1", {id});
+    transaction.database.Execute("DELETE FROM mail WHERE server_id = $1", {id});
 }
 
 std::vector<protocol::ServerEntry> ServersUp(Transaction& transaction) {

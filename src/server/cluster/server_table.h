@@ -10,19 +10,17 @@
 // as its users are.
 namespace korvalen::server {
 
-// What a server says of itself with each beat. The region is its code, such as "eu".
+// What a server says of itself with each beat.
 struct ServerRecord {
     std::string id;
-    std::string region;
-    protocol::HostAndPort address;
-    std::string fingerprint;
+    protocol::ServerEntry entry;
 };
 
-// Records the server as up now, and deletes what servers that have been down for an hour left behind: their rows and
-// their mail.
+// Records the server as up now, and deletes what others left behind: the rows of those down for an hour, and mail that
+// is too old to be delivered.
 void BeatServer(Transaction& transaction, const ServerRecord& server);
 
-// For a clean stop: the server is down at once.
+// For a clean stop: the server is down at once, and its mail is dropped.
 void RemoveServer(Transaction& transaction, const std::string& id);
 
 // In the order of their ids.

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "server/accounts/sessions.h"
+#include "server/cluster/server_table.h"
 #include "server/storage/storage.h"
 
 namespace korvalen::server {
 
 // Keeps the stored presence in step with this server's sessions: at each change, and by a heartbeat that mends
-// whatever was missed. The first beat clears what an earlier run left. Network thread only.
+// whatever was missed. The first beat clears what an earlier run left. The server's own row in the table of servers
+// beats with it, and is deleted on destruction. Network thread only.
 class Presence {
 public:
-    Presence(protocol::EventLoop& loop, Sessions& sessions, Storage& storage, std::string serverId);
+    Presence(protocol::EventLoop& loop, Sessions& sessions, Storage& storage, ServerRecord server);
+    ~Presence();
 
     // Anything that the user asks afterwards finds them online.
     void GoOnline(Peer& peer, const User& user);
@@ -20,7 +23,8 @@ private:
 
     Sessions& _sessions;
     Storage& _storage;
-    std::string _serverId;
+    const ServerRecord _server;
+    bool _isCutOff = false;  // the last beat failed
     protocol::Timer _timer;
     Lifetime _lifetime;
 };

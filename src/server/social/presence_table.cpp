@@ -50,14 +50,15 @@ void MarkOffline(Transaction& transaction, const std::string& server, const User
     }
 }
 
-void RenewPresence(Transaction& transaction, const std::string& server, const std::set<UserId>& online) {
+void RenewPresence(Transaction& transaction, const std::string& server, const std::set<UserId>& online,
+                   bool judgesOthers) {
     const DateTime oldestAlive = transaction.now.AddSeconds(-kPresenceLifetimeSeconds);
     std::set<UserId> unlisted = online;
     std::map<UserId, DateTime> gone;
     transaction.database.Query("SELECT user_id, server_id, heartbeat FROM presence", {}, [&](const SqlRow& row) {
         const UserId user = row.Text(0);
         const DateTime heartbeat{row.Number(2)};
-        const bool isThere = row.Text(1) == server ? online.contains(user) : heartbeat >= oldestAlive;
+        const bool isThere = row.Text(1) == server ? online.contains(user) : !judgesOthers || heartbeat >= oldestAlive;
         if (isThere) {
             unlisted.erase(user);
         } else if (!online.contains(user)) {

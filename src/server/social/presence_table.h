@@ -16,7 +16,8 @@ void MarkOnline(Transaction& transaction, const std::string& server, const proto
 void MarkOffline(Transaction& transaction, const std::string& server, const protocol::UserId& user);
 
 // Makes the table agree with who is really at this server, whatever a crash or a failed write has left in it, and takes
-// the users of dead servers offline.
-void RenewPresence(Transaction& transaction, const std::string& server, const std::set<protocol::UserId>& online);
+// the users of dead servers offline if it judges others.
+void RenewPresence(Transaction& transaction, const std::string& server, const std::set<protocol::UserId>& online,
+                   bool judgesOthers = true);
 
 }  // namespace korvalen::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -16,7 +17,22 @@ public:
 
 // NULL, BIGINT, TEXT or BYTEA.
 using SqlValue = std::variant<std::monostate, int64_t, std::string, Bytes>;
-using SqlArguments = std::initializer_list<SqlValue>;
+
+// A braced list, or a vector built at run time. Refers to them, so it lasts only as long as the call that it is given
+// to.
+class SqlArguments {
+public:
+    SqlArguments() = default;
+    SqlArguments(std::initializer_list<SqlValue> values) : _values(values.begin(), values.size()) {}
+    SqlArguments(const std::vector<SqlValue>& values) : _values(values) {}
+
+    auto begin() const { return _values.begin(); }
+    auto end() const { return _values.end(); }
+    size_t size() const { return _values.size(); }
+
+private:
+    std::span<const SqlValue> _values;
+};
 
 // For a client's text that nothing has checked: TEXT cannot hold every sequence of bytes.
 inline Bytes AsBlob(std::string_view text) {
@@ -52,6 +68,10 @@ public:
     // Runs the work, which may transact, while no other connection runs work this way; for changes to the schema,
     // which servers that start together would otherwise make twice. SQLite's write transactions are alone already.
     virtual void Exclusively(const std::function<void()>& work) { work(); }
+
+    // Wakes whoever listens on the channel, which may be any text, once the transaction that this is part of commits.
+    // Nothing listens to SQLite.
+    virtual void Notify(const std::string& /*channel*/) {}
 
     // One statement each. Execute returns how many rows it changed; a row handler must not use the database.
     virtual int64_t Execute(std::string_view sql, SqlArguments arguments = {}) = 0;

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <charconv>
-#include <cstring>
 
 #include <fmt/core.h>
 #include <libpq-fe.h>
+
+#include "server/storage/postgres_connection.h"
 
 namespace korvalen::server {
 
@@ -109,37 +110,10 @@ private:
     std::vector<int> _formats;
 };
 
-// The URL's password, to be kept out of error messages. Throws for a URL that cannot be read.
-std::string PasswordIn(const std::string& url) {
-    char* error = nullptr;
-    PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
-    if (options == nullptr) {
-        // libpq quotes the part that it could not read, which may be the password.
-        std::string message = error != nullptr ? error : "out of memory";
-        PQfreemem(error);
-        for (size_t open = 0; (open = message.find('"', open)) != std::string::npos;) {
-            const size_t close = message.find('"', open + 1);
-            if (close == std::string::npos) break;
-            message.erase(open + 1, close - open - 1);
-            open += 2;
-        }
-        while (!message.empty() && message.back() == '\n') message.pop_back();
-        throw StorageError(fmt::format("PostgreSQL: the database URL cannot be read: {}", message));
-    }
-    std::string password;
-    for (const PQconninfoOption* option = options; option->keyword != nullptr; ++option) {
-        if (std::strcmp(option->keyword, "password") == 0 && option->val != nullptr) password = option->val;
-    }
-    PQconninfoFree(options);
-    return password;
-}
-
 class PostgresDatabase final : public Database {
 public:
-    explicit PostgresDatabase(const std::string& url) : _password(PasswordIn(url)) {
-        const char* const keywords[] = {"dbname", "client_encoding", "application_name", nullptr};
-        const char* const values[] = {url.c_str(), "UTF8", "korvalen-server", nullptr};
-        _connection.reset(PQconnectdbParams(keywords, values, 1));
+    explicit PostgresDatabase(const std::string& url) : _url(url) {
+        _connection.reset(PQconnectdbParams(_url.Keywords(), _url.Values(), 1));
         if (_connection == nullptr) throw StorageError("PostgreSQL: out of memory");
         if (PQstatus(_connection.get()) != CONNECTION_OK) Fail("cannot connect", nullptr);
         // Such as that a table which is created if need be is there already.
@@ -147,9 +121,8 @@ public:
     }
 
     void Transact(Access, const std::function<void()>& work) override {
-        Reconnect();
         for (int attempt = 1;; ++attempt) {
-            Execute("BEGIN ISOLATION LEVEL SERIALIZABLE");
+            Begin();
             try {
                 work();
                 Execute("COMMIT");
@@ -176,6 +149,10 @@ public:
             throw;
         }
         Execute("SELECT pg_advisory_unlock($1)", {kSchemaLock});
+    }
+
+    void Notify(const std::string& channel) override {
+        Query(fmt::format("SELECT pg_notify({}, '')", kChannelNameSql), {channel}, [](const SqlRow&) {});
     }
 
     int64_t Execute(std::string_view sql, SqlArguments arguments = {}) override {
@@ -208,16 +185,25 @@ private:
         if (PQstatus(_connection.get()) == CONNECTION_BAD) PQreset(_connection.get());
     }
 
+    // A connection that the server has closed is seen to be lost only when it is used, and nothing has been done on it
+    // yet, so it is opened again at once.
+    void Begin() {
+        Reconnect();
+        try {
+            Execute("BEGIN ISOLATION LEVEL SERIALIZABLE");
+        } catch (const StorageError&) {
+            if (PQstatus(_connection.get()) != CONNECTION_BAD) throw;
+            Reconnect();
+            Execute("BEGIN ISOLATION LEVEL SERIALIZABLE");
+        }
+    }
+
     void Rollback() { PQclear(PQexec(_connection.get(), "ROLLBACK")); }
 
     [[noreturn]] void Fail(std::string_view what, const PGresult* result) const {
         std::string message = result != nullptr ? PQresultErrorMessage(result) : PQerrorMessage(_connection.get());
         while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-        if (!_password.empty()) {
-            for (size_t at = 0; (at = message.find(_password, at)) != std::string::npos;) {
-                message.replace(at, _password.size(), "***");
-            }
-        }
+        message = _url.Scrubbed(std::move(message));
         const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
         const std::string_view code = state != nullptr ? state : "";
         std::string text = fmt::format("PostgreSQL: {}{}{}: {}", what, code.empty() ? "" : " gave ", code, message);
@@ -225,7 +211,7 @@ private:
         throw StorageError(std::move(text));
     }
 
-    std::string _password;
+    const PostgresUrl _url;
     std::unique_ptr<PGconn, void (*)(PGconn*)> _connection{nullptr, PQfinish};
 };
 

@@ -1,5 +1,7 @@
 #include "server/storage/storage.h"
 
+#include "server/cluster/mail.h"
+
 namespace korvalen::server {
 
 void Storage::Submit(PeerId owner, Access access, std::function<void(Transaction&)> work, std::function<void()> onDone,
@@ -9,7 +11,7 @@ void Storage::Submit(PeerId owner, Access access, std::function<void(Transaction
         _database.Transact(access, [&] {
             Transaction transaction{_database, _clock.UtcNow()};
             work(transaction);
-            letters = std::move(transaction.letters);
+            letters = SendAway(transaction, _serverId, std::move(transaction.letters));
         });
         return letters;
     };

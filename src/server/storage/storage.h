@@ -10,13 +10,18 @@ namespace korvalen::server {
 // requests in a row sees the first one's effect in the second. Network thread only.
 //
 // Work is a function of a Transaction& that returns its result or throws a Refusal. It runs on the other thread.
+// Its letters for users who are online at another server that shares the database go there; the rest to the courier.
 class Storage {
 public:
     using Access = Database::Access;
 
     Storage(Database& database, Courier& courier, const Clock& clock, protocol::EventLoop& network,
-            const Limits& limits)
-        : _database(database), _courier(courier), _clock(clock), _worker(network, limits) {}
+            const Limits& limits, std::string serverId)
+        : _database(database),
+          _courier(courier),
+          _clock(clock),
+          _serverId(std::move(serverId)),
+          _worker(network, limits) {}
 
     bool HasRoomFor(PeerId owner) const { return _worker.HasRoomFor(owner); }
 
@@ -45,6 +50,7 @@ private:
     Database& _database;
     Courier& _courier;
     const Clock& _clock;
+    const std::string _serverId;
     Worker _worker;
 };
 

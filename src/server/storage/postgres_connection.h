@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace korvalen::server {
+
+// What each of the server's connections to one PostgreSQL database is opened with.
+class PostgresUrl {
+public:
+    // Throws StorageError for a URL that cannot be read, without quoting it.
+    explicit PostgresUrl(std::string url);
+    PostgresUrl(const PostgresUrl&) = delete;
+    PostgresUrl& operator=(const PostgresUrl&) = delete;
+
+    // For libpq's functions that connect with parameters, with the database name to be expanded. The URL's own
+    // settings win over the defaults here, and the server's name and encoding over the URL's.
+    const char* const* Keywords() const;
+    const char* const* Values() const;
+
+    // With "***" for the password.
+    std::string Scrubbed(std::string message) const;
+
+private:
+    std::string _url;
+    std::string _password;
+    const char* _values[8];
+};
+
+// The SQL for a channel's name, given the channel as $1: the server's channels are any text, and PostgreSQL's names
+// are short words.
+inline constexpr const char* kChannelNameSql = "'korvalen_' || md5($1)";
+
+}  // namespace korvalen::server
