@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/event.h"
 #include "platform/net/network.h"
 #include "protocol/server_list.h"
 
@@ -22,6 +23,10 @@ public:
 
     // A connection to the server could not be opened, or was lost.
     virtual void ReportLost(const ServerEndpoint& server) = 0;
+
+    // Current() has moved on from a server that was lost, to this one: from ReportLost, or from Network::Poll when no
+    // other could be reached at the time.
+    Event<const protocol::ServerEntry&> movedOn;
 };
 
 // One server, whose region is learned only by connecting to it.

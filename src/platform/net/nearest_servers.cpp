@@ -1,0 +1,241 @@
+#include "platform/net/nearest_servers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <tuple>
+
+#include "base/log.h"
+
+namespace korvalen {
+
+using protocol::Region;
+using protocol::ServerEntry;
+
+namespace {
+
+ServerEndpoint EndpointOf(const ServerEntry& entry) {
+    return {entry.address, entry.fingerprint};
+}
+
+bool IsSameHex(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+}  // namespace
+
+// Times the round trips to one server, each request sent when the one before has been answered. The first also waits
+// for the connection to open, and so is not timed.
+class NearestServers::Probe {
+public:
+    // Nothing when the server could not be reached. It may destroy the probe.
+    using DoneHandler = std::function<void(std::optional<double> roundTripSeconds)>;
+
+    Probe(Network& network, const Clock& clock, const ServerEndpoint& server, DoneHandler onDone)
+        : _clock(clock), _connection(network), _onDone(std::move(onDone)) {
+        _connection.Connect(server);
+        Ask();
+    }
+
+private:
+    void Ask() {
+        const double sent = _clock.Seconds();
+        _connection.Ask(
+            protocol::ListServers{}, [this, sent](const auto&) { Answered(_clock.Seconds() - sent); },
+            [this](const protocol::Failure&) { Finish(std::nullopt); }, kRequestTimeoutSeconds);
+    }
+
+    void Answered(double seconds) {
+        if (_answers++ > 0) _best = std::min(_best.value_or(seconds), seconds);
+        if (_answers > kRoundTrips) return Finish(_best);
+        Ask();
+    }
+
+    void Finish(std::optional<double> best) {
+        _connection.Disconnect();
+        const DoneHandler onDone = std::move(_onDone);
+        onDone(best);
+    }
+
+    const Clock& _clock;
+    ServerConnection _connection;
+    DoneHandler _onDone;
+    int _answers = 0;
+    std::optional<double> _best;
+};
+
+NearestServers::NearestServers(Network& network, ServerEndpoint given, const Clock& clock)
+    : _network(network),
+      _clock(clock),
+      _given(std::move(given)),
+      _current(_given),
+      _servers{{.entry = {Region::None, _given.address, _given.fingerprint}}},
+      _lister(network),
+      _nextRound(network.Loop()) {
+    Refresh();
+}
+
+NearestServers::~NearestServers() = default;
+
+std::optional<ServerEntry> NearestServers::Find(Region region) const {
+    const auto standsThere = [region](const Known& known) {
+        return region == Region::None || known.entry.region == region || known.entry.region == Region::None;
+    };
+    std::optional<ServerEntry> lost;
+    for (const Known& known : _servers) {
+        if (!standsThere(known)) continue;
+        if (!known.isLost) return known.entry;
+        if (!lost) lost = known.entry;
+    }
+    // One that the others still list may only have been out of reach for a moment.
+    return lost;
+}
+
+std::vector<ServerEntry> NearestServers::Servers() const {
+    std::vector<ServerEntry> servers;
+    for (const bool isLost : {false, true}) {
+        for (const Known& known : _servers) {
+            if (known.isLost == isLost) servers.push_back(known.entry);
+        }
+    }
+    return servers;
+}
+
+void NearestServers::ReportLost(const ServerEndpoint& server) {
+    Known* known = Lookup(server.address);
+    const bool isNews = known && !known->isLost;
+    if (known) known->isLost = true;
+
+    const bool wasCurrent = server.address == _current.address;
+    if (wasCurrent) {
+        if (const Known* next = NearestReachable()) {
+            MakeCurrent(*next, true);
+        } else {
+            _isCurrentLost = true;
+        }
+    }
+    if (isNews || (wasCurrent && !known)) Refresh();
+}
+
+void NearestServers::Refresh() {
+    _probes.clear();
+    _measuring.clear();
+    _nextRound.Cancel();
+
+    // The current server first, as it is the likeliest to answer, and those out of reach last.
+    std::vector<ServerEndpoint> sources{_current};
+    for (const ServerEntry& server : Servers()) {
+        if (server.address != _current.address) sources.push_back(EndpointOf(server));
+    }
+    AskForList(std::move(sources));
+}
+
+void NearestServers::AskForList(std::vector<ServerEndpoint> sources) {
+    if (sources.empty()) return Measure(_servers);
+    const ServerEndpoint source = sources.front();
+    sources.erase(sources.begin());
+
+    const auto onListed = [this](const std::vector<ServerEntry>& listed) {
+        _lister.Disconnect();
+        Measure(Merge(listed));
+    };
+    // An older server closes the connection, as it does not know the request.
+    const auto onFailure = [this, source, sources](const protocol::Failure& failure) {
+        log::Debug("{} gave no list of servers: {}", source.address.ToString(), failure.message);
+        _lister.Disconnect();
+        AskForList(sources);
+    };
+    _lister.Connect(source);
+    _lister.Ask(protocol::ListServers{}, onListed, onFailure, kRequestTimeoutSeconds);
+}
+
+std::vector<NearestServers::Known> NearestServers::Merge(const std::vector<ServerEntry>& listed) const {
+    std::vector<Known> merged;
+    bool hasGiven = false;
+    for (ServerEntry entry : listed) {
+        if (merged.size() == kMostServers) {
+            log::Warning("Only the first {} of {} servers are considered", kMostServers, listed.size());
+            break;
+        }
+        if (entry.address.host.empty() || entry.address.port == 0) continue;
+        entry.region = protocol::RegionFromNumber(static_cast<int32_t>(entry.region));
+        if (!hasGiven && IsGiven(entry)) {
+            hasGiven = true;
+            entry.address = _given.address;
+            entry.fingerprint = _given.fingerprint;
+        }
+        const bool isListedTwice =
+            std::ranges::any_of(merged, [&](const Known& known) { return known.entry.address == entry.address; });
+        if (!isListedTwice) merged.push_back({.entry = std::move(entry)});
+    }
+    if (!hasGiven) merged.push_back({.entry = {Region::None, _given.address, _given.fingerprint}});
+    return merged;
+}
+
+void NearestServers::Measure(std::vector<Known> servers) {
+    // With only the current server there is nothing to choose.
+    if (servers.size() == 1 && servers.front().entry.address == _current.address) {
+        _servers = std::move(servers);
+        _nextRound.Start(kRefreshSeconds, [this] { Refresh(); });
+        return;
+    }
+    _measuring = std::move(servers);
+    _probesLeft = _measuring.size();
+    for (size_t index = 0; index < _measuring.size(); ++index) {
+        const auto onDone = [this, index](std::optional<double> roundTripSeconds) {
+            _measuring[index].isLost = !roundTripSeconds;
+            _measuring[index].roundTripSeconds = roundTripSeconds.value_or(0);
+            if (--_probesLeft == 0) Publish(std::exchange(_measuring, {}));
+        };
+        _probes.push_back(std::make_unique<Probe>(_network, _clock, EndpointOf(_measuring[index].entry), onDone));
+    }
+}
+
+void NearestServers::Publish(std::vector<Known> measured) {
+    // The last probe is still on the stack, and does nothing more.
+    _probes.clear();
+
+    std::ranges::stable_sort(measured, [](const Known& a, const Known& b) {
+        return std::tie(a.isLost, a.roundTripSeconds) < std::tie(b.isLost, b.roundTripSeconds);
+    });
+    _servers = std::move(measured);
+    for (const Known& known : _servers) {
+        log::Debug("Server {} in {}: {}", known.entry.address.ToString(), protocol::RegionCode(known.entry.region),
+                   known.isLost ? "out of reach" : fmt::format("{:.1f} ms", known.roundTripSeconds * 1000));
+    }
+
+    const Known* nearest = NearestReachable();
+    _nextRound.Start(nearest ? kRefreshSeconds : kRetrySeconds, [this] { Refresh(); });
+    const Known* current = Lookup(_current.address);
+    if (current && !current->isLost) _isCurrentLost = false;
+    if (nearest && nearest->entry.address != _current.address) {
+        MakeCurrent(*nearest, _isCurrentLost || !current || current->isLost);
+    }
+}
+
+bool NearestServers::IsGiven(const ServerEntry& entry) const {
+    return entry.address == _given.address ||
+           (!_given.fingerprint.empty() && IsSameHex(entry.fingerprint, _given.fingerprint));
+}
+
+NearestServers::Known* NearestServers::Lookup(const protocol::HostAndPort& address) {
+    const auto found = std::ranges::find(_servers, address, [](const Known& known) { return known.entry.address; });
+    return found == _servers.end() ? nullptr : &*found;
+}
+
+const NearestServers::Known* NearestServers::NearestReachable() const {
+    const auto found = std::ranges::find(_servers, false, &Known::isLost);
+    return found == _servers.end() ? nullptr : &*found;
+}
+
+void NearestServers::MakeCurrent(const Known& server, bool afterLoss) {
+    const ServerEntry entry = server.entry;
+    _current = EndpointOf(entry);
+    _isCurrentLost = false;
+    if (!afterLoss) return log::Info("Playing on the server at {}", entry.address.ToString());
+
+    log::Warning("Lost the server; now playing on the one at {} in {}", entry.address.ToString(),
+                 protocol::RegionCode(entry.region));
+    movedOn.Raise(entry);
+}
+
+}  // namespace korvalen

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/clock.h"
+#include "platform/net/server_connection.h"
+#include "platform/net/server_directory.h"
+
+namespace korvalen {
+
+// The servers that share the game's back end, nearest first. It asks the server that the game was given for the others,
+// times a small request to each (the best of a few round trips, from send to reply) and does so again every minute,
+// and at once after a loss. Until the list and the times are in, or when the list cannot be had, it is the given server
+// alone. The given server keeps the address and the trust that the game was given for it, whatever it calls itself.
+//
+// Main thread only. It works from Network::Poll and never waits. Destroy it before the Network.
+class NearestServers final : public ServerDirectory {
+public:
+    static constexpr double kRefreshSeconds = 60;
+    static constexpr double kRetrySeconds = 5;  // while no server can be reached
+    static constexpr double kRequestTimeoutSeconds = 5;
+    static constexpr int kRoundTrips = 3;
+    // A longer list is cut short, so that no server can make the game open any number of connections.
+    static constexpr size_t kMostServers = 32;
+
+    NearestServers(Network& network, ServerEndpoint given, const Clock& clock);
+    ~NearestServers() override;
+
+    const ServerEndpoint& Current() const override { return _current; }
+    std::optional<protocol::ServerEntry> Find(protocol::Region region) const override;
+    void ReportLost(const ServerEndpoint& server) override;
+
+    // Those that can be reached nearest first, then those that cannot. A server not known to be in a region is in
+    // Region::None.
+    std::vector<protocol::ServerEntry> Servers() const;
+
+    // Asks for the list and times the servers now, rather than when the next round is due.
+    void Refresh();
+
+private:
+    struct Known {
+        protocol::ServerEntry entry;
+        double roundTripSeconds = 0;
+        bool isLost = false;
+    };
+    class Probe;
+
+    void AskForList(std::vector<ServerEndpoint> sources);
+    std::vector<Known> Merge(const std::vector<protocol::ServerEntry>& listed) const;
+    void Measure(std::vector<Known> servers);
+    void Publish(std::vector<Known> measured);
+    bool IsGiven(const protocol::ServerEntry& entry) const;
+    Known* Lookup(const protocol::HostAndPort& address);
+    const Known* NearestReachable() const;
+    void MakeCurrent(const Known& server, bool afterLoss);
+
+    Network& _network;
+    const Clock& _clock;
+    ServerEndpoint _given;
+    ServerEndpoint _current;
+    bool _isCurrentLost = false;
+    std::vector<Known> _servers;  // nearest first; those out of reach are marked lost
+    ServerConnection _lister;
+    std::vector<std::unique_ptr<Probe>> _probes;
+    std::vector<Known> _measuring;
+    size_t _probesLeft = 0;
+    protocol::Timer _nextRound;
+};
+
+}  // namespace korvalen

@@ -1,0 +1,116 @@
+#include "platform/net/nearest_servers.h"
+
+#include <gmock/gmock.h>
+
+#include "protocol/faulty_proxy.h"
+#include "server/test_database.h"
+#include "server/test_server.h"
+#include "server/waiting.h"
+#include "support/log_capture.h"
+
+namespace korvalen {
+namespace {
+
+using protocol::Region;
+using protocol::ServerEntry;
+using testing::ElementsAre;
+using testing::Field;
+using testing::IsEmpty;
+
+MATCHER_P(At, address, "") {
+    return arg.address == address;
+}
+
+// Two servers of one database, in Europe and the US. The game is given the European one by way of a slower road, and
+// so at an address that it does not list itself under.
+struct NearestServersTest : testing::Test {
+    void SetUp() override {
+        if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
+        europe.emplace(database.Options({.region = "eu"}));
+        us.emplace(database.Options({.region = "us"}));
+        road.emplace(europe->Endpoint().address);
+        road->SetConditions({.delaySeconds = 0.05});
+        given = {road->Address(), europe->Endpoint().fingerprint};
+        AwaitBothListed();
+        servers.emplace(network, given, clock);
+        servers->movedOn.Subscribe(lifetime, [this](const ServerEntry& now) { moves.push_back(now); });
+        PollUntil(network,
+                  [&] { return servers->Servers().size() == 2 && servers->Current().address != given.address; });
+    }
+
+    // Each server enters itself in the table a moment after it starts.
+    void AwaitBothListed() {
+        ServerConnection asking(network);
+        asking.Connect(europe->Endpoint());
+        while (Ask(network, asking, protocol::ListServers{}).reply.value_or(protocol::ListServers::Reply{}).size() <
+               2) {
+        }
+    }
+
+    LogCapture log;
+    TestDatabase database{Engine::Postgres};
+    std::optional<TestServer> europe, us;
+    std::optional<FaultyProxy> road;
+    ServerEndpoint given;
+    Network network;
+    SystemClock clock;
+    std::optional<NearestServers> servers;
+    std::vector<ServerEntry> moves;
+    Lifetime lifetime;
+};
+
+TEST_F(NearestServersTest, PicksTheNearestAndFindsEachRegionAtTheAddressThatTheGameUses) {
+    EXPECT_THAT(servers->Servers(), ElementsAre(At(us->Endpoint().address), At(given.address)));
+    EXPECT_EQ(servers->Current().address, us->Endpoint().address);
+    EXPECT_EQ(servers->Current().fingerprint, us->Endpoint().fingerprint);
+
+    EXPECT_EQ(servers->Find(Region::Eu), (ServerEntry{Region::Eu, given.address, given.fingerprint}));
+    EXPECT_EQ(servers->Find(Region::Us)->address, us->Endpoint().address);
+    EXPECT_EQ(servers->Find(Region::None)->address, us->Endpoint().address);
+    EXPECT_EQ(servers->Find(Region::Jp), std::nullopt);
+    EXPECT_THAT(moves, IsEmpty()) << "moving to a nearer server loses nothing";
+}
+
+TEST_F(NearestServersTest, MovesOnFromALostServerAtOnceAndForgetsItOnceItIsGone) {
+    const ServerEndpoint lost = servers->Current();
+    us->Stop();
+    servers->ReportLost(lost);
+    EXPECT_EQ(servers->Current().address, given.address);
+    ASSERT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Eu)));
+
+    servers->ReportLost(lost);
+    EXPECT_EQ(moves.size(), 1U) << "a loss is told once";
+    PollUntil(network, [&] { return !servers->Find(Region::Us); });
+    EXPECT_THAT(servers->Servers(), ElementsAre(At(given.address)));
+
+    // With no other to go to, the game stays where it is, and is not told of a move.
+    servers->ReportLost(given);
+    EXPECT_EQ(servers->Current().address, given.address);
+    EXPECT_EQ(moves.size(), 1U);
+}
+
+TEST(NearestServersAlone, IsTheGivenServerWhenTheListCannotBeHad) {
+    const LogCapture log;
+    Network network;
+    const SystemClock clock;
+    const ServerEndpoint given = [] {
+        TestServer gone;
+        return gone.Endpoint();
+    }();
+    NearestServers servers(network, given, clock);
+    int moves = 0;
+    const Lifetime lifetime;
+    servers.movedOn.Subscribe(lifetime, [&](const ServerEntry&) { ++moves; });
+    PollUntil(network, [&] { return log.Contains("gave no list of servers"); });
+
+    EXPECT_EQ(servers.Current().address, given.address);
+    for (const Region region : {Region::None, Region::Eu, Region::Jp}) {
+        EXPECT_EQ(servers.Find(region), (ServerEntry{Region::None, given.address, given.fingerprint}));
+    }
+    servers.ReportLost(given);
+    EXPECT_EQ(servers.Current().address, given.address);
+    EXPECT_EQ(moves, 0);
+}
+
+}  // namespace
+}  // namespace korvalen
