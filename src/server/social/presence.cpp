@@ -37,20 +37,26 @@ void Presence::Record(PeerId owner, std::function<void(Transaction&)> work) {
     _storage.Submit(owner, Storage::Access::Write, std::move(work), [] {}, [](const protocol::Failure&) {});
 }
 
-// After a beat that failed, as while the database restarts, every other server's heartbeat may look old, so they are
-// given one beat's time to come back before their users are taken offline.
+// When this server has not reached the database for a while, as while that restarts, others may not have either, and
+// their heartbeats look old until they beat again. So their users are taken offline only by a beat that comes on time
+// after another that did.
 void Presence::Beat() {
-    const auto awaitNext = [this](bool isCutOff) {
-        _isCutOff = isCutOff;
+    const auto awaitNext = [this](std::optional<DateTime> beat, bool isOnTime) {
+        _lastBeat = beat;
+        _wasOnTime = isOnTime;
         _timer.Start(kHeartbeatSeconds, [this] { Beat(); });
     };
-    _storage.Submit(
+    _storage.Run(
         Worker::kNoPeer, Storage::Access::Write,
-        [server = _server, online = _sessions.OnlineUsers(), judgesOthers = !_isCutOff](Transaction& transaction) {
-            RenewPresence(transaction, server.id, online, judgesOthers);
+        [server = _server, online = _sessions.OnlineUsers(), last = _lastBeat,
+         wasOnTime = _wasOnTime](Transaction& transaction) {
+            const bool isOnTime = last && transaction.now.SecondsSince(*last) <= 2 * kHeartbeatSeconds;
+            RenewPresence(transaction, server.id, online, wasOnTime && isOnTime);
             BeatServer(transaction, server);
+            return std::pair(transaction.now, isOnTime);
         },
-        [awaitNext] { awaitNext(false); }, [awaitNext](const protocol::Failure&) { awaitNext(true); });
+        [awaitNext](std::pair<DateTime, bool> beat) { awaitNext(beat.first, beat.second); },
+        [awaitNext](const protocol::Failure&) { awaitNext(std::nullopt, false); });
 }
 
 }  // namespace korvalen::server

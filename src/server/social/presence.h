@@ -24,7 +24,8 @@ private:
     Sessions& _sessions;
     Storage& _storage;
     const ServerRecord _server;
-    bool _isCutOff = false;  // the last beat failed
+    std::optional<DateTime> _lastBeat;  // unless it failed
+    bool _wasOnTime = false;
     protocol::Timer _timer;
     Lifetime _lifetime;
 };

@@ -56,12 +56,23 @@ const char* const* PostgresUrl::Values() const {
     return _values;
 }
 
-std::string PostgresUrl::Scrubbed(std::string message) const {
-    if (_password.empty()) return message;
-    for (size_t at = 0; (at = message.find(_password, at)) != std::string::npos;) {
-        message.replace(at, _password.size(), "***");
+std::string PostgresUrl::Cleaned(std::string message) const {
+    // The password first, for it may hold spaces.
+    if (!_password.empty()) {
+        for (size_t at = 0; (at = message.find(_password, at)) != std::string::npos;) {
+            message.replace(at, _password.size(), "***");
+        }
     }
-    return message;
+    std::string line;
+    for (const char character : message) {
+        if (character != '\n' && character != '\t' && character != ' ') {
+            line += character;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    if (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
 }
 
 }  // namespace korvalen::server

@@ -17,8 +17,8 @@ public:
     const char* const* Keywords() const;
     const char* const* Values() const;
 
-    // With "***" for the password.
-    std::string Scrubbed(std::string message) const;
+    // One of libpq's messages on one line, with "***" for the password.
+    std::string Cleaned(std::string message) const;
 
 private:
     std::string _url;

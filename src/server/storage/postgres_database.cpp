@@ -185,15 +185,14 @@ private:
         if (PQstatus(_connection.get()) == CONNECTION_BAD) PQreset(_connection.get());
     }
 
-    // A connection that the server has closed is seen to be lost only when it is used, and nothing has been done on it
+    // A connection that the server has closed may be seen to be lost only when it is used. Nothing has been done on it
     // yet, so it is opened again at once.
     void Begin() {
         Reconnect();
         try {
             Execute("BEGIN ISOLATION LEVEL SERIALIZABLE");
         } catch (const StorageError&) {
-            if (PQstatus(_connection.get()) != CONNECTION_BAD) throw;
-            Reconnect();
+            PQreset(_connection.get());
             Execute("BEGIN ISOLATION LEVEL SERIALIZABLE");
         }
     }
@@ -201,9 +200,8 @@ private:
     void Rollback() { PQclear(PQexec(_connection.get(), "ROLLBACK")); }
 
     [[noreturn]] void Fail(std::string_view what, const PGresult* result) const {
-        std::string message = result != nullptr ? PQresultErrorMessage(result) : PQerrorMessage(_connection.get());
-        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-        message = _url.Scrubbed(std::move(message));
+        const std::string message =
+            _url.Cleaned(result != nullptr ? PQresultErrorMessage(result) : PQerrorMessage(_connection.get()));
         const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
         const std::string_view code = state != nullptr ? state : "";
         std::string text = fmt::format("PostgreSQL: {}{}{}: {}", what, code.empty() ? "" : " gave ", code, message);

@@ -89,6 +89,8 @@ private:
             }
             polling = PQconnectPoll(link);
         }
+        // Such as the warning of a server that shuts down, which comes with the loss of the connection anyway.
+        PQsetNoticeProcessor(link, [](void*, const char*) {}, nullptr);
         return connection;
     }
 
@@ -158,9 +160,7 @@ private:
     }
 
     [[noreturn]] void Fail(PGconn* link, std::string_view what) const {
-        std::string message = _url.Scrubbed(PQerrorMessage(link));
-        while (!message.empty() && (message.back() == '\n' || message.back() == ' ')) message.pop_back();
-        throw StorageError(fmt::format("PostgreSQL: {}: {}", what, message));
+        throw StorageError(fmt::format("PostgreSQL: {}: {}", what, _url.Cleaned(PQerrorMessage(link))));
     }
 
     const PostgresUrl _url;
