@@ -1,0 +1,107 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "platform/net/server_connection.h"
+#include "protocol/server_list.h"
+#include "server/server_program.h"
+#include "server/test_database.h"
+#include "server/test_player.h"
+#include "server/test_server.h"
+
+namespace korvalen {
+namespace {
+
+using namespace protocol::service;
+using protocol::Failure;
+using protocol::ServerEntry;
+using Values = std::vector<protocol::ServiceValue>;
+
+ServerEntry EntryOf(const ServerEndpoint& server) {
+    return {protocol::Region::Eu, server.address, server.fingerprint};
+}
+
+void SortByPort(std::vector<ServerEntry>& servers) {
+    std::ranges::sort(servers, {}, [](const ServerEntry& entry) { return entry.address.port; });
+}
+
+// Asks until the answer is the one expected, in any order, for a server's first beat comes a moment after it starts.
+void ListServersUntil(Network& network, const ServerEndpoint& server, std::vector<ServerEntry> expected) {
+    ServerConnection connection(network);
+    connection.Connect(server);
+    SortByPort(expected);
+    PollUntil(network, [&] {
+        std::vector<ServerEntry> servers = Ask(network, connection, protocol::ListServers{}).reply.value();
+        SortByPort(servers);
+        return servers == expected;
+    });
+}
+
+// Two servers on one PostgreSQL database, each with a player.
+class SharedDatabase : public testing::Test {
+protected:
+    void SetUp() override {
+        if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
+        ann.emplace(network, first->Endpoint());
+        bob.emplace(network, second->Endpoint());
+    }
+
+    TestDatabase database{Engine::Postgres};
+    std::optional<TestServer> first{std::in_place, database.Options()};
+    std::optional<TestServer> second{std::in_place, database.Options()};
+    Network network;
+    std::optional<TestPlayer> ann;
+    std::optional<TestPlayer> bob;
+};
+
+TEST_F(SharedDatabase, ServersListEachOtherAndOneThatStopsDropsOut) {
+    ListServersUntil(network, second->Endpoint(), {EntryOf(first->Endpoint()), EntryOf(second->Endpoint())});
+    second.reset();
+    ListServersUntil(network, first->Endpoint(), {EntryOf(first->Endpoint())});
+
+    TestServer elsewhere(database.Options({.publicAddress = {"game.example.org", 0}}));
+    ServerEntry entry = EntryOf(elsewhere.Endpoint());
+    entry.address.host = "game.example.org";
+    ListServersUntil(network, first->Endpoint(), {EntryOf(first->Endpoint()), entry});
+}
+
+TEST_F(SharedDatabase, NoticesReachPlayersAtTheOtherServerBothWays) {
+    const protocol::UserId bobId = bob->Id();
+    ASSERT_EQ(ann->Send({kMakeFriendRequest, {bobId}}), 0);
+    ASSERT_EQ(ann->Notify(*bob, kFriendRequest), 0);
+    EXPECT_EQ(bob->Receive(kFriendRequest), Values{ann->Id()});
+    ASSERT_EQ(bob->Send({kAcceptFriendRequest, {ann->Id()}}), 0);
+    ann->Receive(kRefreshFriendList);
+
+    const Credentials credentials = bob->credentials;
+    bob.reset();
+    EXPECT_EQ(ann->Receive(kFriendOffline), Values{bobId});
+    TestPlayer again(network, second->Endpoint(), {}, credentials);
+    ASSERT_EQ(again.LogIn(), 0);
+    ASSERT_EQ(again.Join(), 0);
+    EXPECT_EQ(ann->Receive(kFriendOnline), (Values{bobId, ann->Load(bobId).serviceRoomId}));
+    EXPECT_EQ(ann->Notify(again, kRequestJoinTeam), 0);
+    EXPECT_EQ(again.Receive(kRequestJoinTeam).at(0), protocol::ServiceValue(ann->Id()));
+}
+
+TEST(KilledSharingServer, ItsPlayersGoOfflineAtTheOtherServerWhoseFriendsHearOfItAndItDropsOutOfTheList) {
+    const TestDatabase database(Engine::Postgres);
+    if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
+    const TemporaryFolder data;
+    ServerProgram killed(data.Root(), {"127.0.0.1", 0}, database.Url());
+    const TestServer survivor(database.Options());
+    Network network;
+    TestPlayer ann(network, survivor.Endpoint());
+    TestPlayer cat(network, killed.Endpoint());
+    ann.Befriend(cat);
+    ListServersUntil(network, survivor.Endpoint(), {EntryOf(survivor.Endpoint()), EntryOf(killed.Endpoint())});
+
+    killed.StopWith(SIGKILL);
+    // Within the lifetime of presence and one heartbeat, some 23 seconds.
+    EXPECT_EQ(ann.Receive(kFriendOffline), Values{cat.Id()});
+    EXPECT_FALSE(ann.Load(cat.Id()).online);
+    ListServersUntil(network, survivor.Endpoint(), {EntryOf(survivor.Endpoint())});
+}
+
+}  // namespace
+}  // namespace korvalen
