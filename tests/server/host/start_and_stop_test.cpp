@@ -91,6 +91,8 @@ TEST(Server, SaysInOneLineWhyItCannotStart) {
         {{.dataFolder = root / "newer"}, "newer korvalen-server"},
         {{.dataFolder = root / "pem"}, "certificate.pem"},
         {{.dataFolder = root / "own", .certificateFile = root / "missing.pem"}, "missing.pem"},
+        {{.listen = {"::", 0}, .dataFolder = root / "everywhere", .database = "postgresql://nobody@/nowhere"},
+         "needs a public address"},
     };
     for (const auto& testCase : cases) {
         const SystemClock clock;
