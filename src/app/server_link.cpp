@@ -23,7 +23,8 @@ ServerLink::ServerLink(Application& application, const GameOptions& options, con
     }
     _device = {.applicationVersion = KORVALEN_VERSION,
                .isNetworkReachable = [this] { return HasNetworkFor(_endpoint.address.host); }};
-    _rooms = std::make_unique<RoomClient>(_network, _endpoint, scene.GetClock());
+    _servers = std::make_unique<FixedServerDirectory>(_endpoint);
+    _rooms = std::make_unique<RoomClient>(_network, *_servers, scene.GetClock());
     _remoteConfig = std::make_unique<RemoteConfig>(_network, _endpoint);
 
     scene.Services().Provide<Network>(_network);

@@ -15,6 +15,7 @@ class Server;
 }  // namespace server
 
 class Application;
+class FixedServerDirectory;
 class RemoteConfig;
 class RoomNetwork;
 
@@ -30,6 +31,7 @@ private:
     ServerEndpoint _endpoint;
     Device _device;
     Network _network;
+    std::unique_ptr<FixedServerDirectory> _servers;
     std::unique_ptr<RoomNetwork> _rooms;
     std::unique_ptr<RemoteConfig> _remoteConfig;
 };

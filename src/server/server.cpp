@@ -95,7 +95,7 @@ struct Server::Parts {
                      PublicAddress(options, address.port), fingerprint}}),
           logins(context, sessions, storage),
           remoteConfig(context, assets),
-          rooms(context) {
+          rooms(context, storage) {
         const BackendContext backend{router, sessions, storage, presence};
         ServeLiveBackend(backend);
         ServeEventBackend(backend);

@@ -16,8 +16,9 @@ struct ServicesScene : ProfileScene {
     LogCapture log;
     TestServer server;
     ServerEndpoint endpoint = server.Endpoint();
+    FixedServerDirectory servers{endpoint};
     Network network;
-    RoomClient rooms{network, endpoint, clock};
+    RoomClient rooms{network, servers, clock};
     KeyFile keys{folder / "device.key"};
     RecordingMenus menus{scene.Services()};
     Handle<BackendManager> backend;

@@ -18,7 +18,7 @@ constexpr size_t kPlayerDataSize = 200;
 }  // namespace
 
 SyntheticPlayer::SyntheticPlayer(Network& network, const ServerEndpoint& server, const Clock& clock, std::string room)
-    : _clock(clock), _room(std::move(room)), _backend(network), _rooms(network, server, clock) {
+    : _clock(clock), _room(std::move(room)), _backend(network), _server(server), _rooms(network, _server, clock) {
     _rooms.AddListener(*this);
     _backend.closed.Subscribe(_lifetime, [this](const protocol::Disconnection& why) { Fail(why.detail); });
 

@@ -43,6 +43,7 @@ private:
     const Clock& _clock;
     std::string _room;
     ServerConnection _backend;
+    FixedServerDirectory _server;
     RoomClient _rooms;
     std::optional<MeteredLink> _link;
     std::optional<lockstep::Runner> _runner;

@@ -8,15 +8,20 @@ namespace korvalen {
 namespace rooms = protocol::rooms;
 using rooms::EntryMode;
 
-RoomClient::RoomClient(Network& network, ServerEndpoint server, const Clock& clock)
-    : _server(std::move(server)), _connection(network, clock) {}
+RoomClient::RoomClient(Network& network, ServerDirectory& directory, const Clock& clock)
+    : _directory(directory), _connection(network, directory, clock) {}
 
 bool RoomClient::Connect(const std::string& version, Region region) {
     if (IsConnected()) return false;
     _state = RoomClientState::ConnectingToMaster;
     _owesDisconnectedCallback = false;
     _outsider.userId = Authentication().userId;
-    _connection.Open(_server, {Authentication().ticket, version, region});
+    _hello = {Authentication().ticket, version, region};
+    if (const std::optional<protocol::ServerEntry> server = _directory.Find(region)) {
+        _connection.Open({server->address, server->fingerprint}, _hello);
+    } else {
+        _connection.Fail(DisconnectCause::InvalidRegion);
+    }
     return true;
 }
 
@@ -26,6 +31,8 @@ void RoomClient::Disconnect() {
     _connection.Close();
     _state = RoomClientState::Disconnected;
     _region = Region::None;
+    _entering.reset();
+    _isMoving = false;
     _owesDisconnectedCallback = true;
 }
 
@@ -52,6 +59,8 @@ bool RoomClient::JoinRandomRoom(const RoomFilter& filter, const UserIds& expecte
 bool RoomClient::Enter(rooms::Enter request) {
     if (_state != RoomClientState::ConnectedToMaster) return false;
     _state = RoomClientState::Joining;
+    _entering = request;
+    _moves = 0;
     _connection.Send({std::move(request)});
     return true;
 }

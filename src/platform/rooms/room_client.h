@@ -8,10 +8,16 @@
 
 namespace korvalen {
 
-// The room network of a Korvalen server. Poll it after the Network, which does the receiving.
+// The room network of the Korvalen servers that share a database. It connects to the one that the directory finds for
+// the region, and follows a room that another server holds there without a word to the listeners, who hear only how
+// the Enter ended. Poll it after the Network, which does the receiving.
 class RoomClient final : public RoomNetwork {
 public:
-    RoomClient(Network& network, ServerEndpoint server, const Clock& clock);
+    // A room that moves more often in one Enter is given up.
+    static constexpr int kMostMoves = 3;
+
+    // The directory outlives the client.
+    RoomClient(Network& network, ServerDirectory& directory, const Clock& clock);
 
     void Poll() override;
 
@@ -47,6 +53,7 @@ private:
     bool Enter(protocol::rooms::Enter request);
     bool Write(const RoomMirror::Change& change);
     void ForgetRoom();
+    void FailEntry(protocol::rooms::EntryMode mode, const RoomFailure& failure);
 
     void Handle(const protocol::rooms::Notice& notice);
     void OnNotice(const protocol::rooms::Welcome& welcome);
@@ -55,6 +62,7 @@ private:
     void OnNotice(const protocol::rooms::EntryRefused& refused);
     void OnNotice(const protocol::rooms::Left& left);
     void OnNotice(const protocol::rooms::FriendsFound& found);
+    void OnNotice(const protocol::rooms::Moved& moved);
     void OnRoomNews(const protocol::rooms::PlayerJoined& joined);
     void OnRoomNews(const protocol::rooms::PlayerLeft& left);
     void OnRoomNews(const protocol::rooms::ActivityChanged& changed);
@@ -68,13 +76,21 @@ private:
         Notify([&](RoomListener& listener) { (listener.*callback)(arguments...); });
     }
 
-    ServerEndpoint _server;
+    ServerDirectory& _directory;
     RoomConnection _connection;
     RoomClientState _state = RoomClientState::Disconnected;
     Region _region = Region::None;
     RoomPlayer _outsider;
     std::optional<RoomMirror> _room;
     bool _owesDisconnectedCallback = false;
+
+    // What the last Connect said, which a moved room's server hears too.
+    protocol::rooms::Hello _hello;
+    // While the Enter waits for its answer.
+    std::optional<protocol::rooms::Enter> _entering;
+    int _moves = 0;
+    // From a move until the next server's Welcome.
+    bool _isMoving = false;
 };
 
 }  // namespace korvalen

@@ -36,10 +36,12 @@ void RoomClient::Handle(const rooms::Notice& notice) {
 }
 
 void RoomClient::OnNotice(const rooms::Welcome& welcome) {
-    RequireWellFormed(_region == Region::None, "it welcomed the player twice");
-    _region = protocol::RegionFromNumber(static_cast<int32_t>(welcome.region));
-    RequireWellFormed(_region != Region::None, "it has no region");
+    RequireWellFormed(_region == Region::None || _isMoving, "it welcomed the player twice");
+    const Region region = protocol::RegionFromNumber(static_cast<int32_t>(welcome.region));
+    RequireWellFormed(region != Region::None, "it has no region");
+    _region = region;
     _outsider.userId = welcome.userId;
+    if (std::exchange(_isMoving, false)) return _connection.Send({*_entering});
     _state = RoomClientState::ConnectedToMaster;
     Tell(&RoomListener::OnConnectedToMaster);
 }
@@ -59,7 +61,8 @@ void RoomClient::OnNotice(const rooms::Goodbye& goodbye) {
 }
 
 void RoomClient::OnNotice(const rooms::Entered& entered) {
-    RequireWellFormed(_state == RoomClientState::Joining, "the player asked for no room");
+    RequireWellFormed(_state == RoomClientState::Joining && !_isMoving, "the player asked for no room");
+    _entering.reset();
     _room.emplace(entered.room, entered.playerId);
     _state = RoomClientState::Joined;
     if (entered.hasCreated) Tell(&RoomListener::OnCreatedRoom);
@@ -67,10 +70,24 @@ void RoomClient::OnNotice(const rooms::Entered& entered) {
 }
 
 void RoomClient::OnNotice(const rooms::EntryRefused& refused) {
-    RequireWellFormed(_state == RoomClientState::Joining, "the player asked for no room");
+    RequireWellFormed(_state == RoomClientState::Joining && !_isMoving, "the player asked for no room");
+    FailEntry(refused.mode, {refused.error, std::string(protocol::Describe(refused.error))});
+}
+
+// The connection to the server that sent the player here is closed quietly, and the same Enter is asked of this one.
+void RoomClient::OnNotice(const rooms::Moved& moved) {
+    RequireWellFormed(_state == RoomClientState::Joining && !_isMoving && _entering && moved.mode == _entering->mode &&
+                          moved.name == _entering->name,
+                      "it moved a room that the player did not ask for");
+    if (++_moves > kMostMoves) return FailEntry(moved.mode, {RoomError::RoomDoesNotExist, "The room moved too often"});
+    _isMoving = true;
+    _connection.Open({moved.server.address, moved.server.fingerprint}, {_hello.ticket, _hello.version, Region::None});
+}
+
+void RoomClient::FailEntry(rooms::EntryMode mode, const RoomFailure& failure) {
+    _entering.reset();
     _state = RoomClientState::ConnectedToMaster;
-    const RoomFailure failure{refused.error, std::string(protocol::Describe(refused.error))};
-    switch (refused.mode) {
+    switch (mode) {
         case rooms::EntryMode::Create: return Tell(&RoomListener::OnNetworkCreateRoomFailed, failure);
         case rooms::EntryMode::JoinRandom: return Tell(&RoomListener::OnNetworkRandomJoinFailed, failure);
         default: return Tell(&RoomListener::OnNetworkJoinRoomFailed, failure);

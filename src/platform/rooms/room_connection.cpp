@@ -36,18 +36,19 @@ DisconnectCause CauseOf(const Disconnection& why) {
 
 }  // namespace
 
-RoomConnection::RoomConnection(Network& network, const Clock& clock)
-    : _network(network), _clock(clock), _connection(network), _beat(network.Loop()) {
+RoomConnection::RoomConnection(Network& network, ServerDirectory& directory, const Clock& clock)
+    : _network(network), _directory(directory), _clock(clock), _connection(network), _beat(network.Loop()) {
     _connection.On<Notice>([this](Notice notice) { Receive(std::move(notice)); });
     _connection.closed.Subscribe(_lifetime, [this](const Disconnection& why) {
         log::Warning("The room connection ended: {}", why.detail);
-        End(CauseOf(why));
+        Lose(CauseOf(why));
     });
 }
 
 void RoomConnection::Open(const ServerEndpoint& server, Hello hello) {
     Close();
     _roundTripMs.reset();
+    _server = server;
     _connection.Connect(server);
     Send({std::move(hello)});
 }
@@ -55,6 +56,16 @@ void RoomConnection::Open(const ServerEndpoint& server, Hello hello) {
 void RoomConnection::Close() {
     End({});
     _notices.clear();
+}
+
+void RoomConnection::Fail(DisconnectCause cause) {
+    Close();
+    End(cause);
+}
+
+void RoomConnection::Lose(DisconnectCause cause) {
+    End(cause);
+    _directory.ReportLost(_server);
 }
 
 void RoomConnection::End(DisconnectCause cause) {
@@ -92,7 +103,7 @@ void RoomConnection::Receive(Notice notice) {
 }
 
 void RoomConnection::Beat() {
-    if (++_silentBeats > kMostSilentBeats) return End(DisconnectCause::ClientTimeout);
+    if (++_silentBeats > kMostSilentBeats) return Lose(DisconnectCause::ClientTimeout);
     Send({Ping{NowMs()}});
     _beat.Start(kBeatSeconds, [this] { Beat(); });
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/net/server_connection.h"
+#include "platform/net/server_directory.h"
 #include "protocol/rooms/room_notices.h"
 
 namespace korvalen {
@@ -16,14 +17,17 @@ class PeerLink;
 }
 
 // The wire under a RoomClient. It keeps the server's notices until they are taken, measures the round trip, watches
-// for silence, and hands a match's traffic straight to its link. However it ends, its last notice is a Goodbye.
+// for silence, and hands a match's traffic straight to its link. However it ends, its last notice is a Goodbye. A
+// server that could not be reached, or was lost, is reported to the directory.
 class RoomConnection {
 public:
-    RoomConnection(Network& network, const Clock& clock);
+    RoomConnection(Network& network, ServerDirectory& directory, const Clock& clock);
 
     void Open(const ServerEndpoint& server, protocol::rooms::Hello hello);
     // Forgets the notices that are waiting.
     void Close();
+    // Closes, and leaves a Goodbye of this cause as the only notice, as if the server had refused.
+    void Fail(protocol::DisconnectCause cause);
 
     void Send(const protocol::rooms::Command& command);
     std::optional<protocol::rooms::Notice> TakeNotice();
@@ -37,12 +41,15 @@ public:
 private:
     void Receive(protocol::rooms::Notice notice);
     void End(protocol::DisconnectCause cause);
+    void Lose(protocol::DisconnectCause cause);
     void Beat();
     void MeasureRoundTrip(const protocol::rooms::Ping& ping);
     int64_t NowMs() const;
 
     Network& _network;
+    ServerDirectory& _directory;
     const Clock& _clock;
+    ServerEndpoint _server;
     ServerConnection _connection;
     std::deque<protocol::rooms::Notice> _notices;
 

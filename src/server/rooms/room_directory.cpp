@@ -9,6 +9,12 @@ ListedRoom* RoomDirectory::Find(const std::string& version, const std::string& n
     return found == _byVersionAndName.end() ? nullptr : &*found->second;
 }
 
+std::vector<std::pair<std::string, std::string>> RoomDirectory::Names() const {
+    std::vector<std::pair<std::string, std::string>> names;
+    for (const auto& [name, listed] : _byVersionAndName) names.push_back(name);
+    return names;
+}
+
 ListedRoom* RoomDirectory::FindRandom(const std::string& version, const protocol::UserId& user,
                                       const protocol::rooms::Enter& request) {
     ListedRoom* oldest = nullptr;
@@ -50,7 +56,9 @@ void RoomDirectory::Sweep(double now) {
 }
 
 void RoomDirectory::Close(const ListedRoom& listed) {
-    _rooms.erase(_byVersionAndName.extract({listed.version, listed.room.State().name}).mapped());
+    auto key = std::pair(listed.version, listed.room.State().name);
+    _rooms.erase(_byVersionAndName.extract(key).mapped());
+    _onClose(key.first, key.second);
 }
 
 }  // namespace korvalen::server

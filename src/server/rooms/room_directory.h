@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -22,11 +23,18 @@ struct ListedRoom {
 // The rooms of this server. Each version of the game has names of its own, and sees no other's rooms.
 class RoomDirectory {
 public:
-    explicit RoomDirectory(const RoomLimits& limits) : _limits(limits) {}
+    using CloseHandler = std::function<void(const std::string& version, const std::string& name)>;
+
+    // Told of each room once it has closed.
+    RoomDirectory(const RoomLimits& limits, CloseHandler onClose) : _limits(limits), _onClose(std::move(onClose)) {}
 
     bool IsFull() const { return _rooms.size() >= _limits.rooms; }
 
     ListedRoom* Find(const std::string& version, const std::string& name);
+    bool Holds(const std::string& version, const std::string& name) const {
+        return _byVersionAndName.contains({version, name});
+    }
+    std::vector<std::pair<std::string, std::string>> Names() const;
 
     // The oldest room that is offered and has a place, but first of all one in which the user still holds a place.
     ListedRoom* FindRandom(const std::string& version, const protocol::UserId& user,
@@ -47,6 +55,7 @@ private:
     void Close(const ListedRoom& listed);
 
     const RoomLimits& _limits;
+    CloseHandler _onClose;
     Rooms _rooms;  // Oldest first.
     std::map<std::pair<std::string, std::string>, Rooms::iterator> _byVersionAndName;
 };

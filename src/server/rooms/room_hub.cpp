@@ -39,7 +39,8 @@ RoomHub::RoomHub(Region region, const Tickets& tickets, const Clock& clock, Data
       _clock(clock),
       _limits(limits),
       _matches(clock, std::move(sender)),
-      _directory(_limits) {}
+      _directory(_limits,
+                 [this](const std::string& version, const std::string& name) { roomClosed.Raise(version, name); }) {}
 
 void RoomHub::Receive(Peer& peer, const Command& command) {
     if (const auto found = _sessions.find(peer.Id()); found != _sessions.end()) {
@@ -59,8 +60,10 @@ void RoomHub::Disconnect(const Peer& peer) {
     if (found == _sessions.end()) return;
     RoomSession& session = *found->second;
     if (session.listed) Depart(session, Departure::KeepingThePlace);
-    _sessionsByUser.erase(session.user);
+    const UserId user = session.user;
+    _sessionsByUser.erase(user);
     _sessions.erase(found);
+    userGone.Raise(user);
 }
 
 double RoomHub::Advance() {
@@ -94,9 +97,11 @@ void RoomHub::Greet(Peer& peer, const Hello& hello) {
         .datagrams = {_limits.datagrams, now},
         .relayedBytes = {_limits.relayedBytes, now},
     });
+    RoomSession& added = *session;
     _sessionsByUser[*user] = session.get();
     _sessions[peer.Id()] = std::move(session);
     peer.Send(Notice{Welcome{*user, _region}});
+    userPlaced.Raise(added);
 }
 
 void RoomHub::Charge(RoomSession& session) const {
@@ -113,7 +118,9 @@ void RoomHub::Handle(RoomSession& session, const Ping& ping) {
 
 void RoomHub::Handle(RoomSession& session, const Enter& request) {
     Charge(session);
-    if (const auto error = TryEnter(session, request)) session.peer.Send(Notice{EntryRefused{request.mode, *error}});
+    const std::optional<RoomError> error = TryEnter(session, request);
+    if (error) return session.peer.Send(Notice{EntryRefused{request.mode, *error}});
+    userPlaced.Raise(session);
 }
 
 std::optional<RoomError> RoomHub::TryEnter(RoomSession& session, const Enter& request) {
@@ -148,6 +155,7 @@ void RoomHub::Handle(RoomSession& session, const Leave&) {
     if (!session.listed) return;
     Depart(session, Departure::ForGood);
     session.peer.Send(Notice{Left{}});
+    userPlaced.Raise(session);
 }
 
 void RoomHub::Depart(RoomSession& session, Departure departure) {
@@ -164,6 +172,11 @@ void RoomHub::Depart(RoomSession& session, Departure departure) {
 }
 
 void RoomHub::Handle(RoomSession& session, const FindFriends& request) {
+    session.peer.Send(Notice{LocateFriends(session.peer, request)});
+}
+
+FriendsFound RoomHub::LocateFriends(const Peer& peer, const FindFriends& request) {
+    RoomSession& session = SessionOf(peer);
     Charge(session);
     FriendsFound found;
     for (const UserId& user : request.userIds) {
@@ -172,7 +185,7 @@ void RoomHub::Handle(RoomSession& session, const FindFriends& request) {
         location.isOnline = other && other->version == session.version;
         if (location.isOnline && other->listed) location.room = other->listed->room.State().name;
     }
-    session.peer.Send(Notice{std::move(found)});
+    return found;
 }
 
 void RoomHub::Handle(RoomSession& session, const Write& write) {
@@ -217,6 +230,45 @@ void RoomHub::Handle(RoomSession& session, const CloseLink&) {
 
 void RoomHub::Handle(RoomSession& session, const LinkMessage& message) {
     if (session.line) session.line->ReceiveReliable(message);
+}
+
+const RoomSession* RoomHub::FindSession(const Peer& peer) const {
+    const auto found = _sessions.find(peer.Id());
+    return found == _sessions.end() ? nullptr : found->second.get();
+}
+
+RoomSession& RoomHub::SessionOf(const Peer& peer) const {
+    const auto found = _sessions.find(peer.Id());
+    RequireWellFormed(found != _sessions.end(), "a room command came without a session");
+    return *found->second;
+}
+
+std::vector<const RoomSession*> RoomHub::Sessions() const {
+    std::vector<const RoomSession*> sessions;
+    for (const auto& [id, session] : _sessions) sessions.push_back(session.get());
+    return sessions;
+}
+
+bool RoomHub::HoldsRoom(const std::string& version, const std::string& name) const {
+    return _directory.Holds(version, name);
+}
+
+bool RoomHub::MayBeElsewhere(const Peer& peer, const Enter& request) const {
+    const RoomSession* session = FindSession(peer);
+    return session && !session->listed && request.mode != EntryMode::JoinRandom &&
+           HostedRoom::Allows(_limits, request) && !HoldsRoom(session->version, request.name);
+}
+
+void RoomHub::Redirect(const Peer& peer, const Enter& request, const ServerEntry& server) {
+    RoomSession& session = SessionOf(peer);
+    Charge(session);
+    session.peer.Send(Notice{Moved{request.mode, request.name, server}});
+}
+
+void RoomHub::Refuse(const Peer& peer, const Enter& request, RoomError error) {
+    RoomSession& session = SessionOf(peer);
+    Charge(session);
+    session.peer.Send(Notice{EntryRefused{request.mode, error}});
 }
 
 RoomSession* RoomHub::FindSession(const UserId& user) const {

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "base/event.h"
 #include "server/host/peer.h"
 #include "server/rooms/room_directory.h"
 #include "server/rooms/room_session.h"
@@ -24,6 +25,30 @@ public:
 
     // Does what is due, and returns the seconds until it should be called again.
     double Advance();
+
+    // What follows is for the directory that the servers of one database share, which stands between the router and
+    // the hub.
+
+    // Null until the peer's Hello has been welcomed.
+    const RoomSession* FindSession(const Peer& peer) const;
+    bool HoldsRoom(const std::string& version, const std::string& name) const;
+    // A named room that this server does not hold, which may be another server's.
+    bool MayBeElsewhere(const Peer& peer, const protocol::rooms::Enter& request) const;
+    // These answer for the directory, and throw MalformedMessage where Receive would.
+    void Redirect(const Peer& peer, const protocol::rooms::Enter& request, const protocol::ServerEntry& server);
+    void Refuse(const Peer& peer, const protocol::rooms::Enter& request, protocol::RoomError error);
+    // Among this server's sessions.
+    protocol::rooms::FriendsFound LocateFriends(const Peer& peer, const protocol::rooms::FindFriends& request);
+
+    std::vector<const RoomSession*> Sessions() const;
+    // By version and name.
+    std::vector<std::pair<std::string, std::string>> RoomNames() const { return _directory.Names(); }
+
+    // Each is raised after its change. A user has connected, or entered or left a room, as the session tells.
+    Event<const RoomSession&> userPlaced;
+    Event<const protocol::UserId&> userGone;
+    // By version and name.
+    Event<const std::string&, const std::string&> roomClosed;
 
 private:
     void Greet(Peer& peer, const protocol::rooms::Hello& hello);
@@ -48,6 +73,8 @@ private:
     void Depart(RoomSession& session, Departure departure);
 
     RoomSession* FindSession(const protocol::UserId& user) const;
+    // Throws MalformedMessage for a peer without one.
+    RoomSession& SessionOf(const Peer& peer) const;
 
     protocol::Region _region;
     const Tickets& _tickets;

@@ -5,6 +5,7 @@
 
 #include "protocol/transport/datagram_socket.h"
 #include "server/host/router.h"
+#include "server/host/server_identity.h"
 
 namespace korvalen::server {
 namespace {
@@ -20,12 +21,13 @@ protocol::Region RegionOf(const ServerOptions& options) {
 
 }  // namespace
 
-RoomService::RoomService(const ServiceContext& context)
+RoomService::RoomService(const ServiceContext& context, Storage& storage)
     : _hub(RegionOf(context.options), context.tickets, context.clock,
            std::bind_front(&protocol::DatagramSocket::Send, &context.datagrams)),
+      _registry(_hub, storage, context.loop, LoadServerId(context.options.dataFolder)),
       _timer(context.loop) {
-    context.router.On<protocol::rooms::Command>(std::bind_front(&RoomHub::Receive, &_hub));
-    context.router.peerClosed.Subscribe(_lifetime, std::bind_front(&RoomHub::Disconnect, &_hub));
+    context.router.On<protocol::rooms::Command>(std::bind_front(&RoomRegistry::Receive, &_registry));
+    context.router.peerClosed.Subscribe(_lifetime, std::bind_front(&RoomRegistry::Disconnect, &_registry));
     context.datagrams.StartReceiving(_lifetime.Guard(std::bind_front(&RoomHub::ReceiveDatagram, &_hub)));
     Advance();
 }

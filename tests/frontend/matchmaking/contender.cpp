@@ -14,7 +14,7 @@
 #include "frontend/matchmaking/screens/gui_view_friendly_match.h"
 #include "frontend/matchmaking/screens/gui_view_join_random_match.h"
 #include "frontend/matchmaking/screens/gui_view_matchmaking.h"
-#include "platform/rooms/room_guest.h"
+#include "server/rooms/room_guest.h"
 #include "server/waiting.h"
 
 namespace korvalen {
@@ -54,7 +54,8 @@ void PlainHome::RejoinRunningMatch() {
 
 Contender::Contender(MatchmakingWorld& world, uint64_t seed)
     : random(seed),
-      rooms(world.network, world.server.Endpoint(), world.server.Time()),
+      servers(world.server.Endpoint()),
+      rooms(world.network, servers, world.server.Time()),
       scene(world.assets, world.server.Time(), random) {
     rooms.SetAuthentication(RegisterForRooms(world.network, world.server.Endpoint()));
     ServiceRegistry& services = scene.Services();

@@ -70,6 +70,7 @@ public:
     MainLoop loop;
     InputState input;
     Random random;
+    FixedServerDirectory servers;
     RoomClient rooms;
     Scene scene;
     Handle<Matchmaking> matchmaking;

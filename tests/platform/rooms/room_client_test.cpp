@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "lockstep/relay/peer_link.h"
-#include "platform/rooms/room_guest.h"
 #include "protocol/faulty_proxy.h"
+#include "server/rooms/room_guest.h"
 #include "server/test_server.h"
 #include "server/waiting.h"
 

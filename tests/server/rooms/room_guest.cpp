@@ -1,4 +1,4 @@
-#include "platform/rooms/room_guest.h"
+#include "server/rooms/room_guest.h"
 
 #include <algorithm>
 
@@ -13,9 +13,18 @@ RoomAuthentication RegisterForRooms(Network& network, const ServerEndpoint& serv
     return {player.Id(), player.client.LoginTicket()};
 }
 
+RoomGuest::RoomGuest(Network& network, ServerDirectory& directory, const Clock& clock,
+                     RoomAuthentication authentication)
+    : rooms(network, directory, clock), _network(network) {
+    rooms.SetAuthentication(std::move(authentication));
+    rooms.AddListener(*this);
+}
+
 RoomGuest::RoomGuest(Network& network, const ServerEndpoint& server, const Clock& clock,
                      RoomAuthentication authentication)
-    : rooms(network, server, clock), _network(network) {
+    : _ownDirectory(std::make_unique<FixedServerDirectory>(server)),
+      rooms(network, *_ownDirectory, clock),
+      _network(network) {
     rooms.SetAuthentication(std::move(authentication));
     rooms.AddListener(*this);
 }

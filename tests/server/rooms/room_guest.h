@@ -10,6 +10,9 @@ RoomAuthentication RegisterForRooms(Network& network, const ServerEndpoint& serv
 // A room client that writes down what its listener hears, such as "Joined" or "PlayerLeft 2".
 class RoomGuest final : public RoomListener {
 public:
+    // The directory outlives the guest.
+    RoomGuest(Network& network, ServerDirectory& directory, const Clock& clock, RoomAuthentication authentication);
+    // With a directory of this one server.
     RoomGuest(Network& network, const ServerEndpoint& server, const Clock& clock, RoomAuthentication authentication);
 
     // Waits for a line, and returns all that was heard since the last call, up to and including it.
@@ -18,6 +21,10 @@ public:
     // Waits until the client is ready for a room operation.
     void Connect();
 
+private:
+    std::unique_ptr<FixedServerDirectory> _ownDirectory;
+
+public:
     RoomClient rooms;
     std::vector<FriendLocation> friends;
 

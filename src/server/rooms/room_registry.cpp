@@ -1,0 +1,207 @@
+#include "server/rooms/room_registry.h"
+
+#include <fmt/core.h>
+
+namespace korvalen::server {
+
+using namespace protocol;
+using namespace protocol::rooms;
+
+namespace {
+
+// Also how long the rows of a crashed server, or a write that failed, may mislead.
+constexpr double kRenewSeconds = 30;
+
+// An honest client sends nothing but pings while it waits for a room.
+constexpr size_t kMostWaitingCommands = 16;
+
+RoomUser PlaceOf(const RoomSession& session) {
+    return {session.version, session.listed ? session.listed->room.State().name : ""};
+}
+
+}  // namespace
+
+RoomRegistry::RoomRegistry(RoomHub& hub, Storage& storage, EventLoop& loop, std::string serverId)
+    : _hub(hub), _storage(storage), _serverId(std::move(serverId)), _timer(loop) {
+    _hub.userPlaced.Subscribe(_lifetime, [this](const RoomSession& session) {
+        Record([server = _serverId, user = session.user, place = PlaceOf(session)](Transaction& transaction) {
+            PlaceRoomUser(transaction, server, user, place);
+        });
+    });
+    _hub.userGone.Subscribe(_lifetime, [this](const UserId& user) {
+        Record([server = _serverId, user](Transaction& transaction) { RemoveRoomUser(transaction, server, user); });
+    });
+    _hub.roomClosed.Subscribe(_lifetime, [this](const std::string& version, const std::string& name) {
+        if (!_claiming.contains({version, name})) Release({version, name});
+    });
+    // A restarted server holds nothing, whatever its last run left.
+    Renew();
+}
+
+void RoomRegistry::Receive(Peer& peer, const Command& command) {
+    const auto found = _waiting.find(peer.Id());
+    if (found == _waiting.end()) return Dispatch(peer, command);
+    // So that a slow database is not taken for a dead connection.
+    if (std::holds_alternative<Ping>(command.body)) return _hub.Receive(peer, command);
+    RequireWellFormed(found->second.commands.size() < kMostWaitingCommands, "it sends too much while it waits");
+    found->second.commands.push_back(command);
+}
+
+void RoomRegistry::Disconnect(const Peer& peer) {
+    _waiting.erase(peer.Id());
+    _hub.Disconnect(peer);
+}
+
+void RoomRegistry::Dispatch(Peer& peer, const Command& command) {
+    if (const auto* enter = std::get_if<Enter>(&command.body); enter && _hub.MayBeElsewhere(peer, *enter)) {
+        return LookUpRoom(peer, *enter);
+    }
+    if (const auto* find = std::get_if<FindFriends>(&command.body)) {
+        const RoomSession* session = _hub.FindSession(peer);
+        if (session && !session->listed) return LookUpFriends(peer, *find);
+    }
+    _hub.Receive(peer, command);
+}
+
+void RoomRegistry::LookUpRoom(Peer& peer, const Enter& request) {
+    if (!_storage.HasRoomFor(peer.Id())) return _hub.Refuse(peer, request, RoomError::ServerFull);
+    const RoomName room{_hub.FindSession(peer)->version, request.name};
+    const bool mayCreate = request.mode == EntryMode::Create || request.mode == EntryMode::JoinOrCreate;
+    if (mayCreate) ++_claiming[room];
+    _waiting.emplace(peer.Id(), Waiting{&peer, {}});
+
+    const PeerId id = peer.Id();
+    _storage.Run(
+        id, mayCreate ? Storage::Access::Write : Storage::Access::Read,
+        [server = _serverId, room, mayCreate](Transaction& transaction) {
+            return mayCreate ? ClaimRoom(transaction, server, room) : FindRoomElsewhere(transaction, server, room);
+        },
+        std::function<void(const std::optional<ServerEntry>&)>(
+            _lifetime.Guard([this, id, request, room, mayCreate](const std::optional<ServerEntry>& holder) {
+                Settle(id, request, holder);
+                if (mayCreate) EndClaim(room);
+                Resume(id);
+            })),
+        _lifetime.Guard([this, id, request, room, mayCreate](const Failure&) {
+            RefuseForNow(id, request);
+            if (mayCreate) EndClaim(room);
+            Resume(id);
+        }));
+}
+
+void RoomRegistry::Settle(PeerId id, const Enter& request, const std::optional<ServerEntry>& holder) {
+    Guarded(WaitingPeer(id), [&](Peer& peer) {
+        if (!holder) return _hub.Receive(peer, {request});
+        if (request.mode == EntryMode::Create) return _hub.Refuse(peer, request, RoomError::RoomAlreadyExists);
+        _hub.Redirect(peer, request, *holder);
+    });
+}
+
+// The database could not say, and a player who tries again may find it back.
+void RoomRegistry::RefuseForNow(PeerId id, const Enter& request) {
+    Guarded(WaitingPeer(id), [&](Peer& peer) { _hub.Refuse(peer, request, RoomError::ServerFull); });
+}
+
+// A claim that made no room is given up, unless another is on its way.
+void RoomRegistry::EndClaim(const RoomName& room) {
+    const auto found = _claiming.find(room);
+    if (--found->second > 0) return;
+    _claiming.erase(found);
+    if (!_hub.HoldsRoom(room.version, room.name)) Release(room);
+}
+
+void RoomRegistry::LookUpFriends(Peer& peer, const FindFriends& request) {
+    FriendsFound found = _hub.LocateFriends(peer, request);
+    std::vector<UserId> missing;
+    for (const FriendLocation& location : found.friends) {
+        if (!location.isOnline) missing.push_back(location.userId);
+    }
+    if (missing.empty() || !_storage.HasRoomFor(peer.Id())) return peer.Send(Notice{std::move(found)});
+    _waiting.emplace(peer.Id(), Waiting{&peer, {}});
+
+    const PeerId id = peer.Id();
+    using Rooms = std::map<UserId, std::string>;
+    const auto answer = [this, id, found](const Rooms& rooms) {
+        Guarded(WaitingPeer(id), [&](Peer& asker) {
+            FriendsFound answered = found;
+            for (FriendLocation& location : answered.friends) {
+                const auto room = rooms.find(location.userId);
+                if (room == rooms.end()) continue;
+                location.isOnline = true;
+                location.room = room->second;
+            }
+            asker.Send(Notice{std::move(answered)});
+        });
+        Resume(id);
+    };
+    _storage.Run(
+        id, Storage::Access::Read,
+        [server = _serverId, version = _hub.FindSession(peer)->version, missing](Transaction& transaction) {
+            Rooms rooms;
+            for (const UserId& user : missing) {
+                if (auto room = FindRoomUserElsewhere(transaction, server, user, version)) rooms[user] = *room;
+            }
+            return rooms;
+        },
+        std::function<void(const Rooms&)>(_lifetime.Guard(answer)),
+        _lifetime.Guard([answer](const Failure&) { answer({}); }));
+}
+
+void RoomRegistry::Resume(PeerId id) {
+    const auto found = _waiting.find(id);
+    if (found == _waiting.end()) return;
+    Peer* peer = found->second.peer;
+    std::deque<Command> commands = std::move(found->second.commands);
+    _waiting.erase(found);
+    Guarded(peer, [&](Peer& asker) {
+        while (!commands.empty() && !_waiting.contains(id)) {
+            const Command command = std::move(commands.front());
+            commands.pop_front();
+            Dispatch(asker, command);
+        }
+    });
+    if (const auto again = _waiting.find(id); again != _waiting.end()) {
+        std::ranges::move(commands, std::back_inserter(again->second.commands));
+    }
+}
+
+Peer* RoomRegistry::WaitingPeer(PeerId id) const {
+    const auto found = _waiting.find(id);
+    return found != _waiting.end() ? found->second.peer : nullptr;
+}
+
+void RoomRegistry::Guarded(Peer* peer, const std::function<void(Peer&)>& work) {
+    if (!peer) return;
+    try {
+        work(*peer);
+    } catch (const std::exception& error) {
+        _waiting.erase(peer->Id());
+        peer->Close(fmt::format("A room command could not be handled: {}", error.what()));
+    }
+}
+
+// A failure is left to the next renewal.
+void RoomRegistry::Record(std::function<void(Transaction&)> work) {
+    _storage.Submit(Worker::kNoPeer, Storage::Access::Write, std::move(work), [] {}, [](const Failure&) {});
+}
+
+void RoomRegistry::Release(const RoomName& room) {
+    Record([server = _serverId, room](Transaction& transaction) { ReleaseRoom(transaction, server, room); });
+}
+
+void RoomRegistry::Renew() {
+    RoomHoldings holdings;
+    for (auto& [version, name] : _hub.RoomNames()) holdings.rooms.insert({std::move(version), std::move(name)});
+    for (const auto& [room, claims] : _claiming) holdings.rooms.insert(room);
+    for (const RoomSession* session : _hub.Sessions()) holdings.users[session->user] = PlaceOf(*session);
+
+    const auto next = _lifetime.Guard([this](const auto&...) { _timer.Start(kRenewSeconds, [this] { Renew(); }); });
+    _storage.Submit(
+        Worker::kNoPeer, Storage::Access::Write,
+        [server = _serverId, holdings = std::move(holdings)](Transaction& transaction) {
+            RenewRoomTables(transaction, server, holdings);
+        },
+        next, next);
+}
+
+}  // namespace korvalen::server

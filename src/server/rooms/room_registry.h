@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "server/rooms/room_hub.h"
+#include "server/rooms/room_table.h"
+#include "server/storage/storage.h"
+
+namespace korvalen::server {
+
+// Stands between the router and the hub, and keeps the rooms and users of this server in the database that servers
+// share: an Enter of a room that this server does not hold first claims the name, or looks for the server that holds
+// it, and a friend who is not here is looked for there. A session's commands wait, in order, behind its own Enter or
+// look-up on the database; a session in a room never waits, and neither does anyone else. Network thread only.
+class RoomRegistry {
+public:
+    RoomRegistry(RoomHub& hub, Storage& storage, protocol::EventLoop& loop, std::string serverId);
+
+    // Throws MalformedMessage, as the hub does.
+    void Receive(Peer& peer, const protocol::rooms::Command& command);
+    void Disconnect(const Peer& peer);
+
+private:
+    // Behind a look-up; the peer stays while this does.
+    struct Waiting {
+        Peer* peer;
+        std::deque<protocol::rooms::Command> commands;
+    };
+
+    void Dispatch(Peer& peer, const protocol::rooms::Command& command);
+    void LookUpRoom(Peer& peer, const protocol::rooms::Enter& request);
+    void Settle(PeerId id, const protocol::rooms::Enter& request, const std::optional<protocol::ServerEntry>& holder);
+    void RefuseForNow(PeerId id, const protocol::rooms::Enter& request);
+    void EndClaim(const RoomName& room);
+    void LookUpFriends(Peer& peer, const protocol::rooms::FindFriends& request);
+    void Resume(PeerId id);
+    // Null once the peer has gone.
+    Peer* WaitingPeer(PeerId id) const;
+    // For what follows a look-up, which no router guards: an error ends the peer's connection.
+    void Guarded(Peer* peer, const std::function<void(Peer&)>& work);
+
+    void Record(std::function<void(Transaction&)> work);
+    void Release(const RoomName& room);
+    void Renew();
+
+    RoomHub& _hub;
+    Storage& _storage;
+    std::string _serverId;
+    std::map<PeerId, Waiting> _waiting;
+    // Claims on their way, which a room's closing must not undo.
+    std::map<RoomName, int> _claiming;
+    protocol::Timer _timer;
+    Lifetime _lifetime;
+};
+
+}  // namespace korvalen::server

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "protocol/server_list.h"
+#include "server/storage/transaction.h"
+
+// Which server of a shared database holds each room, and who is connected to which server's room network. A row of a
+// server that is down counts for nothing. Names and versions are a client's text, kept as bytes.
+namespace korvalen::server {
+
+struct RoomName {
+    std::string version;
+    std::string name;
+
+    auto operator<=>(const RoomName&) const = default;
+};
+
+// Where a user is on this server's room network.
+struct RoomUser {
+    std::string version;
+    std::string room;  // empty outside one
+
+    bool operator==(const RoomUser&) const = default;
+};
+
+// Takes the name for this server, unless another server that is up holds it; then that one is returned.
+std::optional<protocol::ServerEntry> ClaimRoom(Transaction& transaction, const std::string& server,
+                                               const RoomName& room);
+
+// Another server that is up and holds the room.
+std::optional<protocol::ServerEntry> FindRoomElsewhere(Transaction& transaction, const std::string& server,
+                                                       const RoomName& room);
+
+// Does nothing if the room has since been taken by another server.
+void ReleaseRoom(Transaction& transaction, const std::string& server, const RoomName& room);
+
+void PlaceRoomUser(Transaction& transaction, const std::string& server, const protocol::UserId& user,
+                   const RoomUser& place);
+// Does nothing if the user has since connected to another server.
+void RemoveRoomUser(Transaction& transaction, const std::string& server, const protocol::UserId& user);
+
+// Where another server that is up has the user, connected with this version.
+std::optional<std::string> FindRoomUserElsewhere(Transaction& transaction, const std::string& server,
+                                                 const protocol::UserId& user, const std::string& version);
+
+// What this server really holds, to mend the tables after a crash or a failed write.
+struct RoomHoldings {
+    std::set<RoomName> rooms;
+    std::map<protocol::UserId, RoomUser> users;
+};
+
+// Makes this server's rows agree with its holdings, and deletes those of servers that are down.
+void RenewRoomTables(Transaction& transaction, const std::string& server, const RoomHoldings& holdings);
+
+}  // namespace korvalen::server
