@@ -85,9 +85,9 @@ struct Server::Parts {
           database(OpenDatabase(options)),
           tickets(LoadSharedKey(*database, "tickets", Tickets::kKeySize), clock),
           connections(loop, tls, router, options.limits, clock),
-          context{options, clock, loop, *sockets.datagrams, router, tickets},
-          sessions(router),
           serverId(LoadServerId(options.dataFolder)),
+          context{options, serverId, clock, loop, *sockets.datagrams, router, tickets},
+          sessions(router),
           storage(*database, sessions, clock, loop, options.limits, serverId),
           presence(loop, sessions, storage,
                    {serverId,
@@ -126,10 +126,10 @@ struct Server::Parts {
     const Tickets tickets;
     Router router;
     Connections connections;
+    const std::string serverId;
     const ServiceContext context;
 
     Sessions sessions;
-    const std::string serverId;
     Storage storage;
     Presence presence;
     LoginService logins;

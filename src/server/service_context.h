@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace korvalen {
 class Clock;
 }
@@ -19,6 +21,8 @@ struct ServerOptions;
 // it is constructed, and from then on lives on the network thread, which it must never block. All of this outlives it.
 struct ServiceContext {
     const ServerOptions& options;
+    // This server's among those that share the database.
+    const std::string& serverId;
     const Clock& clock;
     protocol::EventLoop& loop;
     protocol::DatagramSocket& datagrams;

@@ -5,7 +5,6 @@
 
 #include "protocol/transport/datagram_socket.h"
 #include "server/host/router.h"
-#include "server/host/server_identity.h"
 
 namespace korvalen::server {
 namespace {
@@ -24,7 +23,7 @@ protocol::Region RegionOf(const ServerOptions& options) {
 RoomService::RoomService(const ServiceContext& context, Storage& storage)
     : _hub(RegionOf(context.options), context.tickets, context.clock,
            std::bind_front(&protocol::DatagramSocket::Send, &context.datagrams)),
-      _registry(_hub, storage, context.loop, LoadServerId(context.options.dataFolder)),
+      _registry(_hub, storage, context.loop, context.serverId),
       _timer(context.loop) {
     context.router.On<protocol::rooms::Command>(std::bind_front(&RoomRegistry::Receive, &_registry));
     context.router.peerClosed.Subscribe(_lifetime, std::bind_front(&RoomRegistry::Disconnect, &_registry));
