@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "engine/host/application.h"
+#include "platform/net/nearest_servers.h"
 #include "platform/remote_config/remote_config.h"
 #include "platform/rooms/room_client.h"
 #include "server/server.h"
@@ -14,21 +15,23 @@ ServerLink::ServerLink(Application& application, const GameOptions& options, con
     std::signal(SIGPIPE, SIG_IGN);
 
     Scene& scene = application.GetScene();
+    ServerEndpoint given;
     if (options.server) {
-        _endpoint = {*options.server, options.fingerprint};
+        given = {*options.server, options.fingerprint};
     } else {
         const server::ServerOptions embedded{.dataFolder = dataFolder / "server"};
         _embeddedServer = std::make_unique<server::Server>(embedded, scene.Assets(), scene.GetClock());
-        _endpoint = {_embeddedServer->Address(), _embeddedServer->Fingerprint()};
+        given = {_embeddedServer->Address(), _embeddedServer->Fingerprint()};
     }
+    _servers = std::make_unique<NearestServers>(_network, given, _machineClock);
     _device = {.applicationVersion = KORVALEN_VERSION,
-               .isNetworkReachable = [this] { return HasNetworkFor(_endpoint.address.host); }};
-    _servers = std::make_unique<FixedServerDirectory>(_endpoint);
+               .isNetworkReachable = [this] { return HasNetworkFor(_servers->Current().address.host); }};
     _rooms = std::make_unique<RoomClient>(_network, *_servers, scene.GetClock());
-    _remoteConfig = std::make_unique<RemoteConfig>(_network, _endpoint);
+    _remoteConfig = std::make_unique<RemoteConfig>(_network, *_servers);
 
     scene.Services().Provide<Network>(_network);
-    scene.Services().Provide<ServerEndpoint>(_endpoint);
+    scene.Services().Provide<ServerDirectory>(*_servers);
+    scene.Services().Provide<const ServerEndpoint>(_servers->Current());
     scene.Services().Provide<RoomNetwork>(*_rooms);
     scene.Services().Provide<RemoteConfig>(*_remoteConfig);
     scene.Services().Provide<Device>(_device);

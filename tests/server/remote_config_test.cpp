@@ -20,7 +20,8 @@ TEST(RemoteConfig, FollowsTheOperatorsFileOnceActivatedAndOutlastsABadEdit) {
     const LogCapture log;
     TestServer host;
     Network network;
-    RemoteConfig config(network, host.Endpoint());
+    FixedServerDirectory servers(host.Endpoint());
+    RemoteConfig config(network, servers);
     config.SetDefaults({{"nitro_on_off", "0"}, {"version", "0.8"}});
 
     ASSERT_EQ(Fetch(network, config), FetchStatus::Success);
@@ -44,7 +45,8 @@ TEST(RemoteConfig, FollowsTheOperatorsFileOnceActivatedAndOutlastsABadEdit) {
 TEST(RemoteConfig, AFetchCompletesWhenTheServerIsSilentOrGone) {
     Network network;
     auto silent = std::make_unique<protocol::TcpListener>(network.Loop(), protocol::HostAndPort{"127.0.0.1", 0});
-    RemoteConfig config(network, {{"127.0.0.1", silent->LocalAddress().port}, "00"});
+    FixedServerDirectory servers({{"127.0.0.1", silent->LocalAddress().port}, "00"});
+    RemoteConfig config(network, servers);
     EXPECT_EQ(Fetch(network, config, 0.05), FetchStatus::Failure);
     EXPECT_EQ(config.LastFetchFailureReason(), "The server did not answer");
 

@@ -15,7 +15,7 @@ TestPlayer::TestPlayer(Network& network, const ServerEndpoint& server, const Pat
 }
 
 TestPlayer::TestPlayer(Network& network, const ServerEndpoint& server, const Path& journalFile, Credentials known)
-    : credentials(std::move(known)), client(network, server, journalFile), _network(network) {
+    : credentials(std::move(known)), servers(server), client(network, servers, journalFile), _network(network) {
     client.messageReceived.Subscribe(_lifetime, [this](const auto& message) { inbox.push_back(message); });
 }
 

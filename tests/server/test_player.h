@@ -32,6 +32,7 @@ public:
     std::vector<protocol::ServiceValue> Receive(const std::string& type);
 
     Credentials credentials;
+    FixedServerDirectory servers;
     BackendClient client;
     std::deque<protocol::ServiceMessage> inbox;
 

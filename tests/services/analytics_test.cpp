@@ -11,7 +11,7 @@ namespace {
 using namespace testing;
 
 struct Analytics : Test, ReportingScene {
-    RemoteConfig config{network, endpoint};
+    RemoteConfig config{network, servers};
     Device device{.isPhone = true};
     MatchmakingSettings matchmaking{.Version = "5"};
 

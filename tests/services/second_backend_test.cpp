@@ -13,7 +13,8 @@ using protocol::EventAttributes;
 // Another device, online under the name Ann with 7 points and 4 goals.
 class Ann {
 public:
-    Ann(Network& network, const ServerEndpoint& server) : _network(network), _client(network, server, _folder / "id") {
+    Ann(Network& network, const ServerEndpoint& server)
+        : _network(network), _servers(server), _client(network, _servers, _folder / "id") {
         _client.messageReceived.Subscribe(_lifetime, [this](const auto& message) { _inbox.push_back(message); });
         _client.Start();
         const auto logIn = [&](auto... handlers) { _client.LogInDevice(handlers...); };
@@ -41,6 +42,7 @@ public:
 private:
     Network& _network;
     TemporaryFolder _folder;
+    FixedServerDirectory _servers;
     EventBackendClient _client;
     std::vector<protocol::ScriptMessage> _inbox;
     Lifetime _lifetime;

@@ -23,9 +23,9 @@ struct ServicesScene : ProfileScene {
     RecordingMenus menus{scene.Services()};
     Handle<BackendManager> backend;
 
-    ServicesScene() {
+    explicit ServicesScene(server::ServerOptions options = {}) : server(std::move(options)) {
         scene.Services().Provide<Network>(network);
-        scene.Services().Provide<ServerEndpoint>(endpoint);
+        scene.Services().Provide<ServerDirectory>(servers);
         scene.Services().Provide<RoomNetwork>(rooms);
         scene.Services().Provide<KeyStore>(keys);
     }

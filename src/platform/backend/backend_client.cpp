@@ -31,24 +31,26 @@ bool IsAboutFriendship(const ServiceMessage& message) {
 
 }  // namespace
 
-BackendClient::BackendClient(Network& network, ServerEndpoint server, Path journalFile)
-    : _server(std::move(server)),
-      _connection(network),
-      _journal(std::move(journalFile)),
-      _journalRetry(network.Loop()) {
+BackendClient::BackendClient(Network& network, ServerDirectory& servers, Path journalFile)
+    : _servers(servers), _connection(network), _journal(std::move(journalFile)), _journalRetry(network.Loop()) {
     _connection.On<ServiceMessage>([this](const ServiceMessage& message) {
         if (_inServiceRoom) messageReceived.Raise(message);
     });
     _connection.closed.Subscribe(_lifetime, [this](const protocol::Disconnection&) {
         _isConnectionLoggedIn = false;
         _isSendingJournal = false;
+        // Before anyone hears of it, so that whoever connects again goes to the next server.
+        _servers.ReportLost(_server);
         LeaveServiceRoom();
     });
 }
 
 void BackendClient::Authenticate(const Credentials& credentials, Account account, DoneHandler onSuccess,
                                  FailureHandler onFailure) {
-    if (!_connection.IsActive()) _connection.Connect(_server);
+    if (!_connection.IsActive()) {
+        _server = _servers.Current();
+        _connection.Connect(_server);
+    }
     const auto onLoggedIn = [this, credentials, onSuccess = std::move(onSuccess)](protocol::LoggedIn login) {
         _credentials = credentials;
         _login = std::move(login);

@@ -3,6 +3,7 @@
 #include "platform/backend/change_journal.h"
 #include "platform/backend/credentials.h"
 #include "platform/net/server_connection.h"
+#include "platform/net/server_directory.h"
 
 namespace korvalen {
 
@@ -10,7 +11,8 @@ namespace korvalen {
 //
 // Main thread only. Callbacks come from Network::Poll, never from within a call, and none after destruction. Of an
 // operation's two callbacks exactly one is called; a DoneHandler or FailureHandler may be empty. A lost connection is
-// only opened again by Authenticate or JoinServiceRoom; until then, the other operations fail.
+// only opened again by Authenticate or JoinServiceRoom, to the directory's current server; until then, the other
+// operations fail. A server that cannot be reached, or is lost, is reported to the directory.
 class BackendClient {
 public:
     using DoneHandler = std::function<void()>;
@@ -20,8 +22,8 @@ public:
 
     enum class Account { Existing, New };
 
-    // `journalFile` holds the durable changes until the server has them.
-    BackendClient(Network& network, ServerEndpoint server, Path journalFile);
+    // `journalFile` holds the durable changes until the server has them. The directory outlives the client.
+    BackendClient(Network& network, ServerDirectory& servers, Path journalFile);
 
     // Success replaces an earlier login and leaves its service room; failure keeps both. Only Failure::kUnknownUser
     // says that the account is gone.
@@ -80,7 +82,8 @@ private:
     bool IsOvertaken(const protocol::ServiceMessage& answer) const;
     void RaiseAnswers(const std::vector<protocol::ServiceMessage>& answers);
 
-    ServerEndpoint _server;
+    ServerDirectory& _servers;
+    ServerEndpoint _server;  // of the last connection
     ServerConnection _connection;
     ChangeJournal _journal;
     protocol::Timer _journalRetry;

@@ -13,8 +13,8 @@ constexpr double kRetrySeconds = 1;
 
 }  // namespace
 
-EventBackendClient::EventBackendClient(Network& network, ServerEndpoint server, const Path& secretFile)
-    : _server(std::move(server)),
+EventBackendClient::EventBackendClient(Network& network, ServerDirectory& servers, const Path& secretFile)
+    : _servers(servers),
       _secret(LoadOrCreateKey(secretFile)),
       _connection(network),
       _reconnect(network.Loop()),
@@ -24,7 +24,8 @@ EventBackendClient::EventBackendClient(Network& network, ServerEndpoint server, 
     _connection.opened.Subscribe(_lifetime, [this] { SetAvailable(true); });
     _connection.closed.Subscribe(_lifetime, [this](const protocol::Disconnection&) {
         _isLoggedIn = false;
-        _reconnect.Start(kRetrySeconds, [this] { _connection.Connect(_server); });
+        _servers.ReportLost(_server);
+        _reconnect.Start(kRetrySeconds, [this] { Connect(); });
         SetAvailable(false);
     });
 }
@@ -32,6 +33,11 @@ EventBackendClient::EventBackendClient(Network& network, ServerEndpoint server, 
 void EventBackendClient::Start() {
     if (_connection.IsActive()) return;
     _reconnect.Cancel();
+    Connect();
+}
+
+void EventBackendClient::Connect() {
+    _server = _servers.Current();
     _connection.Connect(_server);
 }
 

@@ -4,12 +4,14 @@
 
 #include "base/files.h"
 #include "platform/net/server_connection.h"
+#include "platform/net/server_directory.h"
 #include "protocol/backend/event_backend_messages.h"
 
 namespace korvalen {
 
 // The second back end as the game sees it: a login by device, named events, a leaderboard and pushed messages. From
-// Start on it keeps a connection open by itself; each new connection needs a new login.
+// Start on it keeps a connection open by itself, to the directory's current server, and reports one that it loses; each
+// new connection needs a new login.
 //
 // A durable request is kept, for as long as this object, until the server has answered it, and takes effect once. Any
 // other is sent once, and fails without a connection.
@@ -24,7 +26,8 @@ public:
     enum class Delivery { Once, Durable };
 
     // The device is known by a random secret, which is made on first use and kept in `secretFile`. Throws FileError.
-    EventBackendClient(Network& network, ServerEndpoint server, const Path& secretFile);
+    // The directory outlives the client.
+    EventBackendClient(Network& network, ServerDirectory& servers, const Path& secretFile);
 
     void Start();
 
@@ -56,8 +59,10 @@ private:
              FailureHandler onFailure);
     void SendDurableRequests();
     void SetAvailable(bool available);
+    void Connect();
 
-    ServerEndpoint _server;
+    ServerDirectory& _servers;
+    ServerEndpoint _server;  // of the last connection
     protocol::LoginSecret _secret;
     ServerConnection _connection;
     protocol::Timer _reconnect;

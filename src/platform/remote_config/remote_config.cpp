@@ -4,8 +4,9 @@
 
 namespace korvalen {
 
-RemoteConfig::RemoteConfig(Network& network, ServerEndpoint server)
-    : _server(std::move(server)), _connection(network) {}
+RemoteConfig::RemoteConfig(Network& network, ServerDirectory& servers) : _servers(servers), _connection(network) {
+    _connection.closed.Subscribe(_lifetime, [this](const protocol::Disconnection&) { _servers.ReportLost(_server); });
+}
 
 void RemoteConfig::Fetch(std::function<void()> onComplete, double timeoutSeconds) {
     const auto finish = [this, onComplete = std::move(onComplete)](FetchStatus status, std::string failureReason) {
@@ -15,6 +16,7 @@ void RemoteConfig::Fetch(std::function<void()> onComplete, double timeoutSeconds
         onComplete();
     };
     _status = FetchStatus::Pending;
+    _server = _servers.Current();
     _connection.Connect(_server);
     _connection.Ask(
         protocol::FetchRemoteConfig{},

@@ -40,7 +40,7 @@ protocol::JoinData FriendlyMatchSeat(const std::string& roomID, int slot) {
 
 struct BackendManager::Parts {
     Parts(BackendManager& manager, const ServiceRegistry& services)
-        : client(services.Get<Network>(), services.Get<ServerEndpoint>(),
+        : client(services.Get<Network>(), services.Get<ServerDirectory>(),
                  manager.credentialsPath.parent_path() / kJournalName),
           login(manager, client, CredentialsFile(manager.credentialsPath, services.Get<KeyStore>())),
           own(manager, client),

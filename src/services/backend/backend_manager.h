@@ -18,7 +18,7 @@ struct ServiceMessage;
 // The game's one door to the live back end: the device's account, its totals, and the player's friends. Nothing here
 // waits; what comes back goes to the profile and to the menus (see services/menus/), and errors go to the log.
 //
-// It needs the Network, ServerEndpoint, KeyStore and RoomNetwork services.
+// It needs the Network, ServerDirectory, KeyStore and RoomNetwork services.
 class BackendManager final : public Singleton<BackendManager>, public IManager {
 public:
     using ProfileAction = std::function<void(const PlayerSummary& profile)>;

@@ -18,7 +18,7 @@ void SecondBackendManager::Awake() {
     if (!IsInstance()) return;
     const ServiceRegistry& services = GetScene().Services();
     _client =
-        std::make_unique<EventBackendClient>(services.Get<Network>(), services.Get<ServerEndpoint>(), _secretFile);
+        std::make_unique<EventBackendClient>(services.Get<Network>(), services.Get<ServerDirectory>(), _secretFile);
     _lists = std::make_unique<PlayerLists>(GetScene(), *_client, currentUserID, displayName);
     _client->availabilityChanged.Subscribe(*this, [this](bool available) { AvailabilityHandler(available); });
 }

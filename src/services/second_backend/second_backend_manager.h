@@ -15,7 +15,7 @@ namespace korvalen {
 // service becomes available, and then overwrites the profile's points, goals and name and the room network's user id.
 // That is why the game ships with its object switched off.
 //
-// It needs the Network, ServerEndpoint and RoomNetwork services.
+// It needs the Network, ServerDirectory and RoomNetwork services.
 class SecondBackendManager final : public Singleton<SecondBackendManager>, public IManager {
 public:
     explicit SecondBackendManager(const Path& dataFolder) : _secretFile(dataFolder / "second_backend.secret") {}

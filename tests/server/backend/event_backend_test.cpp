@@ -16,7 +16,7 @@ using testing::ElementsAre;
 // Logs in whenever the service becomes available, as the game does.
 struct Device {
     Device(Network& usedNetwork, const ServerEndpoint& server, const Path& secretFile)
-        : network(usedNetwork), client(network, server, secretFile) {
+        : network(usedNetwork), servers(server), client(network, servers, secretFile) {
         client.messageReceived.Subscribe(lifetime, [this](const ScriptMessage& message) { inbox.push_back(message); });
         client.availabilityChanged.Subscribe(lifetime, [this](bool available) {
             login = {};
@@ -52,6 +52,7 @@ struct Device {
     }
 
     Network& network;
+    FixedServerDirectory servers;
     EventBackendClient client;
     LoggedIn login;
     std::vector<ScriptMessage> inbox;
