@@ -3,6 +3,7 @@
 #include "frontend/matchmaking/lobby/match_rejoiner.h"
 #include "frontend/menu/home/home_panel.h"
 #include "frontend/menu/home/menu_stage.h"
+#include "frontend/menu/lost_server_notice.h"
 #include "frontend/menu/orvo_menu_manager.h"
 #include "frontend/menu/panels/profile_panel.h"
 #include "frontend/menu/panels/settings_panel.h"
@@ -63,9 +64,10 @@ void OrvoMenuManager::BuildHomePanel(SceneObject& panel) {
     _giftButton = GiftButton::Build(panel);
     _home_Panel = HomePanel::Build(panel, *_overlays, *this);
 
-    // These two go on working while another panel is open.
+    // These go on working while another panel is open.
     _lobby = Object().Add<PartyLobby>(*this, *_home_Panel, _home_Panel->lobbyWidgets);
     _rejoiner = Object().Add<MatchRejoiner>(*this, *_lobby, _home_Panel->lobbyWidgets.play_Button);
+    Object().Add<LostServerNotice>(*this);
 }
 
 }  // namespace korvalen

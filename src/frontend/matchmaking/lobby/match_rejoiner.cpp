@@ -9,6 +9,7 @@
 #include "frontend/matchmaking/matchmaking.h"
 #include "frontend/matchmaking/matchmaking_helper.h"
 #include "frontend/matchmaking/menu_flow.h"
+#include "frontend/menu/lost_server_notice.h"
 #include "platform/rooms/room_network.h"
 #include "profile/setup/matchmaking_settings.h"
 #include "services/menus/player_rows.h"
@@ -34,6 +35,12 @@ bool MatchRejoiner::TryToConnectToRunningGame() {
     const std::optional<SavedMatch> match = MatchmakingHelper(GetScene()).TryGetCurrentMatchRoom();
     const auto config = match ? MatchSetup(GetScene()).CreateRuntimeConfig(match->gameplaySettings) : std::nullopt;
     if (!config) {
+        SetPresence(presence::kMenu);
+        return false;
+    }
+    if (LostServerNotice* notice = Object().Get<LostServerNotice>(); notice && notice->EndsLostMatch()) {
+        log::Info("The running match {} was lost with its server", match->roomName);
+        MatchmakingHelper(GetScene()).SaveMatchRoomLeft();
         SetPresence(presence::kMenu);
         return false;
     }

@@ -8,8 +8,9 @@ namespace korvalen {
 class PartyLobby;
 struct SavedMatch;
 
-// Takes the player back into a match that is still running, after a restart or a lost connection. It is a component of
-// the main menu's object.
+// Takes the player back into a match that is still running, after a restart or a lost connection, unless the match's
+// server has just been lost with it (see LostServerNotice, on the same object). It is a component of the main menu's
+// object.
 class MatchRejoiner final : public Component {
 public:
     MatchRejoiner(GUIView& menu, PartyLobby& lobby, Handle<ui::Button> playButton)

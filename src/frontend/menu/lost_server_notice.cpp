@@ -1,0 +1,71 @@
+#include "frontend/menu/lost_server_notice.h"
+
+#include "base/clock.h"
+#include "client/gui/general/gui_view_message.h"
+#include "engine/scene/scene.h"
+#include "platform/net/server_directory.h"
+
+namespace korvalen {
+
+using protocol::Region;
+
+namespace {
+
+// Empty for a region that is not known.
+std::string_view RegionName(Region region) {
+    switch (region) {
+        case Region::Eu: return "Europe";
+        case Region::Us: return "US East";
+        case Region::Asia: return "Asia";
+        case Region::Jp: return "Japan";
+        case Region::Au: return "Australia";
+        case Region::Usw: return "US West";
+        case Region::Sa: return "South America";
+        case Region::Cae: return "Canada East";
+        case Region::Kr: return "South Korea";
+        case Region::In: return "India";
+        case Region::Ru: return "Russia";
+        case Region::Rue: return "Russia East";
+        case Region::None: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string LostServerNotice::Wording(const protocol::ServerEntry& now) {
+    const std::string_view region = RegionName(now.region);
+    return "Lost the connection to the server. Now playing on " +
+           (region.empty() ? std::string("another one") : std::string(region)) + ".";
+}
+
+void LostServerNotice::Awake() {
+    if (ServerDirectory* servers = GetScene().Services().Find<ServerDirectory>()) {
+        servers->movedOn.Subscribe(*this, [this](const protocol::ServerEntry& now) { OnMovedOn(now); });
+    }
+}
+
+void LostServerNotice::OnMovedOn(const protocol::ServerEntry& now) {
+    _message = Wording(now);
+    _lostAt = GetScene().GetClock().Seconds();
+    _isDue = true;
+    // A match that is held at another server goes on, and the notice waits for its end.
+    if (!_view.Context()) Show();
+}
+
+void LostServerNotice::Update() {
+    if (_isDue && !_view.Context()) Show();
+}
+
+bool LostServerNotice::EndsLostMatch() {
+    if (!_lostAt || GetScene().GetClock().Seconds() - *_lostAt > kRecentSeconds) return false;
+    if (_isDue) Show();
+    return true;
+}
+
+void LostServerNotice::Show() {
+    _isDue = false;
+    if (GUIViewMessage* message = _view.Popup<GUIViewMessage>()) message->SetMessage(_message);
+}
+
+}  // namespace korvalen
