@@ -9,6 +9,8 @@ namespace korvalen {
 // An online world whose players go by their names, and make friends the way that people do: through the menu.
 class CircleOfFriends : public OnlineWorld {
 public:
+    using OnlineWorld::OnlineWorld;
+
     // New players, who load side by side.
     template <class... Names>
     auto Meet(const Names&... names) const {
@@ -29,7 +31,8 @@ public:
     static void Search(DrivenGame& game, const std::string& text, const std::string& command);
     static void Befriend(DrivenGame& asker, DrivenGame& other, const std::string& otherName);
 
-private:
+protected:
+    // Waits for the loader, and gives the new player their name.
     static void Introduce(DrivenGame& game, const std::string& name);
 };
 

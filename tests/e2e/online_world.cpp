@@ -6,8 +6,13 @@
 
 namespace korvalen {
 
-OnlineWorld::OnlineWorld()
-    : _server(std::in_place, _folder / "server"), _endpoint(_server->Endpoint()), _serverAddress(_endpoint.address) {
+OnlineWorld::OnlineWorld() : OnlineWorld(NoServer{}) {
+    _server.emplace(_folder / "server");
+    _endpoint = _server->Endpoint();
+    _serverAddress = _endpoint.address;
+}
+
+OnlineWorld::OnlineWorld(NoServer) {
     SetSearchTime(1);
     ReplaceInAsset("sim/game.json", R"("Preparation": 2)", R"("Preparation": 0)");
     ReplaceInAsset("sim/game.json", R"("Warmup": 3)", R"("Warmup": 2)");
@@ -48,7 +53,12 @@ void OnlineWorld::SetRemoteConfiguration(std::string_view json) const {
 }
 
 OnlineWorld::Player OnlineWorld::Launch(const std::string& name, std::vector<std::string> options) const {
-    options.insert(options.end(), {"--server", _endpoint.address.ToString(), "--fingerprint", _endpoint.fingerprint,
+    return Launch(_endpoint, name, std::move(options));
+}
+
+OnlineWorld::Player OnlineWorld::Launch(const ServerEndpoint& server, const std::string& name,
+                                        std::vector<std::string> options) const {
+    options.insert(options.end(), {"--server", server.address.ToString(), "--fingerprint", server.fingerprint,
                                    "--overlay", _folder / "overlay"});
     return std::make_unique<DrivenGame>(FolderOf(name), std::move(options));
 }

@@ -27,6 +27,7 @@ public:
 
     // A name that has played before is the same player again. Launch returns at once; Enter, when the loader is done.
     Player Launch(const std::string& name, std::vector<std::string> options = {}) const;
+    Player Launch(const ServerEndpoint& server, const std::string& name, std::vector<std::string> options = {}) const;
     Player Enter(const std::string& name, std::vector<std::string> options = {}) const;
     static void AwaitLoader(DrivenGame& game);
 
@@ -39,6 +40,11 @@ public:
 
     Path FolderOf(const std::string& name) const { return _folder / name; }
     DataNode ProfileOf(const std::string& name) const;
+
+protected:
+    // For a world that starts servers of its own. Games go to the one given to Launch.
+    struct NoServer {};
+    explicit OnlineWorld(NoServer);
 
 private:
     TemporaryFolder _folder;

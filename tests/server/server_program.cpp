@@ -7,16 +7,18 @@ namespace korvalen {
 namespace {
 
 std::vector<std::string> Arguments(const Path& dataFolder, const protocol::HostAndPort& listen,
-                                   const std::string& database) {
+                                   const std::string& database, const std::vector<std::string>& more) {
     std::vector<std::string> arguments{"--listen", listen.ToString(), "--data-dir", dataFolder};
     if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
+    arguments.insert(arguments.end(), more.begin(), more.end());
     return arguments;
 }
 
 }  // namespace
 
-ServerProgram::ServerProgram(const Path& dataFolder, const protocol::HostAndPort& listen, const std::string& database)
-    : _process("korvalen-server", Arguments(dataFolder, listen, database)) {
+ServerProgram::ServerProgram(const Path& dataFolder, const protocol::HostAndPort& listen, const std::string& database,
+                             const std::vector<std::string>& more)
+    : _process("korvalen-server", Arguments(dataFolder, listen, database, more)) {
     std::istringstream line(_process.ReadLine().value());
     for (std::string previous, word; line >> word; previous = word) {
         if (previous == "on") _endpoint.address = protocol::HostAndPort::Parse(word).value();

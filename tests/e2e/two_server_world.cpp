@@ -1,0 +1,165 @@
+#include "e2e/two_server_world.h"
+
+#include <chrono>
+#include <csignal>
+#include <ostream>
+#include <thread>
+
+#include <fmt/core.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "protocol/server_list.h"
+#include "server/storage/database.h"
+#include "server/waiting.h"
+
+namespace korvalen {
+
+namespace {
+
+bool IsBound(int socket, uint16_t port) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    return bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+// A loopback port that is free for TCP and UDP now, for a server whose proxy must know it before it starts.
+uint16_t FreePort() {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int stream = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int datagrams = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in bound{};
+        socklen_t size = sizeof bound;
+        const bool isFree = IsBound(stream, 0) &&
+                            getsockname(stream, reinterpret_cast<sockaddr*>(&bound), &size) == 0 &&
+                            IsBound(datagrams, ntohs(bound.sin_port));
+        close(stream);
+        close(datagrams);
+        if (isFree) return ntohs(bound.sin_port);
+    }
+    throw std::runtime_error("No loopback port is free for TCP and UDP");
+}
+
+std::string Describe(const TwoServerWorld::Totals& totals) {
+    return fmt::format("{} coins, {} gems, {} points after {} matches", totals.coins, totals.gems, totals.points,
+                       totals.attempts);
+}
+
+int64_t NumberOrNone(const server::SqlRow& row, int column) {
+    return row.IsNull(column) ? -1 : row.Number(column);
+}
+
+}  // namespace
+
+TwoServerWorld::TwoServerWorld(bool restartsDatabase)
+    : CircleOfFriends(NoServer{}), _outages(restartsDatabase ? std::make_unique<PostgresOutages>() : nullptr) {
+    if (Unavailable()) return;
+    for (const char* region : {"eu", "us"}) {
+        Site& site = _sites.emplace_back();
+        site.region = region;
+        const protocol::HostAndPort address{"127.0.0.1", FreePort()};
+        site.far = std::make_unique<FaultyProxy>(address);
+        site.far->SetConditions({.delaySeconds = kFarDelaySeconds});
+        site.program.emplace(
+            FolderOf(fmt::format("server-{}", region)), address, _database.Url(),
+            std::vector<std::string>{"--region", region, "--public-address", site.far->Address().ToString()});
+        site.given = site.program->Endpoint();
+    }
+    AwaitEachOther();
+}
+
+TwoServerWorld::~TwoServerWorld() = default;
+
+const char* TwoServerWorld::Unavailable() const {
+    if (_database.Unavailable()) return kNoPostgres;
+    if (_outages && _outages->Unavailable()) return kNoPostgresOutages;
+    return nullptr;
+}
+
+void TwoServerWorld::AwaitEachOther() const {
+    Network network;
+    for (const Site& site : _sites) {
+        ServerConnection connection(network);
+        connection.Connect(site.given);
+        PollUntil(network, [&] {
+            const auto listed = Ask(network, connection, protocol::ListServers{}).reply;
+            return listed && listed->size() == _sites.size();
+        });
+    }
+}
+
+const ServerEndpoint& TwoServerWorld::ServerIn(const std::string& region) const {
+    const auto site = std::ranges::find(_sites, region, &Site::region);
+    if (site == _sites.end()) throw std::logic_error("No server in " + region);
+    return site->given;
+}
+
+void TwoServerWorld::KillServer(const std::string& region) {
+    const auto site = std::ranges::find(_sites, region, &Site::region);
+    site->program->StopWith(SIGKILL);
+    site->program.reset();
+}
+
+std::string TwoServerWorld::RegionOf(const std::string& name) const {
+    std::string region;
+    OpenDatabase()->Query(
+        "SELECT servers.region FROM players JOIN presence ON presence.user_id = players.user_id "
+        "JOIN servers ON servers.server_id = presence.server_id WHERE players.display_name = $1",
+        {name}, [&](const server::SqlRow& row) { region = row.Text(0); });
+    return region;
+}
+
+TwoServerWorld::Totals TwoServerWorld::TotalsOf(const std::string& name) const {
+    Totals totals;
+    OpenDatabase()->Query(
+        "SELECT total_coin, total_gem, total_point, attempt_count FROM players WHERE display_name = $1", {name},
+        [&](const server::SqlRow& row) {
+            totals = {NumberOrNone(row, 0), NumberOrNone(row, 1), NumberOrNone(row, 2), NumberOrNone(row, 3)};
+        });
+    return totals;
+}
+
+TwoServerWorld::Totals TwoServerWorld::ProfileTotalsOf(const std::string& name) const {
+    const DataNode profile = ProfileOf(name);
+    return {profile["coin"].AsInt(), profile["gem"].AsInt(), profile["pointCount"].AsInt(),
+            profile["attemptCount"].AsInt()};
+}
+
+int64_t TwoServerWorld::CountAccounts() const {
+    return OpenDatabase()->QueryNumber("SELECT COUNT(*) FROM accounts").value();
+}
+
+void TwoServerWorld::AwaitTotals(const std::string& name, const Totals& expected) const {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(ChildProcess::kPatienceSeconds);
+    Totals totals;
+    while ((totals = TotalsOf(name)) != expected) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error(
+                fmt::format("{} has {} at the server, not {}", name, Describe(totals), Describe(expected)));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+TwoServerWorld::Earnings TwoServerWorld::ReadResults(DrivenGame& game) {
+    game.Wait("matchTitle_Text");
+    const std::vector<std::string> texts = game.Texts();
+    const auto shows = [&](const char* text) { return std::ranges::count(texts, text) > 0; };
+    Earnings earned{.points = shows("Win") ? 3 : shows("Draw") ? 1 : -1};
+    if (earned.points > 0) {
+        game.WaitText("+");
+        for (const std::string& text : game.Texts()) {
+            if (text.starts_with('+')) earned.coins = std::stoi(text);
+        }
+    }
+    // The first win asks for a rating.
+    if (std::ranges::count(game.Widgets(), "rateUsClose_Button") > 0) game.Tap("rateUsClose_Button");
+    return earned;
+}
+
+std::ostream& operator<<(std::ostream& stream, const TwoServerWorld::Totals& totals) {
+    return stream << Describe(totals);
+}
+
+}  // namespace korvalen
