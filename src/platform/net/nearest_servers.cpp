@@ -4,7 +4,9 @@
 #include <cctype>
 #include <tuple>
 
+#include "base/data_node.h"
 #include "base/log.h"
+#include "platform/net/server_list_file.h"
 
 namespace korvalen {
 
@@ -63,14 +65,16 @@ private:
     std::optional<double> _best;
 };
 
-NearestServers::NearestServers(Network& network, ServerEndpoint given, const Clock& clock)
+NearestServers::NearestServers(Network& network, ServerEndpoint given, const Clock& clock, std::optional<Path> listFile)
     : _network(network),
       _clock(clock),
       _given(std::move(given)),
+      _listFile(std::move(listFile)),
       _current(_given),
-      _servers{{.entry = {Region::None, _given.address, _given.fingerprint}}},
       _lister(network),
       _nextRound(network.Loop()) {
+    _saved = ReadSaved();
+    _servers = Merge(_saved.value_or(std::vector<ServerEntry>{}));
     Refresh();
 }
 
@@ -130,13 +134,13 @@ void NearestServers::Refresh() {
 }
 
 void NearestServers::AskForList(std::vector<ServerEndpoint> sources) {
-    if (sources.empty()) return Measure(_servers);
+    if (sources.empty()) return Measure(_servers, false);
     const ServerEndpoint source = sources.front();
     sources.erase(sources.begin());
 
     const auto onListed = [this](const std::vector<ServerEntry>& listed) {
         _lister.Disconnect();
-        Measure(Merge(listed));
+        Measure(Merge(listed), true);
     };
     // An older server closes the connection, as it does not know the request.
     const auto onFailure = [this, source, sources](const protocol::Failure& failure) {
@@ -165,32 +169,61 @@ std::vector<NearestServers::Known> NearestServers::Merge(const std::vector<Serve
         }
         const bool isListedTwice =
             std::ranges::any_of(merged, [&](const Known& known) { return known.entry.address == entry.address; });
-        if (!isListedTwice) merged.push_back({.entry = std::move(entry)});
+        if (!isListedTwice) merged.push_back({.entry = std::move(entry), .isListed = true});
     }
     if (!hasGiven) merged.push_back({.entry = {Region::None, _given.address, _given.fingerprint}});
     return merged;
 }
 
-void NearestServers::Measure(std::vector<Known> servers) {
+std::optional<std::vector<ServerEntry>> NearestServers::ReadSaved() const {
+    if (!_listFile) return std::vector<ServerEntry>{};
+    try {
+        return ReadServerList(*_listFile);
+    } catch (const FileError& error) {
+        log::Warning("Ignored the saved servers: {}", error.what());
+    } catch (const DataError& error) {
+        log::Warning("Ignored the saved servers: {}", error.what());
+    }
+    return std::nullopt;
+}
+
+// Only what servers listed, as the given one needs no saving.
+void NearestServers::Save() {
+    if (!_listFile) return;
+    std::vector<ServerEntry> listed;
+    for (const Known& known : _servers) {
+        if (known.isListed) listed.push_back(known.entry);
+    }
+    if (listed == _saved) return;
+    try {
+        WriteServerList(*_listFile, listed);
+        _saved = std::move(listed);
+    } catch (const FileError& error) {
+        log::Warning("Could not save the servers: {}", error.what());
+    }
+}
+
+void NearestServers::Measure(std::vector<Known> servers, bool isFresh) {
     // With only the current server there is nothing to choose.
     if (servers.size() == 1 && servers.front().entry.address == _current.address) {
         _servers = std::move(servers);
+        if (isFresh) Save();
         _nextRound.Start(kRefreshSeconds, [this] { Refresh(); });
         return;
     }
     _measuring = std::move(servers);
     _probesLeft = _measuring.size();
     for (size_t index = 0; index < _measuring.size(); ++index) {
-        const auto onDone = [this, index](std::optional<double> roundTripSeconds) {
+        const auto onDone = [this, index, isFresh](std::optional<double> roundTripSeconds) {
             _measuring[index].isLost = !roundTripSeconds;
             _measuring[index].roundTripSeconds = roundTripSeconds.value_or(0);
-            if (--_probesLeft == 0) Publish(std::exchange(_measuring, {}));
+            if (--_probesLeft == 0) Publish(std::exchange(_measuring, {}), isFresh);
         };
         _probes.push_back(std::make_unique<Probe>(_network, _clock, EndpointOf(_measuring[index].entry), onDone));
     }
 }
 
-void NearestServers::Publish(std::vector<Known> measured) {
+void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
     // The last probe is still on the stack, and does nothing more.
     _probes.clear();
 
@@ -198,6 +231,7 @@ void NearestServers::Publish(std::vector<Known> measured) {
         return std::tie(a.isLost, a.roundTripSeconds) < std::tie(b.isLost, b.roundTripSeconds);
     });
     _servers = std::move(measured);
+    if (isFresh) Save();
     for (const Known& known : _servers) {
         log::Debug("Server {} in {}: {}", known.entry.address.ToString(), protocol::RegionCode(known.entry.region),
                    known.isLost ? "out of reach" : fmt::format("{:.1f} ms", known.roundTripSeconds * 1000));

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/clock.h"
+#include "base/files.h"
 #include "platform/net/server_connection.h"
 #include "platform/net/server_directory.h"
 
@@ -12,7 +14,12 @@ namespace korvalen {
 // The servers that share the game's back end, nearest first. It asks the server that the game was given for the others,
 // times a small request to each (the best of a few round trips, from send to reply) and does so again every minute,
 // and at once after a loss. Until the list and the times are in, or when the list cannot be had, it is the given server
-// alone. The given server keeps the address and the trust that the game was given for it, whatever it calls itself.
+// alone, or with those of the list file. The given server keeps the address and the trust that the game was given for
+// it, whatever it calls itself.
+//
+// With a list file, it keeps there the last list that a server gave, and starts from that list as well as the given
+// server: when the given one is down, it goes on at the nearest of the others, as after a loss. A file that cannot be
+// read counts as empty.
 //
 // Main thread only. It works from Network::Poll and never waits. Destroy it before the Network.
 class NearestServers final : public ServerDirectory {
@@ -24,7 +31,7 @@ public:
     // A longer list is cut short, so that no server can make the game open any number of connections.
     static constexpr size_t kMostServers = 32;
 
-    NearestServers(Network& network, ServerEndpoint given, const Clock& clock);
+    NearestServers(Network& network, ServerEndpoint given, const Clock& clock, std::optional<Path> listFile = {});
     ~NearestServers() override;
 
     const ServerEndpoint& Current() const override { return _current; }
@@ -43,13 +50,16 @@ private:
         protocol::ServerEntry entry;
         double roundTripSeconds = 0;
         bool isLost = false;
+        bool isListed = false;  // rather than only given
     };
     class Probe;
 
     void AskForList(std::vector<ServerEndpoint> sources);
     std::vector<Known> Merge(const std::vector<protocol::ServerEntry>& listed) const;
-    void Measure(std::vector<Known> servers);
-    void Publish(std::vector<Known> measured);
+    std::optional<std::vector<protocol::ServerEntry>> ReadSaved() const;
+    void Measure(std::vector<Known> servers, bool isFresh);
+    void Publish(std::vector<Known> measured, bool isFresh);
+    void Save();
     bool IsGiven(const protocol::ServerEntry& entry) const;
     Known* Lookup(const protocol::HostAndPort& address);
     const Known* NearestReachable() const;
@@ -58,6 +68,8 @@ private:
     Network& _network;
     const Clock& _clock;
     ServerEndpoint _given;
+    std::optional<Path> _listFile;
+    std::optional<std::vector<protocol::ServerEntry>> _saved;  // what the file holds; nothing when it cannot be read
     ServerEndpoint _current;
     bool _isCurrentLost = false;
     std::vector<Known> _servers;  // nearest first; those out of reach are marked lost

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/net/server_list_file.h"
 #include "protocol/faulty_proxy.h"
 #include "server/test_database.h"
 #include "server/test_server.h"
 #include "server/waiting.h"
 #include "support/log_capture.h"
+#include "support/temporary_folder.h"
 
 namespace korvalen {
 namespace {
@@ -22,7 +24,7 @@ MATCHER_P(At, address, "") {
 }
 
 // Two servers of one database, in Europe and the US. The game is given the European one by way of a slower road, and
-// so at an address that it does not list itself under.
+// so at an address that it does not list itself under. It keeps what it learns in a list file.
 struct NearestServersTest : testing::Test {
     void SetUp() override {
         if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
@@ -32,10 +34,21 @@ struct NearestServersTest : testing::Test {
         road->SetConditions({.delaySeconds = 0.05});
         given = {road->Address(), europe->Endpoint().fingerprint};
         AwaitBothListed();
-        servers.emplace(network, given, clock);
-        servers->movedOn.Subscribe(lifetime, [this](const ServerEntry& now) { moves.push_back(now); });
+        MakeServers();
         PollUntil(network,
                   [&] { return servers->Servers().size() == 2 && servers->Current().address != given.address; });
+    }
+
+    void MakeServers() {
+        servers.emplace(network, given, clock, listFile);
+        servers->movedOn.Subscribe(lifetime, [this](const ServerEntry& now) { moves.push_back(now); });
+    }
+
+    // As the game starts again after the given server was killed.
+    void StartAgainWithTheGivenServerDown() {
+        servers.reset();
+        europe->Stop();
+        MakeServers();
     }
 
     // Each server enters itself in the table a moment after it starts.
@@ -48,6 +61,8 @@ struct NearestServersTest : testing::Test {
     }
 
     LogCapture log;
+    TemporaryFolder folder;
+    const Path listFile = folder / "servers.json";
     TestDatabase database{Engine::Postgres};
     std::optional<TestServer> europe, us;
     std::optional<FaultyProxy> road;
@@ -89,6 +104,29 @@ TEST_F(NearestServersTest, MovesOnFromALostServerAtOnceAndForgetsItOnceItIsGone)
     EXPECT_EQ(moves.size(), 1U);
 }
 
+TEST_F(NearestServersTest, GoesOnAtASavedServerWhenTheGivenOneIsDownAtStartAndForgetsThoseNoLongerListed) {
+    EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(us->Endpoint().address), At(given.address)));
+
+    StartAgainWithTheGivenServerDown();
+    PollUntil(network, [&] { return servers->Current().address == us->Endpoint().address; });
+    EXPECT_EQ(servers->Current().fingerprint, us->Endpoint().fingerprint);
+    EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
+    EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(us->Endpoint().address)));
+    EXPECT_THAT(servers->Servers(), ElementsAre(At(us->Endpoint().address), At(given.address)))
+        << "the given server is kept, as it may come back";
+}
+
+TEST_F(NearestServersTest, MovesOnToASavedServerAtOnceWhenTheGivenOneIsLostBeforeAnyListIsIn) {
+    StartAgainWithTheGivenServerDown();
+    servers->ReportLost(given);
+    EXPECT_EQ(servers->Current().address, us->Endpoint().address);
+    EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
+
+    PollUntil(network, [&] { return ReadServerList(listFile).size() == 1; });
+    EXPECT_EQ(servers->Current().address, us->Endpoint().address);
+    EXPECT_EQ(moves.size(), 1U);
+}
+
 TEST(NearestServersAlone, IsTheGivenServerWhenTheListCannotBeHad) {
     const LogCapture log;
     Network network;
@@ -110,6 +148,23 @@ TEST(NearestServersAlone, IsTheGivenServerWhenTheListCannotBeHad) {
     servers.ReportLost(given);
     EXPECT_EQ(servers.Current().address, given.address);
     EXPECT_EQ(moves, 0);
+}
+
+TEST(NearestServersAlone, IgnoresASavedListThatCannotBeReadAndReplacesItWithTheNextOne) {
+    const LogCapture log;
+    const TemporaryFolder folder;
+    const Path listFile = folder / "servers.json";
+    const std::string damaged = R"([{"region": "eu", "address": "127.0.0.1:)";
+    WriteFileAtomically(listFile, damaged);
+    const TestServer given;
+    Network network;
+    const SystemClock clock;
+    const NearestServers servers(network, given.Endpoint(), clock, listFile);
+    EXPECT_TRUE(log.Contains("Ignored the saved servers: " + listFile.string()));
+    EXPECT_EQ(servers.Current().address, given.Endpoint().address);
+
+    PollUntil(network, [&] { return ReadFile(listFile) != damaged; });
+    EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(given.Endpoint().address)));
 }
 
 }  // namespace
