@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/backend/change_journal.h"
 #include "protocol/server_list.h"
 #include "server/storage/database.h"
 #include "server/waiting.h"
@@ -123,6 +124,10 @@ TwoServerWorld::Totals TwoServerWorld::ProfileTotalsOf(const std::string& name) 
     const DataNode profile = ProfileOf(name);
     return {profile["coin"].AsInt(), profile["gem"].AsInt(), profile["pointCount"].AsInt(),
             profile["attemptCount"].AsInt()};
+}
+
+size_t TwoServerWorld::CountUnsentChanges(const std::string& name) const {
+    return ChangeJournal(FolderOf(name) / "backend.changes").Unacknowledged().size();
 }
 
 int64_t TwoServerWorld::CountAccounts() const {

@@ -85,6 +85,8 @@ public:
     int64_t CountAccounts() const;
     // The same, from the game's saved profile, while it is not running.
     Totals ProfileTotalsOf(const std::string& name) const;
+    // The changes that the game keeps until a server acknowledges them, while it is not running.
+    size_t CountUnsentChanges(const std::string& name) const;
 
     // Waits for the server to have these totals of the player. Throws after the tests' patience.
     void AwaitTotals(const std::string& name, const Totals& expected) const;

@@ -105,6 +105,7 @@ TEST_F(TwoServers, AKilledServersPlayersGoOfflineAreToldAndPlayOnAtTheOtherWithN
     ann->WaitText("FULL TIME");
     annLink.SetConditions({.isCut = true});
     const Earnings first = ReadResults(*ann);
+    EXPECT_EQ(TotalsOf("Annika"), kStart);
     KillServer("eu");
     const auto killed = std::chrono::steady_clock::now();
     annLink.SetConditions({});
@@ -121,12 +122,9 @@ TEST_F(TwoServers, AKilledServersPlayersGoOfflineAreToldAndPlayOnAtTheOtherWithN
     const Earnings second = Finish(*ann);
     const Totals expected = kStart.After(first).After(second);
     AwaitTotals("Annika", expected);
-    ann->Quit();
+    for (DrivenGame* game : {ann.get(), bob.get()}) game->Quit();
     EXPECT_EQ(ProfileTotalsOf("Annika"), expected);
-    // Whatever the journal still held is not taken again.
-    Launch(ServerIn("us"), "Annika")->Quit();
-    EXPECT_EQ(TotalsOf("Annika"), expected);
-    bob->Quit();
+    EXPECT_EQ(CountUnsentChanges("Annika"), 0U);
 }
 
 struct TwoServersAndARestart : TwoServers {
@@ -161,6 +159,7 @@ TEST_F(TwoServersAndARestart, RunningMatchesEndNormallyNobodyIsGivenANewAccountA
     EXPECT_EQ(ProfileTotalsOf("Annika"), kStart.After(annEarned));
     EXPECT_EQ(ProfileTotalsOf("Bobby"), kStart.After(bobEarned));
     EXPECT_EQ(ProfileTotalsOf("Cydonia"), kStart);
+    for (const char* name : {"Annika", "Bobby", "Cydonia"}) EXPECT_EQ(CountUnsentChanges(name), 0U) << name;
 }
 
 }  // namespace
