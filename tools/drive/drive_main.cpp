@@ -9,6 +9,7 @@
 #include "app/game_program.h"
 #include "base/line_reader.h"
 #include "drive/command.h"
+#include "drive/ledger.h"
 
 namespace korvalen::drive {
 namespace {
@@ -34,6 +35,7 @@ int Run(int argc, char** argv) {
     bool isStepped = false;
     double speed = 1;
     double calendarOffset = 0;
+    Path ledgerFile;
     CLI::App commandLine("Plays Korvalen by commands. Each gets one line: ok [JSON], or error WHY.", "korvalen-drive");
     AddGameOptions(commandLine, options);
     commandLine.add_flag("--window", showsWindow, "Show the window, which needs a display");
@@ -44,6 +46,9 @@ int Run(int argc, char** argv) {
     commandLine.add_flag("--stepped", isStepped,
                          "Move the clock one frame at a time, only during commands and without waiting");
     commandLine.add_option("--calendar-offset", calendarOffset, "Start so many seconds in the future");
+    commandLine
+        .add_option("--ledger", ledgerFile, "Append each change to the player's totals, and each desync, to FILE")
+        ->type_name("FILE");
     commandLine.footer(DescribeCommands());
     CLI11_PARSE(commandLine, argc, argv);
     options.isOffscreen = !showsWindow;
@@ -52,6 +57,8 @@ int Run(int argc, char** argv) {
     clock.SetSpeed(speed);
     if (isStepped) clock.StartStepping();
     clock.AdvanceCalendar(calendarOffset);
+    std::optional<Ledger> ledger;
+    if (!ledgerFile.empty()) ledger.emplace(ledgerFile);
     GameProgram game(options, clock);
     Driver driver(game.GetApplication(), clock, !skipsDrawing);
     Obey(driver);

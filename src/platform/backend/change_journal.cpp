@@ -5,8 +5,21 @@
 
 namespace korvalen {
 
+namespace {
+
+ChangeJournal::AppendObserver& TheAppendObserver() {
+    static ChangeJournal::AppendObserver observer;
+    return observer;
+}
+
+}  // namespace
+
 ChangeJournal::ChangeJournal(Path file) : _file(std::move(file)), _next{protocol::SecureRandomHex(16)} {
     if (!_file.empty()) Load();
+}
+
+void ChangeJournal::ObserveAppends(AppendObserver observer) {
+    TheAppendObserver() = std::move(observer);
 }
 
 void ChangeJournal::AssignTo(const protocol::UserId& user) {
@@ -19,6 +32,7 @@ void ChangeJournal::AssignTo(const protocol::UserId& user) {
 void ChangeJournal::Append(protocol::ServiceMessage change) {
     _content.entries.push_back({_next, std::move(change)});
     ++_next.first;
+    if (TheAppendObserver()) TheAppendObserver()(_content.entries.back());
     Save();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/files.h"
 #include "protocol/backend/backend_messages.h"
 
@@ -18,6 +20,11 @@ public:
 
     // An empty path keeps the journal in memory only.
     explicit ChangeJournal(Path file);
+
+    // Shows every journal's changes, as they are appended and before they are saved, to a tool that keeps its own
+    // account of them. Main thread; an empty observer ends it.
+    using AppendObserver = std::function<void(const Entry&)>;
+    static void ObserveAppends(AppendObserver observer);
 
     // Changes made for another account are dropped; those made before any login count as this one's.
     void AssignTo(const protocol::UserId& user);

@@ -1,0 +1,133 @@
+#include "e2e/fault_run/ledger_audit.h"
+
+#include <algorithm>
+#include <climits>
+
+#include <fmt/core.h>
+
+#include "base/data_node.h"
+
+namespace korvalen {
+namespace {
+
+struct JournalSpan {
+    int run = 0;
+    int64_t last = 0;
+};
+
+std::map<std::string, JournalSpan> SpansOf(const PlayerLedger& ledger, std::vector<std::string>& problems) {
+    std::map<std::string, JournalSpan> spans;
+    for (const PlayerLedger::Change& change : ledger.changes) {
+        const auto [span, isNew] = spans.try_emplace(change.journal, JournalSpan{change.run, 0});
+        if (span->second.run != change.run) {
+            problems.push_back(
+                fmt::format("run {} went on with journal {} of run {}", change.run, change.journal, span->second.run));
+        }
+        if (change.position != span->second.last + 1) {
+            problems.push_back(
+                fmt::format("journal {} went from {} to {}", change.journal, span->second.last, change.position));
+        }
+        span->second.last = change.position;
+    }
+    return spans;
+}
+
+}  // namespace
+
+PlayerLedger PlayerLedger::Parse(std::string_view text, const std::string& source) {
+    PlayerLedger ledger;
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = std::min(text.find('\n', start), text.size());
+        const DataNode line = DataNode::Parse(text.substr(start, end - start), source);
+        if (line.Has("started")) {
+            ++ledger.runs;
+        } else if (line.Has("desync")) {
+            ledger.desyncs.push_back(line["desync"].AsString());
+        } else {
+            Change change{.journal = line["journal"].AsString(),
+                          .position = line["position"].AsInt64(),
+                          .type = line["change"].AsString(),
+                          .run = ledger.runs - 1};
+            line.Require(ledger.runs > 0, "comes before any run");
+            if (const auto value = line.Find("value"); value && value->IsNumber()) change.value = value->AsInt();
+            if (const auto before = line.Find("before")) change.before = before->AsInt();
+            ledger.changes.push_back(std::move(change));
+        }
+    }
+    return ledger;
+}
+
+PlayerLedger PlayerLedger::Read(const Path& file) {
+    return Parse(ReadFile(file).value_or(""), file.string());
+}
+
+std::optional<std::string> UserOfLedger(const PlayerLedger& ledger, const std::vector<StoredJournal>& journals) {
+    std::optional<std::string> user;
+    for (const StoredJournal& stored : journals) {
+        const bool isOurs = std::ranges::any_of(
+            ledger.changes, [&](const PlayerLedger::Change& change) { return change.journal == stored.journal; });
+        if (!isOurs || user == stored.user) continue;
+        if (user)
+            throw std::runtime_error(fmt::format("the journals of one game belong to {} and {}", *user, stored.user));
+        user = stored.user;
+    }
+    return user;
+}
+
+std::vector<std::string> Audit(const PlayerLedger& ledger, const std::string& user,
+                               const std::vector<StoredJournal>& journals, const StoredTotals& totals) {
+    std::vector<std::string> problems;
+    for (const std::string& desync : ledger.desyncs) problems.push_back("a match desynced: " + desync);
+
+    // How far the server has come in each journal.
+    const std::map<std::string, JournalSpan> spans = SpansOf(ledger, problems);
+    std::map<std::string, int64_t> applied;
+    for (const StoredJournal& stored : journals) {
+        if (stored.user != user) continue;
+        applied[stored.journal] = stored.lastApplied;
+        const auto span = spans.find(stored.journal);
+        if (span == spans.end()) {
+            problems.push_back(fmt::format("the server applied journal {}, which no game made", stored.journal));
+        } else if (stored.lastApplied > span->second.last) {
+            problems.push_back(fmt::format("the server applied journal {} to {}, which the game made only to {}",
+                                           stored.journal, stored.lastApplied, span->second.last));
+        }
+    }
+    for (const auto& [journal, span] : spans) {
+        const int64_t reached = applied.contains(journal) ? applied[journal] : 0;
+        const bool wasKilled = span.run < ledger.runs - 1;
+        if (reached < span.last - (wasKilled ? 1 : 0)) {
+            problems.push_back(fmt::format("the server never applied journal {} from {} to {}, which run {} saved",
+                                           journal, reached + 1, span.last - (wasKilled ? 1 : 0), span.run));
+        }
+    }
+
+    int64_t coins = kStartCoins;
+    int64_t gems = kStartGems;
+    int64_t points = 0;
+    for (const PlayerLedger::Change& change : ledger.changes) {
+        if (change.position > (applied.contains(change.journal) ? applied[change.journal] : 0)) continue;
+        const bool isTotal = change.type == "TotalCoin" || change.type == "TotalGem";
+        if (isTotal && !(change.value && change.before)) {
+            problems.push_back(fmt::format("{} {} lacks its totals", change.journal, change.position));
+        } else if (change.type == "TotalCoin") {
+            coins += *change.value - *change.before;
+        } else if (change.type == "TotalGem") {
+            gems += *change.value - *change.before;
+        } else if (change.type == "TotalPoint" && change.value) {
+            points = std::clamp<int64_t>(points + *change.value, 0, INT_MAX);
+        }
+    }
+    const auto compare = [&](const char* what, int64_t expected, int64_t stored) {
+        if (stored != expected) {
+            problems.push_back(fmt::format("the server has {} {}, where what was earned and spent comes to {}", stored,
+                                           what, expected));
+        }
+    };
+    compare("coins", coins, totals.Coins());
+    compare("gems", gems, totals.Gems());
+    compare("points", points, totals.points);
+    return problems;
+}
+
+}  // namespace korvalen

@@ -1,0 +1,110 @@
+#include "e2e/fault_run/ledger_audit.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace korvalen {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// A run that earns 15 coins, wins 3 points and spends 10 gems, on the totals that it believes in.
+std::string RunOf(const std::string& journal, int coinsBefore, int gemsBefore) {
+    return fmt::format(
+        R"({{"started": 1}}
+{{"journal": "{0}", "position": 1, "change": "TotalCoin", "value": {1}, "before": {2}}}
+{{"journal": "{0}", "position": 2, "change": "TotalPoint", "value": 3}}
+{{"journal": "{0}", "position": 3, "change": "AttemptCount", "value": 1}}
+{{"journal": "{0}", "position": 4, "change": "TotalGem", "value": {3}, "before": {4}}}
+)",
+        journal, coinsBefore + 15, coinsBefore, gemsBefore - 10, gemsBefore);
+}
+
+struct Case {
+    const char* name;
+    std::string ledger;
+    std::vector<StoredJournal> journals;
+    StoredTotals totals;
+    const char* problem;  // empty for none
+};
+
+std::vector<Case> Cases() {
+    const std::string twoRuns = RunOf("a", 100, 50) + RunOf("b", 115, 40);
+    const StoredTotals all{130, 30, 6};
+    return {
+        {"all applied", twoRuns, {{"u", "a", 4}, {"u", "b", 4}}, all, ""},
+        {"a killed run's last change never saved",
+         RunOf("a", 100, 50) + RunOf("b", 115, 50),
+         {{"u", "a", 3}, {"u", "b", 4}},
+         {130, 40, 6},
+         ""},
+        {"the live run's last change not applied",
+         twoRuns,
+         {{"u", "a", 4}, {"u", "b", 3}},
+         {130, 40, 6},
+         "never applied journal b from 4 to 4"},
+        {"a killed run's saved change lost",
+         twoRuns,
+         {{"u", "a", 2}, {"u", "b", 4}},
+         {130, 40, 6},
+         "never applied journal a from 3 to 3"},
+        {"more applied than was made", twoRuns, {{"u", "a", 5}, {"u", "b", 4}}, all, "made only to 4"},
+        {"a journal that no game made",
+         twoRuns,
+         {{"u", "a", 4}, {"u", "b", 4}, {"u", "c", 1}},
+         all,
+         "journal c, which no game made"},
+        {"another user's journals are not ours", twoRuns, {{"u", "a", 4}, {"u", "b", 4}, {"v", "c", 9}}, all, ""},
+        {"coins on a stale total",
+         RunOf("a", 100, 50) + RunOf("b", 100, 40),
+         {{"u", "a", 4}, {"u", "b", 4}},
+         {115, 30, 6},
+         "115 coins, where what was earned and spent comes to 130"},
+        {"points applied twice", twoRuns, {{"u", "a", 4}, {"u", "b", 4}}, {130, 30, 9}, "9 points"},
+        {"points stop at zero",
+         R"({"started": 1}
+{"journal": "a", "position": 1, "change": "TotalPoint", "value": -1}
+{"journal": "a", "position": 2, "change": "TotalPoint", "value": 1}
+)",
+         {{"u", "a", 2}},
+         {{}, {}, 1},
+         ""},
+        {"a desync",
+         R"({"started": 1}
+{"desync": "Checksums differ at tick 60: [0] 0000000000000001 [1] 0000000000000002"}
+)",
+         {},
+         {},
+         "a match desynced: Checksums differ at tick 60"},
+    };
+}
+
+TEST(LedgerAudit, CountsWhatTheServerAppliedAndFindsWhatDiffers) {
+    for (const Case& example : Cases()) {
+        const std::vector<std::string> problems =
+            Audit(PlayerLedger::Parse(example.ledger, example.name), "u", example.journals, example.totals);
+        if (*example.problem == '\0') {
+            EXPECT_THAT(problems, IsEmpty()) << example.name;
+        } else {
+            EXPECT_THAT(problems, ElementsAre(HasSubstr(example.problem))) << example.name;
+        }
+    }
+}
+
+TEST(LedgerAudit, KnowsTheUserByTheJournalsAndRefusesTwo) {
+    const PlayerLedger ledger = PlayerLedger::Parse(RunOf("a", 100, 50) + RunOf("b", 115, 20), "ledger");
+    EXPECT_EQ(UserOfLedger(ledger, {{"v", "c", 1}, {"u", "b", 2}}), "u");
+    EXPECT_EQ(UserOfLedger(ledger, {{"v", "c", 1}}), std::nullopt);
+    EXPECT_THROW(UserOfLedger(ledger, {{"u", "a", 1}, {"v", "b", 1}}), std::runtime_error);
+}
+
+TEST(LedgerAudit, RefusesALineThatIsNotTheDrives) {
+    EXPECT_THROW(PlayerLedger::Parse(R"({"journal": "a", "position": 1, "change": "TotalPoint"})", "ledger"),
+                 std::runtime_error);
+    EXPECT_THROW(PlayerLedger::Parse("{\"started\": 1}\n{\"journal\": \"a\"", "ledger"), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace korvalen
