@@ -61,9 +61,7 @@ TwoServerWorld::TwoServerWorld(bool restartsDatabase)
         const protocol::HostAndPort address{"127.0.0.1", FreePort()};
         site.far = std::make_unique<FaultyProxy>(address);
         site.far->SetConditions({.delaySeconds = kFarDelaySeconds});
-        site.program.emplace(
-            FolderOf(fmt::format("server-{}", region)), address, _database.Url(),
-            std::vector<std::string>{"--region", region, "--public-address", site.far->Address().ToString()});
+        Start(site, address);
         site.given = site.program->Endpoint();
     }
     AwaitEachOther();
@@ -95,10 +93,21 @@ const ServerEndpoint& TwoServerWorld::ServerIn(const std::string& region) const 
     return site->given;
 }
 
+void TwoServerWorld::Start(Site& site, const protocol::HostAndPort& address) const {
+    site.program.emplace(
+        FolderOf(fmt::format("server-{}", site.region)), address, _database.Url(),
+        std::vector<std::string>{"--region", site.region, "--public-address", site.far->Address().ToString()});
+}
+
 void TwoServerWorld::KillServer(const std::string& region) {
     const auto site = std::ranges::find(_sites, region, &Site::region);
     site->program->StopWith(SIGKILL);
     site->program.reset();
+}
+
+void TwoServerWorld::StartServer(const std::string& region) {
+    const auto site = std::ranges::find(_sites, region, &Site::region);
+    if (!site->program) Start(*site, site->given.address);
 }
 
 std::string TwoServerWorld::RegionOf(const std::string& name) const {

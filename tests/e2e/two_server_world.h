@@ -73,7 +73,8 @@ public:
     ServerEndpoint ServerIn(const std::string& region, const FaultyProxy& link) const {
         return {link.Address(), ServerIn(region).fingerprint};
     }
-    void KillServer(const std::string& region);  // with SIGKILL, returning once it is dead
+    void KillServer(const std::string& region);   // with SIGKILL, returning once it is dead
+    void StartServer(const std::string& region);  // a killed one again, where it was, returning once it accepts
 
     // Each returns when the database's server is down, or up.
     void StopDatabase() { _outages->Stop(); }
@@ -87,6 +88,9 @@ public:
     Totals ProfileTotalsOf(const std::string& name) const;
     // The changes that the game keeps until a server acknowledges them, while it is not running.
     size_t CountUnsentChanges(const std::string& name) const;
+
+    // A connection of the test's own, behind the servers' backs.
+    std::unique_ptr<server::Database> OpenDatabase() const { return _database.Open({}); }
 
     // Waits for the server to have these totals of the player. Throws after the tests' patience.
     void AwaitTotals(const std::string& name, const Totals& expected) const;
@@ -102,9 +106,10 @@ private:
         std::optional<ServerProgram> program;
     };
 
+    void Start(Site& site, const protocol::HostAndPort& address) const;
+
     // A game that asked before the other server was up would not learn of it for a while.
     void AwaitEachOther() const;
-    std::unique_ptr<server::Database> OpenDatabase() const { return _database.Open({}); }
 
     std::unique_ptr<PostgresOutages> _outages;
     TestDatabase _database{Engine::Postgres};

@@ -19,10 +19,12 @@ std::string Moment(const Fault& fault) {
 
 }  // namespace
 
-std::string Fault::Describe(const std::vector<std::string>& players) const {
+std::string Fault::Describe(const std::vector<std::string>& players, const std::vector<std::string>& servers) const {
     switch (kind) {
         case Kind::KillGame: return fmt::format("kill {}'s game{}", players.at(target), Moment(*this));
-        case Kind::KillServer: return fmt::format("kill server {}{} for {:.1f}s", target, Moment(*this), seconds);
+        case Kind::KillServer:
+            return fmt::format("kill the {} server{} for {:.1f}s", servers.at(target), Moment(*this), seconds);
+        case Kind::StopDatabase: return fmt::format("stop the database for {:.1f}s", seconds);
         case Kind::CutLink:
             return fmt::format("cut {}'s link for {:.1f}s{}", players.at(target), seconds,
                                drops ? ", then drop it" : "");
@@ -44,9 +46,12 @@ std::vector<Fault> PlanFaults(uint64_t seed, double runSeconds, int players, int
     for (double at = kCalmStart + gap(random); at < runSeconds - kCalmEnd; at += gap(random)) {
         Fault fault{.at = at};
         const double kind = between(0, 1);
-        if (kind < 0.4) {
+        if (kind < 0.35) {
             fault.kind = Fault::Kind::KillGame;
             fault.target = player();
+        } else if (kind < 0.42) {
+            fault.kind = Fault::Kind::StopDatabase;
+            fault.seconds = between(1, 4);
         } else if (kind < 0.6) {
             fault.kind = Fault::Kind::CutLink;
             fault.target = player();

@@ -21,6 +21,7 @@ namespace {
 const std::vector<std::string> kNames{"ann", "bob", "cy", "dee", "eve", "fay"};
 constexpr double kSettleSeconds = 120;
 constexpr double kChangeWaitSeconds = 10;
+constexpr int kServerStartAttempts = 60;
 
 class Narrator {
 public:
@@ -46,7 +47,7 @@ public:
           _narrator(narrator),
           _names(names),
           _links(world.Players().size()),
-          _downUntil(world.ServerCount(), -1) {}
+          _downUntil(std::size(FaultWorld::kRegions), -1) {}
 
     void RunUntil(double end) {
         for (double now = _narrator.Elapsed(); now < end; now = _narrator.Elapsed()) {
@@ -56,7 +57,16 @@ public:
         }
     }
 
-    void HealAll() { HealDue(std::numeric_limits<double>::infinity()); }
+    // Everything, waiting for the servers to start again.
+    void HealAll() {
+        constexpr double kAll = std::numeric_limits<double>::infinity();
+        HealDue(kAll);
+        for (int attempt = 0; std::ranges::any_of(_downUntil, [](double until) { return until >= 0; }); ++attempt) {
+            if (attempt == kServerStartAttempts) throw std::runtime_error("a server does not start again");
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            HealDue(kAll);
+        }
+    }
 
 private:
     struct Link {
@@ -67,36 +77,47 @@ private:
     };
 
     void Start(const Fault& fault) {
-        _narrator.Say(fault.Describe(_names));
-        FaultWorld::Player& player = _world.Players()[static_cast<size_t>(fault.target)];
-        Link& link = _links[static_cast<size_t>(fault.target)];
+        const auto say = [&] {
+            _narrator.Say(fault.Describe(_names, {std::begin(FaultWorld::kRegions), std::end(FaultWorld::kRegions)}));
+        };
+        const size_t target = static_cast<size_t>(fault.target);
         switch (fault.kind) {
-            case Fault::Kind::KillGame:
+            case Fault::Kind::KillGame: {
+                FaultWorld::Player& player = _world.Players()[target];
                 if (fault.isAfterChange) {
                     player.proxy.SetConditions({.delaySeconds = fault.latency});
                     AwaitChange({&player}, fault.delay);
                 }
+                say();
                 FaultWorld::KillGame(player);
-                Apply(player, link);
+                Apply(player, _links[target]);
                 break;
+            }
             case Fault::Kind::KillServer: {
                 std::vector<const FaultWorld::Player*> anyone;
                 for (const FaultWorld::Player& each : _world.Players()) anyone.push_back(&each);
                 if (fault.isAfterChange) AwaitChange(anyone, fault.delay);
-                _world.KillServer(fault.target);
-                double& until = _downUntil[static_cast<size_t>(fault.target)];
-                until = std::max(until, _narrator.Elapsed() + fault.seconds);
+                say();
+                if (_downUntil[target] < 0) _world.KillServer(FaultWorld::kRegions[target]);
+                _downUntil[target] = std::max(_downUntil[target], _narrator.Elapsed() + fault.seconds);
                 break;
             }
+            case Fault::Kind::StopDatabase:
+                say();
+                if (_databaseUntil < 0) _world.StopDatabase();
+                _databaseUntil = std::max(_databaseUntil, _narrator.Elapsed() + fault.seconds);
+                break;
             case Fault::Kind::CutLink:
-                link.cutUntil = std::max(link.cutUntil, _narrator.Elapsed() + fault.seconds);
-                link.drops = link.drops || fault.drops;
-                Apply(player, link);
+                say();
+                _links[target].cutUntil = std::max(_links[target].cutUntil, _narrator.Elapsed() + fault.seconds);
+                _links[target].drops = _links[target].drops || fault.drops;
+                Apply(_world.Players()[target], _links[target]);
                 break;
             case Fault::Kind::SlowLink:
-                link.slowUntil = std::max(link.slowUntil, _narrator.Elapsed() + fault.seconds);
-                link.slow = {.delaySeconds = fault.latency, .loss = fault.loss};
-                Apply(player, link);
+                say();
+                _links[target].slowUntil = std::max(_links[target].slowUntil, _narrator.Elapsed() + fault.seconds);
+                _links[target].slow = {.delaySeconds = fault.latency, .loss = fault.loss};
+                Apply(_world.Players()[target], _links[target]);
                 break;
         }
     }
@@ -137,10 +158,21 @@ private:
             if (endsCut && std::exchange(link.drops, false)) player.proxy.DropConnections();
             if (endsCut || endsSlow) Apply(player, link);
         }
+        if (_databaseUntil >= 0 && _databaseUntil <= now) {
+            _world.StartDatabase();
+            _databaseUntil = -1;
+        }
         for (size_t server = 0; server < _downUntil.size(); ++server) {
             if (_downUntil[server] < 0 || _downUntil[server] > now) continue;
-            _world.StartServer(static_cast<int>(server));
-            _downUntil[server] = -1;
+            try {
+                _world.StartServer(FaultWorld::kRegions[server]);
+                _downUntil[server] = -1;
+            } catch (const std::exception&) {
+                // It gives up at once while the database is down, as it says on its own; an operator would start it
+                // again.
+                _narrator.Say(fmt::format("the {} server does not start yet", FaultWorld::kRegions[server]));
+                _downUntil[server] = now + 1;
+            }
         }
     }
 
@@ -151,6 +183,7 @@ private:
     const std::vector<std::string>& _names;
     std::vector<Link> _links;
     std::vector<double> _downUntil;
+    double _databaseUntil = -1;
 };
 
 // Polls with the game's own pause, so that the game goes on meanwhile.
@@ -283,14 +316,16 @@ std::vector<std::string> RunFaults(const FaultRunOptions& options) {
     Narrator narrator;
     const std::vector<std::string> names(kNames.begin(), kNames.begin() + options.players);
     FaultWorld world(names, options.matchSeconds);
-    narrator.Say(fmt::format("{} players on {} server(s), {}", options.players, world.ServerCount(),
-                             world.HasPostgres() ? "sharing PostgreSQL" : "on SQLite"));
+    if (const char* reason = world.Unavailable()) throw std::runtime_error(reason);
+    narrator.Say(
+        fmt::format("{} players, half at the eu server and half at the us one, on one database", names.size()));
 
     // Play and faults, side by side, until everything is healed and every player is home.
     const SystemClock clock;
     PlayerThreads players(world, options, narrator, clock);
-    FaultRunner faults(world, PlanFaults(options.seed, options.seconds, options.players, world.ServerCount()), narrator,
-                       names);
+    const std::vector<Fault> plan =
+        PlanFaults(options.seed, options.seconds, options.players, static_cast<int>(std::size(FaultWorld::kRegions)));
+    FaultRunner faults(world, plan, narrator, names);
     faults.RunUntil(options.seconds);
     faults.HealAll();
     narrator.Say("every fault healed");
