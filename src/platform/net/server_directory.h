@@ -18,7 +18,7 @@ public:
     virtual const ServerEndpoint& Current() const = 0;
 
     // The nearest server of the region, or the nearest of all for Region::None. Nothing when no server that is up
-    // stands in the region.
+    // stands in the region. A server whose region is not known yet stands in every region, as Region::None.
     virtual std::optional<protocol::ServerEntry> Find(protocol::Region region) const = 0;
 
     // A connection to the server could not be opened, or was lost.
@@ -35,8 +35,8 @@ public:
     explicit FixedServerDirectory(ServerEndpoint server) : _server(std::move(server)) {}
 
     const ServerEndpoint& Current() const override { return _server; }
-    std::optional<protocol::ServerEntry> Find(protocol::Region region) const override {
-        return protocol::ServerEntry{region, _server.address, _server.fingerprint};
+    std::optional<protocol::ServerEntry> Find(protocol::Region) const override {
+        return protocol::ServerEntry{protocol::Region::None, _server.address, _server.fingerprint};
     }
     void ReportLost(const ServerEndpoint&) override {}
 

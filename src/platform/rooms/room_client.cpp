@@ -16,8 +16,9 @@ bool RoomClient::Connect(const std::string& version, Region region) {
     _state = RoomClientState::ConnectingToMaster;
     _owesDisconnectedCallback = false;
     _outsider.userId = Authentication().userId;
-    _hello = {Authentication().ticket, version, region};
+    // A server whose region the directory does not know yet is asked for none, and names its own in the Welcome.
     if (const std::optional<protocol::ServerEntry> server = _directory.Find(region)) {
+        _hello = {Authentication().ticket, version, server->region};
         _connection.Open({server->address, server->fingerprint}, _hello);
     } else {
         _connection.Fail(DisconnectCause::InvalidRegion);

@@ -52,10 +52,11 @@ void PlainHome::RejoinRunningMatch() {
     rejoiner->TryToConnectToRunningGame();
 }
 
-Contender::Contender(MatchmakingWorld& world, uint64_t seed)
+Contender::Contender(MatchmakingWorld& world, uint64_t seed, std::unique_ptr<ServerDirectory> ownDirectory)
     : random(seed),
       servers(world.server.Endpoint()),
-      rooms(world.network, servers, world.server.Time()),
+      directory(std::move(ownDirectory)),
+      rooms(world.network, directory ? *directory : servers, world.server.Time()),
       scene(world.assets, world.server.Time(), random) {
     rooms.SetAuthentication(RegisterForRooms(world.network, world.server.Endpoint()));
     ServiceRegistry& services = scene.Services();
@@ -98,7 +99,8 @@ const GameInfo& Contender::Match() const {
     return game->Context()->Info();
 }
 
-MatchmakingWorld::MatchmakingWorld() : settings(assets.ReadData("setup/matchmaking.json").As<MatchmakingSettings>()) {
+MatchmakingWorld::MatchmakingWorld(server::ServerOptions serverOptions)
+    : server(std::move(serverOptions)), settings(assets.ReadData("setup/matchmaking.json").As<MatchmakingSettings>()) {
     settings.SoftTimeouts.assign(MatchSetup::kLargestTeam, kSoftTimeout);
     settings.HardTimeouts.assign(MatchSetup::kLargestTeam, 3 * kSoftTimeout);
     settings.TimeoutPremadeMenu = settings.ReconnectToRunningGameTimeout = kSoftTimeout;

@@ -43,10 +43,11 @@ private:
     void RemovePartyCars() override { partyCars.clear(); }
 };
 
-// One player's game, from matchmaking to the running match, in a scene of its own.
+// One player's game, from matchmaking to the running match, in a scene of its own. Its room client finds the servers in
+// the directory that it is given, or else has the world's server alone.
 class Contender {
 public:
-    Contender(MatchmakingWorld& world, uint64_t seed);
+    Contender(MatchmakingWorld& world, uint64_t seed, std::unique_ptr<ServerDirectory> directory = {});
     ~Contender() { scene.Clear(); }
 
     const std::string& UserId() const { return rooms.Authentication().userId; }
@@ -71,6 +72,7 @@ public:
     InputState input;
     Random random;
     FixedServerDirectory servers;
+    std::unique_ptr<ServerDirectory> directory;
     RoomClient rooms;
     Scene scene;
     Handle<Matchmaking> matchmaking;
@@ -86,9 +88,11 @@ class MatchmakingWorld : public ProfileScene {
 public:
     static constexpr float kSoftTimeout = 100'000;
 
-    MatchmakingWorld();
+    explicit MatchmakingWorld(server::ServerOptions serverOptions = {});
 
-    Contender& AddPlayer() { return _players.emplace_back(*this, _players.size() + 1); }
+    Contender& AddPlayer(std::unique_ptr<ServerDirectory> directory = {}) {
+        return _players.emplace_back(*this, _players.size() + 1, std::move(directory));
+    }
     void ChooseTeamSize(int playersPerTeam);
 
     // Throws after a time that only a fault would take.

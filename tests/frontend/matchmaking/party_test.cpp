@@ -6,6 +6,7 @@
 #include "frontend/matchmaking/contender.h"
 #include "frontend/matchmaking/matchmaking_helper.h"
 #include "frontend/matchmaking/room/player_properties.h"
+#include "frontend/matchmaking/two_server_world.h"
 
 namespace korvalen {
 namespace {
@@ -131,6 +132,29 @@ TEST_F(PartyTest, ARoomThatCannotBeEnteredLeavesTheLobbyAsItWas) {
     PlayUntil([&] { return cat.Shows("Joining Team Failed"); });
     EXPECT_TRUE(CanPlay(cat));
     EXPECT_FALSE(cat.Shows("connecting..."));
+}
+
+struct PartyAcrossServersTest : testing::Test, TwoServerWorld {
+    void SetUp() override {
+        if (!StartUs()) GTEST_SKIP() << kNoPostgres;
+    }
+};
+
+// Bob's game has only been given the US server, whose region it learns by connecting, as a game does before the other
+// servers are listed. The name of Ann's party says Europe.
+TEST_F(PartyAcrossServersTest, APartyOfAnotherRegionIsJoinedByNameThroughAServerWhoseRegionIsNotKnown) {
+    Contender& ann = AddPlayer();
+    Contender& bob = AddPlayer(std::make_unique<FixedServerDirectory>(us->Endpoint()));
+    ann.home->lobby->OnPremadeCreateButtonPressed();
+    PlayUntil([&] { return ann.rooms.InRoom(); });
+    const std::string partyRoom = ann.rooms.CurrentRoom()->name;
+    ASSERT_EQ(ann.matchmaking->GetRegionAndValidate(partyRoom), protocol::Region::Eu);
+
+    bob.home->lobby->JoinInvitedRoom(partyRoom);
+    PlayUntil([&] { return bob.home->partyCars.size() == 1 || bob.Shows("Joining Team Failed"); });
+    ASSERT_FALSE(bob.Shows("Joining Team Failed"));
+    EXPECT_EQ(bob.rooms.CurrentRegion(), protocol::Region::Eu);
+    PlayUntil([&] { return ann.home->partyCars.contains(bob.UserId()); });
 }
 
 }  // namespace

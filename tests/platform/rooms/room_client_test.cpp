@@ -141,7 +141,6 @@ TEST_F(RoomClientTest, AFailedConnectionNamesItsCause) {
     expectCause(Guest({server.Endpoint().address, std::string(64, '0')}), Region::None, "ConnectFailed 1022");
 
     RoomGuest& guest = Guest(server.Endpoint());
-    expectCause(guest, Region::Eu, "ConnectFailed 32756");
     guest.rooms.SetAuthentication({.userId = guest.rooms.Authentication().userId});
     expectCause(guest, Region::Jp, "ConnectFailed 32767");
     server.Stop();

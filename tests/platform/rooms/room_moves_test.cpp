@@ -14,7 +14,8 @@ namespace {
 
 using testing::ElementsAre;
 
-// Finds the one server that it is given, if any, and writes down those that are reported lost.
+// Finds the one server that it is given, if any, in whichever region is asked for, and writes down those that are
+// reported lost.
 class TestDirectory final : public ServerDirectory {
 public:
     explicit TestDirectory(std::optional<ServerEndpoint> found) : server(std::move(found)) {}
@@ -69,6 +70,7 @@ protected:
     Network network;
     TestDirectory directory{jp.Endpoint()};
     TestDirectory atKr{kr.Endpoint()};
+    FixedServerDirectory withoutRegions{jp.Endpoint()};
     std::list<RoomGuest> guests;
 };
 
@@ -100,6 +102,27 @@ TEST_F(RoomMovesTest, APlayerFollowsTheRoomToItsServerAndHearsOnlyHowTheEntryEnd
     latest.HearUntil("Connected");
     host.HearUntil("PlayerLeft 3");
     EXPECT_TRUE(directory.losses.empty());
+}
+
+// The region of a room's name need not be the region of the server that the game first reaches.
+TEST_F(RoomMovesTest, AServerWhoseRegionIsNotKnownIsAskedForNoneAndSendsTheEntryOnAndAWrongRegionIsRefused) {
+    RoomGuest& host = Guest(atKr);
+    host.Connect();
+    host.rooms.CreateRoom("party", {});
+    host.HearUntil("Joined");
+    Vouch(jp, kr, "party");
+
+    RoomGuest& guest = Guest(withoutRegions);
+    ASSERT_TRUE(guest.rooms.Connect("1", Region::Kr));
+    EXPECT_THAT(guest.HearUntil("Connected"), ElementsAre("Connected"));
+    EXPECT_EQ(guest.rooms.CurrentRegion(), Region::Jp);
+    guest.rooms.JoinRoom("party");
+    EXPECT_THAT(guest.HearUntil("Joined"), ElementsAre("Joined"));
+    EXPECT_EQ(guest.rooms.CurrentRegion(), Region::Kr);
+
+    RoomGuest& misled = Guest(directory);
+    ASSERT_TRUE(misled.rooms.Connect("1", Region::Kr));
+    EXPECT_THAT(misled.HearUntil("Disconnected"), ElementsAre("ConnectFailed 32756", "Disconnected"));
 }
 
 TEST_F(RoomMovesTest, AnEntryThatIsMovedTooOftenFailsWhereItGotTo) {

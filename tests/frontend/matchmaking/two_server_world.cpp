@@ -1,0 +1,18 @@
+#include "frontend/matchmaking/two_server_world.h"
+
+#include "server/waiting.h"
+
+namespace korvalen {
+
+bool TwoServerWorld::StartUs() {
+    if (database.Unavailable()) return false;
+    us.emplace(database.Options({.region = "us"}));
+    // Each server enters itself in the table a moment after it starts.
+    ServerConnection asking(network);
+    asking.Connect(us->Endpoint());
+    while (Ask(network, asking, protocol::ListServers{}).reply.value_or(protocol::ListServers::Reply{}).size() < 2) {
+    }
+    return true;
+}
+
+}  // namespace korvalen
