@@ -35,13 +35,14 @@ std::string_view RegionName(Region region) {
 
 std::string LostServerNotice::Wording(const protocol::ServerEntry& now) {
     const std::string_view region = RegionName(now.region);
-    return "Lost the connection to the server. Now playing on " +
+    return std::string(kLost) + " Now playing on " +
            (region.empty() ? std::string("another one") : std::string(region)) + ".";
 }
 
 void LostServerNotice::Awake() {
     if (ServerDirectory* servers = GetScene().Services().Find<ServerDirectory>()) {
         servers->movedOn.Subscribe(*this, [this](const protocol::ServerEntry& now) { OnMovedOn(now); });
+        servers->otherLost.Subscribe(*this, [this](const ServerEndpoint&) { OnOtherLost(); });
     }
 }
 
@@ -51,6 +52,15 @@ void LostServerNotice::OnMovedOn(const protocol::ServerEntry& now) {
     _isDue = true;
     // A match that is held at another server goes on, and the notice waits for its end.
     if (!_view.Context()) Show();
+}
+
+// Between matches, a room at another server is for the lobby or the matchmaking to tell of.
+void LostServerNotice::OnOtherLost() {
+    if (!_view.Context()) return;
+    _lostAt = GetScene().GetClock().Seconds();
+    // A move that is still to be told says more.
+    if (!_isDue) _message = kLost;
+    _isDue = true;
 }
 
 void LostServerNotice::Update() {

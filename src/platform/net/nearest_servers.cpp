@@ -106,7 +106,7 @@ std::vector<ServerEntry> NearestServers::Servers() const {
 
 void NearestServers::ReportLost(const ServerEndpoint& server) {
     Known* known = Lookup(server.address);
-    const bool isNews = known && !known->isLost;
+    const bool isNews = !known || !known->isLost;
     if (known) known->isLost = true;
 
     const bool wasCurrent = server.address == _current.address;
@@ -116,8 +116,11 @@ void NearestServers::ReportLost(const ServerEndpoint& server) {
         } else {
             _isCurrentLost = true;
         }
+    } else if (isNews) {
+        log::Warning("Lost the server at {}", server.address.ToString());
+        otherLost.Raise(server);
     }
-    if (isNews || (wasCurrent && !known)) Refresh();
+    if ((known && isNews) || (wasCurrent && !known)) Refresh();
 }
 
 void NearestServers::Refresh() {
@@ -153,6 +156,11 @@ void NearestServers::AskForList(std::vector<ServerEndpoint> sources) {
 }
 
 std::vector<NearestServers::Known> NearestServers::Merge(const std::vector<ServerEntry>& listed) const {
+    // A loss holds until the server answers again.
+    const auto wasLost = [this](const protocol::HostAndPort& address) {
+        return std::ranges::any_of(_servers,
+                                   [&](const Known& known) { return known.isLost && known.entry.address == address; });
+    };
     std::vector<Known> merged;
     bool hasGiven = false;
     for (ServerEntry entry : listed) {
@@ -169,9 +177,14 @@ std::vector<NearestServers::Known> NearestServers::Merge(const std::vector<Serve
         }
         const bool isListedTwice =
             std::ranges::any_of(merged, [&](const Known& known) { return known.entry.address == entry.address; });
-        if (!isListedTwice) merged.push_back({.entry = std::move(entry), .isListed = true});
+        if (isListedTwice) continue;
+        const bool isLost = wasLost(entry.address);
+        merged.push_back({.entry = std::move(entry), .isLost = isLost, .isListed = true});
     }
-    if (!hasGiven) merged.push_back({.entry = {Region::None, _given.address, _given.fingerprint}});
+    if (!hasGiven) {
+        merged.push_back(
+            {.entry = {Region::None, _given.address, _given.fingerprint}, .isLost = wasLost(_given.address)});
+    }
     return merged;
 }
 
@@ -215,8 +228,10 @@ void NearestServers::Measure(std::vector<Known> servers, bool isFresh) {
     _probesLeft = _measuring.size();
     for (size_t index = 0; index < _measuring.size(); ++index) {
         const auto onDone = [this, index, isFresh](std::optional<double> roundTripSeconds) {
-            _measuring[index].isLost = !roundTripSeconds;
-            _measuring[index].roundTripSeconds = roundTripSeconds.value_or(0);
+            Known& known = _measuring[index];
+            known.isSilent = !roundTripSeconds;
+            known.isLost = known.isLost && known.isSilent;
+            known.roundTripSeconds = roundTripSeconds.value_or(0);
             if (--_probesLeft == 0) Publish(std::exchange(_measuring, {}), isFresh);
         };
         _probes.push_back(std::make_unique<Probe>(_network, _clock, EndpointOf(_measuring[index].entry), onDone));
@@ -228,22 +243,25 @@ void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
     _probes.clear();
 
     std::ranges::stable_sort(measured, [](const Known& a, const Known& b) {
-        return std::tie(a.isLost, a.roundTripSeconds) < std::tie(b.isLost, b.roundTripSeconds);
+        return std::tie(a.isLost, a.isSilent, a.roundTripSeconds) < std::tie(b.isLost, b.isSilent, b.roundTripSeconds);
     });
     _servers = std::move(measured);
     if (isFresh) Save();
     for (const Known& known : _servers) {
         log::Debug("Server {} in {}: {}", known.entry.address.ToString(), protocol::RegionCode(known.entry.region),
-                   known.isLost ? "out of reach" : fmt::format("{:.1f} ms", known.roundTripSeconds * 1000));
+                   known.isLost     ? "lost"
+                   : known.isSilent ? "no answer"
+                                    : fmt::format("{:.1f} ms", known.roundTripSeconds * 1000));
     }
 
     const Known* nearest = NearestReachable();
     _nextRound.Start(nearest ? kRefreshSeconds : kRetrySeconds, [this] { Refresh(); });
     const Known* current = Lookup(_current.address);
-    if (current && !current->isLost) _isCurrentLost = false;
-    if (nearest && nearest->entry.address != _current.address) {
-        MakeCurrent(*nearest, _isCurrentLost || !current || current->isLost);
-    }
+    const bool isCurrentAnswering = current && IsReachable(*current);
+    if (isCurrentAnswering) _isCurrentLost = false;
+    if (!nearest || nearest->entry.address == _current.address) return;
+    // One that is slow to answer, or not listed for now, may still serve the connections that the game has there.
+    if (_isCurrentLost || isCurrentAnswering) MakeCurrent(*nearest, _isCurrentLost);
 }
 
 bool NearestServers::IsGiven(const ServerEntry& entry) const {
@@ -257,7 +275,7 @@ NearestServers::Known* NearestServers::Lookup(const protocol::HostAndPort& addre
 }
 
 const NearestServers::Known* NearestServers::NearestReachable() const {
-    const auto found = std::ranges::find(_servers, false, &Known::isLost);
+    const auto found = std::ranges::find_if(_servers, IsReachable);
     return found == _servers.end() ? nullptr : &*found;
 }
 

@@ -17,6 +17,10 @@ namespace korvalen {
 // alone, or with those of the list file. The given server keeps the address and the trust that the game was given for
 // it, whatever it calls itself.
 //
+// A server that answers the timed request late or not at all only goes to the end of the order. The game leaves its
+// current server quietly for a nearer one while both answer, and otherwise only once a connection there was lost,
+// which movedOn tells.
+//
 // With a list file, it keeps there the last list that a server gave, and starts from that list as well as the given
 // server: when the given one is down, it goes on at the nearest of the others, as after a loss. A file that cannot be
 // read counts as empty.
@@ -38,8 +42,8 @@ public:
     std::optional<protocol::ServerEntry> Find(protocol::Region region) const override;
     void ReportLost(const ServerEndpoint& server) override;
 
-    // Those that can be reached nearest first, then those that cannot. A server not known to be in a region is in
-    // Region::None.
+    // Those that answered nearest first, then those that did not, then those that were lost. A server not known to be
+    // in a region is in Region::None.
     std::vector<protocol::ServerEntry> Servers() const;
 
     // Asks for the list and times the servers now, rather than when the next round is due.
@@ -49,7 +53,8 @@ private:
     struct Known {
         protocol::ServerEntry entry;
         double roundTripSeconds = 0;
-        bool isLost = false;
+        bool isSilent = false;  // gave the last round no timely answer
+        bool isLost = false;    // a connection to it was lost or refused since it last answered
         bool isListed = false;  // rather than only given
     };
     class Probe;
@@ -64,6 +69,7 @@ private:
     Known* Lookup(const protocol::HostAndPort& address);
     const Known* NearestReachable() const;
     void MakeCurrent(const Known& server, bool afterLoss);
+    static bool IsReachable(const Known& known) { return !known.isSilent && !known.isLost; }
 
     Network& _network;
     const Clock& _clock;
@@ -72,7 +78,7 @@ private:
     std::optional<std::vector<protocol::ServerEntry>> _saved;  // what the file holds; nothing when it cannot be read
     ServerEndpoint _current;
     bool _isCurrentLost = false;
-    std::vector<Known> _servers;  // nearest first; those out of reach are marked lost
+    std::vector<Known> _servers;  // nearest first, the silent and the lost last
     ServerConnection _lister;
     std::vector<std::unique_ptr<Probe>> _probes;
     std::vector<Known> _measuring;

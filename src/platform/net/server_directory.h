@@ -27,6 +27,10 @@ public:
     // Current() has moved on from a server that was lost, to this one: from ReportLost, or from Network::Poll when no
     // other could be reached at the time.
     Event<const protocol::ServerEntry&> movedOn;
+
+    // A server other than Current(), such as one that holds a room, was lost and Current() stays: from ReportLost, and
+    // not again while the server is known to be lost.
+    Event<const ServerEndpoint&> otherLost;
 };
 
 // One server, whose region is learned only by connecting to it.

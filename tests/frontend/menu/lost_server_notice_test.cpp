@@ -7,6 +7,8 @@
 #include "client/shell/game.h"
 #include "frontend/matchmaking/contender.h"
 #include "frontend/matchmaking/matchmaking_helper.h"
+#include "frontend/matchmaking/two_server_world.h"
+#include "protocol/faulty_proxy.h"
 #include "sim/run/runner.h"
 
 namespace korvalen {
@@ -59,6 +61,51 @@ TEST_F(LostServerNoticeTest, WaitsForAMatchAndEndsOneThatWasLostWithTheServer) {
     ann.Screen<GUIViewMessage>().OnOKClicked();
     ann.scene.Tick(kFrameSeconds);
     EXPECT_FALSE(ann.Shows(kNotice)) << "told once";
+}
+
+// Cyd's game plays on the US server, nearer than Europe, which it was given by way of a slower road. Ann's party is in
+// Europe.
+struct LostMatchServerTest : testing::Test, TwoServerWorld {
+    void SetUp() override {
+        if (!StartUs()) GTEST_SKIP() << kNoPostgres;
+        road.emplace(server.Endpoint().address);
+        road->SetConditions({.delaySeconds = 0.05});
+        cyd = &AddPlayer(Directory({road->Address(), server.Endpoint().fingerprint}));
+        cyd->scene.Services().Provide<ServerDirectory>(*cyd->directory);
+        cyd->home->Object().Add<LostServerNotice>(*cyd->home);
+        cyd->directory->movedOn.Subscribe(lifetime, [this](const protocol::ServerEntry&) { ++moves; });
+        PlayUntil([&] { return cyd->directory->Current().address == us->Endpoint().address; });
+    }
+
+    std::optional<FaultyProxy> road;
+    Contender& ann = AddPlayer();
+    Contender* cyd = nullptr;
+    int moves = 0;
+    Lifetime lifetime;
+};
+
+TEST_F(LostMatchServerTest, AMatchHeldAtAnotherServerThanTheGamesEndsWithItWithoutAnAttemptToRejoin) {
+    ann.home->lobby->OnPremadeCreateButtonPressed();
+    PlayUntil([&] { return ann.rooms.InRoom(); });
+    cyd->home->lobby->JoinInvitedRoom(ann.rooms.CurrentRoom()->name);
+    PlayUntil([&] { return cyd->home->partyCars.size() == 1; });
+    cyd->home->lobby->OnPremadeExitRoomButtonPressed();
+    ChooseTeamSize(1);
+    cyd->home->lobby->OnPlayButtonPressed();
+    PlayUntil([&] { return cyd->rooms.InRoom(); });
+    cyd->scene.Tick(kSoftTimeout);
+    PlayUntil([&] { return cyd->IsPlaying(); });
+    ASSERT_EQ(cyd->rooms.CurrentRegion(), protocol::Region::Eu);
+
+    server.Stop();
+    PlayUntil([&] {
+        return (cyd->home->IsOpen() && cyd->Shows(LostServerNotice::kLost)) || cyd->Shows("Reconnecting Match Failed");
+    });
+    EXPECT_TRUE(cyd->Shows(LostServerNotice::kLost));
+    EXPECT_FALSE(cyd->matchmaking->IsActive()) << "no attempt to rejoin";
+    EXPECT_FALSE(MatchmakingHelper(cyd->scene).TryGetCurrentMatchRoom());
+    EXPECT_EQ(cyd->directory->Current().address, us->Endpoint().address);
+    EXPECT_EQ(moves, 0);
 }
 
 }  // namespace

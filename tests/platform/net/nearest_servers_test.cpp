@@ -104,16 +104,34 @@ TEST_F(NearestServersTest, MovesOnFromALostServerAtOnceAndForgetsItOnceItIsGone)
     EXPECT_EQ(moves.size(), 1U);
 }
 
-TEST_F(NearestServersTest, GoesOnAtASavedServerWhenTheGivenOneIsDownAtStartAndForgetsThoseNoLongerListed) {
+TEST_F(NearestServersTest, TellsOfALostServerThatItIsNotOnOnceAndStaysWhereItIs) {
+    std::vector<protocol::HostAndPort> othersLost;
+    servers->otherLost.Subscribe(lifetime, [&](const ServerEndpoint& lost) { othersLost.push_back(lost.address); });
+    servers->ReportLost(given);
+    servers->ReportLost(given);
+    EXPECT_THAT(othersLost, ElementsAre(given.address));
+    EXPECT_EQ(servers->Current().address, us->Endpoint().address);
+    EXPECT_THAT(moves, IsEmpty());
+}
+
+// A server that does not answer the timed requests only goes to the end; the game leaves it once a connection of its
+// own there fails.
+TEST_F(NearestServersTest, PassesOverAGivenServerThatIsDownAtStartAndLeavesItOnlyWhenAConnectionThereFails) {
     EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(us->Endpoint().address), At(given.address)));
 
     StartAgainWithTheGivenServerDown();
-    PollUntil(network, [&] { return servers->Current().address == us->Endpoint().address; });
-    EXPECT_EQ(servers->Current().fingerprint, us->Endpoint().fingerprint);
-    EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
+    PollUntil(network, [&] { return ReadServerList(listFile).size() == 1; });
     EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(us->Endpoint().address)));
     EXPECT_THAT(servers->Servers(), ElementsAre(At(us->Endpoint().address), At(given.address)))
         << "the given server is kept, as it may come back";
+    EXPECT_EQ(servers->Find(Region::None)->address, us->Endpoint().address);
+    EXPECT_EQ(servers->Current().address, given.address);
+    EXPECT_THAT(moves, IsEmpty());
+
+    servers->ReportLost(given);
+    EXPECT_EQ(servers->Current().address, us->Endpoint().address);
+    EXPECT_EQ(servers->Current().fingerprint, us->Endpoint().fingerprint);
+    EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
 }
 
 TEST_F(NearestServersTest, MovesOnToASavedServerAtOnceWhenTheGivenOneIsLostBeforeAnyListIsIn) {
