@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <variant>
 
 #include "base/bytes.h"
+#include "base/date_time.h"
 
 namespace korvalen::server {
 
@@ -57,7 +59,9 @@ class Database {
 public:
     using RowHandler = std::function<void(const SqlRow&)>;
 
-    enum class Access { Read, Write };
+    // Read and Write work runs as if it were alone. Independent work gives that up for never meeting another's: each
+    // statement sees what others had stored when it began. It suits writes to rows that no other server writes.
+    enum class Access { Read, Write, Independent };
 
     virtual ~Database() = default;
 
@@ -72,6 +76,9 @@ public:
     // Wakes whoever listens on the channel, which may be any text, once the transaction that this is part of commits.
     // Nothing listens to SQLite.
     virtual void Notify(const std::string& /*channel*/) {}
+
+    // The database's own clock, in UTC. None for SQLite, whose clock is its one server's.
+    virtual std::optional<DateTime> UtcNow() { return std::nullopt; }
 
     // One statement each. Execute returns how many rows it changed; a row handler must not use the database.
     virtual int64_t Execute(std::string_view sql, SqlArguments arguments = {}) = 0;

@@ -1,6 +1,9 @@
 #include "server/storage/postgres_connection.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include <fmt/core.h>
 #include <libpq-fe.h>
@@ -12,12 +15,26 @@ namespace korvalen::server {
 namespace {
 
 // A lost host is noticed within about 25 seconds, and one that never answers within 10.
-constexpr const char* kKeywords[] = {"connect_timeout", "keepalives_idle", "keepalives_interval", "keepalives_count",
-                                     "dbname",          "client_encoding", "application_name",    nullptr};
+constexpr const char* kKeywords[] = {"connect_timeout",  "keepalives_idle", "keepalives_interval",
+                                     "keepalives_count", "dbname",          "client_encoding",
+                                     "application_name", "options",         nullptr};
 constexpr const char* kDefaults[] = {"10", "10", "5", "3"};
 
-// The URL's password, to be kept out of error messages. Throws for a URL that cannot be read.
-std::string PasswordIn(const std::string& url) {
+// Unless the URL's options set them: a server that lost its link in the middle of a transaction holds its locks for
+// half a minute at most, and no statement waits for longer.
+constexpr std::pair<const char*, const char*> kTimeouts[] = {
+    {"statement_timeout", "30s"},
+    {"lock_timeout", "10s"},
+    {"idle_in_transaction_session_timeout", "30s"},
+};
+
+// What the server needs of the URL. Throws for a URL that cannot be read.
+struct UrlParts {
+    std::string password;
+    std::string options;
+};
+
+UrlParts ReadUrl(const std::string& url) {
     char* error = nullptr;
     PQconninfoOption* options = PQconninfoParse(url.c_str(), &error);
     if (options == nullptr) {
@@ -33,20 +50,38 @@ std::string PasswordIn(const std::string& url) {
         while (!message.empty() && message.back() == '\n') message.pop_back();
         throw StorageError(fmt::format("PostgreSQL: the database URL cannot be read: {}", message));
     }
-    std::string password;
+    UrlParts parts;
     for (const PQconninfoOption* option = options; option->keyword != nullptr; ++option) {
-        if (std::strcmp(option->keyword, "password") == 0 && option->val != nullptr) password = option->val;
+        if (option->val == nullptr) continue;
+        if (std::strcmp(option->keyword, "password") == 0) parts.password = option->val;
+        if (std::strcmp(option->keyword, "options") == 0) parts.options = option->val;
     }
     PQconninfoFree(options);
-    return password;
+    return parts;
+}
+
+// The URL's options, or else the environment's, which ours would replace, with the time-outs that they lack.
+std::string OptionsFor(std::string options) {
+    if (options.empty()) {
+        const char* environment = std::getenv("PGOPTIONS");
+        if (environment != nullptr) options = environment;
+    }
+    for (const auto& [name, value] : kTimeouts) {
+        if (options.find(name) == std::string::npos) options += fmt::format(" -c {}={}", name, value);
+    }
+    return options;
 }
 
 }  // namespace
 
-PostgresUrl::PostgresUrl(std::string url)
-    : _url(std::move(url)), _password(PasswordIn(_url)), _values{kDefaults[0],      kDefaults[1], kDefaults[2],
-                                                                 kDefaults[3],      _url.c_str(), "UTF8",
-                                                                 "korvalen-server", nullptr} {}
+PostgresUrl::PostgresUrl(std::string url) : _url(std::move(url)) {
+    UrlParts parts = ReadUrl(_url);
+    _password = std::move(parts.password);
+    _options = OptionsFor(std::move(parts.options));
+    const char* values[] = {kDefaults[0], kDefaults[1],      kDefaults[2],     kDefaults[3], _url.c_str(),
+                            "UTF8",       "korvalen-server", _options.c_str(), nullptr};
+    std::ranges::copy(values, _values);
+}
 
 const char* const* PostgresUrl::Keywords() const {
     return kKeywords;

@@ -13,7 +13,8 @@ public:
     PostgresUrl& operator=(const PostgresUrl&) = delete;
 
     // For libpq's functions that connect with parameters, with the database name to be expanded. The URL's own
-    // settings win over the defaults here, and the server's name and encoding over the URL's.
+    // settings win over the defaults here, and the server's name and encoding over the URL's. The options are the
+    // URL's, or else PGOPTIONS', with time-outs for statements, locks and idle transactions unless they set those.
     const char* const* Keywords() const;
     const char* const* Values() const;
 
@@ -23,7 +24,8 @@ public:
 private:
     std::string _url;
     std::string _password;
-    const char* _values[8];
+    std::string _options;
+    const char* _values[9];
 };
 
 // The SQL for a channel's name, given the channel as $1: the server's channels are any text, and PostgreSQL's names

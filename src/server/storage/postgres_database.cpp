@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
 
 #include <fmt/core.h>
 #include <libpq-fe.h>
@@ -23,11 +24,18 @@ constexpr int kTextResults = 0;
 // Work that loses to another connection this many times in a row is given up.
 constexpr int kMostAttempts = 100;
 
-// What every server takes before it changes the schema.
+// What every server takes before it changes the schema, and how long one waits for another's upgrade.
 constexpr int64_t kSchemaLock = 0x6b6f7276616c656e;
+constexpr auto kLongestSchemaWait = std::chrono::minutes(5);
 
 // Another connection's transaction got in the way, so the work can be run again.
 class Conflict final : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+// A statement waited longer than the connection allows, for a lock or for its own work.
+class TimedOut final : public StorageError {
 public:
     using StorageError::StorageError;
 };
@@ -120,9 +128,9 @@ public:
         PQsetNoticeProcessor(_connection.get(), [](void*, const char*) {}, nullptr);
     }
 
-    void Transact(Access, const std::function<void()>& work) override {
+    void Transact(Access access, const std::function<void()>& work) override {
         for (int attempt = 1;; ++attempt) {
-            Begin();
+            Begin(access);
             try {
                 work();
                 Execute("COMMIT");
@@ -141,7 +149,7 @@ public:
         // A lock for the transaction alone would be taken after its snapshot, which could then miss what the holder
         // did, so this one is the session's, around the transactions.
         Reconnect();
-        Execute("SELECT pg_advisory_lock($1)", {kSchemaLock});
+        LockSchema();
         try {
             work();
         } catch (...) {
@@ -153,6 +161,12 @@ public:
 
     void Notify(const std::string& channel) override {
         Query(fmt::format("SELECT pg_notify({}, '')", kChannelNameSql), {channel}, [](const SqlRow&) {});
+    }
+
+    std::optional<DateTime> UtcNow() override {
+        const std::optional<int64_t> ticks =
+            QueryNumber("SELECT CAST(EXTRACT(EPOCH FROM clock_timestamp()) * 10000000 AS BIGINT)");
+        return DateTime{DateTime::UnixEpoch().ticks + ticks.value()};
     }
 
     int64_t Execute(std::string_view sql, SqlArguments arguments = {}) override {
@@ -187,13 +201,33 @@ private:
 
     // A connection that the server has closed may be seen to be lost only when it is used. Nothing has been done on it
     // yet, so it is opened again at once.
-    void Begin() {
+    void Begin(Access access) {
+        const char* begin = access == Access::Independent ? "BEGIN ISOLATION LEVEL READ COMMITTED"
+                                                          : "BEGIN ISOLATION LEVEL SERIALIZABLE";
         Reconnect();
         try {
-            Execute("BEGIN ISOLATION LEVEL SERIALIZABLE");
+            Execute(begin);
         } catch (const StorageError&) {
             PQreset(_connection.get());
-            Execute("BEGIN ISOLATION LEVEL SERIALIZABLE");
+            Execute(begin);
+        }
+    }
+
+    // The wait for a server that upgrades the schema may outlast the connection's lock timeout, and is then taken up
+    // again.
+    void LockSchema() {
+        const auto deadline = std::chrono::steady_clock::now() + kLongestSchemaWait;
+        for (;;) {
+            try {
+                Execute("SELECT pg_advisory_lock($1)", {kSchemaLock});
+                return;
+            } catch (const TimedOut&) {
+                if (std::chrono::steady_clock::now() > deadline) {
+                    throw StorageError(
+                        fmt::format("PostgreSQL: another server has been upgrading the schema for {} minutes",
+                                    kLongestSchemaWait.count()));
+                }
+            }
         }
     }
 
@@ -206,6 +240,7 @@ private:
         const std::string_view code = state != nullptr ? state : "";
         std::string text = fmt::format("PostgreSQL: {}{}{}: {}", what, code.empty() ? "" : " gave ", code, message);
         if (code == "40001" || code == "40P01") throw Conflict(std::move(text));
+        if (code == "55P03" || code == "57014") throw TimedOut(std::move(text));
         throw StorageError(std::move(text));
     }
 

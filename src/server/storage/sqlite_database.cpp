@@ -64,7 +64,7 @@ public:
     }
 
     void Transact(Access access, const std::function<void()>& work) override {
-        Execute(access == Access::Write ? "BEGIN IMMEDIATE" : "BEGIN");
+        Execute(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE");
         try {
             work();
             Execute("COMMIT");

@@ -166,5 +166,37 @@ TEST(PostgresDatabase, AFailureToConnectSaysWhyButNeverGivesThePassword) {
     }
 }
 
+TEST(PostgresDatabase, ConnectionsTimeOutWhateverTheURLLeavesOpenAndStartingServersWaitOutTheSchemaLock) {
+    const TestDatabase database(Engine::Postgres);
+    if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
+    const auto settingsOf = [](const std::string& url) {
+        const auto connection = server::OpenPostgresDatabase(url);
+        std::vector<std::string> settings;
+        connection->Query(
+            "SELECT current_setting('statement_timeout'), current_setting('lock_timeout'), "
+            "current_setting('idle_in_transaction_session_timeout')",
+            {}, [&](const server::SqlRow& row) {
+                for (int column = 0; column < 3; ++column) settings.push_back(row.Text(column));
+            });
+        return settings;
+    };
+    EXPECT_THAT(settingsOf(database.Url()), testing::ElementsAre("30s", "10s", "30s"));
+    const std::string url = database.Url() + (database.Url().find('?') == std::string::npos ? "?" : "&") +
+                            "options=-c%20lock_timeout%3D1ms%20-c%20search_path%3Dpublic";
+    EXPECT_THAT(settingsOf(url), testing::ElementsAre("30s", "1ms", "30s"));
+
+    // Those that wait for the first to upgrade the schema time out again and again.
+    std::vector<std::jthread> servers;
+    for (int server = 0; server < 6; ++server) {
+        servers.emplace_back([&] {
+            try {
+                server::UpgradeSchema(*server::OpenPostgresDatabase(url));
+            } catch (const StorageError& error) {
+                ADD_FAILURE() << error.what();
+            }
+        });
+    }
+}
+
 }  // namespace
 }  // namespace korvalen
