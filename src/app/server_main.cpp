@@ -6,6 +6,7 @@
 #include "base/asset_store.h"
 #include "base/clock.h"
 #include "base/log.h"
+#include "protocol/rooms/region.h"
 #include "protocol/transport/socket_allowance.h"
 #include "server/server.h"
 
@@ -19,6 +20,19 @@ auto SettingAddress(const std::string& option, protocol::HostAndPort& address) {
         if (!parsed) throw CLI::ValidationError(option, "expected HOST:PORT, got " + text);
         address = *parsed;
     };
+}
+
+// Empty for a region's code; otherwise lists the codes.
+std::string CheckRegion(const std::string& code) {
+    if (protocol::ParseRegion(code).value_or(protocol::Region::None) != protocol::Region::None) return "";
+    std::string codes;
+    for (int32_t number = 0;; ++number) {
+        const protocol::Region region = protocol::RegionFromNumber(number);
+        if (region == protocol::Region::None && number != static_cast<int32_t>(region)) break;
+        if (region != protocol::Region::None)
+            codes += fmt::format("{}{}", codes.empty() ? "" : ", ", RegionCode(region));
+    }
+    return fmt::format("\"{}\" is not a region code; one of {}", code, codes);
 }
 
 void DescribeOptions(CLI::App& program, server::ServerOptions& options) {
@@ -43,7 +57,9 @@ void DescribeOptions(CLI::App& program, server::ServerOptions& options) {
                     "A PostgreSQL URL, for a database that servers share; the password may instead be in "
                     "PGPASSWORD or in the file that PGPASSFILE names. Without it, an SQLite file in the data folder")
         ->type_name("URL");
-    program.add_option("--region", options.region, "The code of this server's region")->capture_default_str();
+    program.add_option("--region", options.region, "The code of this server's region")
+        ->capture_default_str()
+        ->check(CheckRegion);
 
     CLI::Option* certificate = program.add_option("--certificate", options.certificateFile,
                                                   "A certificate chain in PEM, in place of the generated certificate");

@@ -7,6 +7,7 @@
 #include "server/accounts/login_service.h"
 #include "server/accounts/tickets.h"
 #include "server/backend/backend_context.h"
+#include "server/cluster/heartbeat.h"
 #include "server/cluster/mailbox.h"
 #include "server/cluster/server_list_service.h"
 #include "server/host/connections.h"
@@ -47,8 +48,11 @@ bool IsEveryAddress(const std::string& host) {
     return isNumber && std::ranges::all_of(ip, [](uint8_t byte) { return byte == 0; });
 }
 
-// Other servers cannot send anyone to an address that stands for all of this one's.
+// Before anything starts. Other servers cannot send anyone to an address that stands for all of this one's.
 const ServerOptions& Checked(const ServerOptions& options) {
+    if (protocol::ParseRegion(options.region).value_or(protocol::Region::None) == protocol::Region::None) {
+        throw std::runtime_error("\"" + options.region + "\" is not a region code");
+    }
     if (!options.database.empty() && options.publicAddress.host.empty() && IsEveryAddress(options.listen.host)) {
         throw std::runtime_error(
             "A server that shares its database and listens on every address needs a public address (--public-address) "
@@ -89,17 +93,18 @@ struct Server::Parts {
           context{options, serverId, clock, loop, *sockets.datagrams, router, tickets},
           sessions(router),
           storage(*database, sessions, clock, loop, options.limits, serverId),
-          presence(loop, sessions, storage,
-                   {serverId,
-                    {protocol::ParseRegion(options.region).value_or(protocol::Region::None),
-                     PublicAddress(options, address.port), fingerprint}}),
+          heartbeat(
+              loop, storage, clock,
+              {serverId,
+               {protocol::ParseRegion(options.region).value(), PublicAddress(options, address.port), fingerprint}}),
+          presence(sessions, storage, heartbeat, serverId),
           logins(context, sessions, storage),
           remoteConfig(context, assets),
           rooms(context, storage) {
         const BackendContext backend{router, sessions, storage, presence};
         ServeLiveBackend(backend);
         ServeEventBackend(backend);
-        ServeServerList(router, storage);
+        ServeServerList(router, heartbeat);
         if (!options.database.empty()) mailbox.emplace(loop, storage, sessions, serverId, options.database);
         sockets.listener->StartAccepting([this](auto socket) { connections.Admit(std::move(socket)); });
     }
@@ -131,6 +136,7 @@ struct Server::Parts {
 
     Sessions sessions;
     Storage storage;
+    Heartbeat heartbeat;
     Presence presence;
     LoginService logins;
     RemoteConfigService remoteConfig;

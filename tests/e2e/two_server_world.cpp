@@ -77,14 +77,7 @@ const char* TwoServerWorld::Unavailable() const {
 
 void TwoServerWorld::AwaitEachOther() const {
     Network network;
-    for (const Site& site : _sites) {
-        ServerConnection connection(network);
-        connection.Connect(site.given);
-        PollUntil(network, [&] {
-            const auto listed = Ask(network, connection, protocol::ListServers{}).reply;
-            return listed && listed->size() == _sites.size();
-        });
-    }
+    for (const Site& site : _sites) AwaitServersListed(network, site.given, _sites.size());
 }
 
 const ServerEndpoint& TwoServerWorld::ServerIn(const std::string& region) const {

@@ -1,6 +1,7 @@
 #include "server/waiting.h"
 
 #include "base/clock.h"
+#include "protocol/server_list.h"
 
 namespace korvalen {
 
@@ -18,6 +19,15 @@ void PollUntil(Network& network, const std::function<bool()>& condition) {
         if (clock.Seconds() > deadline) throw std::runtime_error("What the test waits for does not happen");
         network.Loop().WaitAndPoll(kLongestWaitSeconds);
     }
+}
+
+void AwaitServersListed(Network& network, const ServerEndpoint& server, size_t count) {
+    PollUntil(network, [&] {
+        ServerConnection connection(network);
+        connection.Connect(server);
+        const auto listed = Ask(network, connection, protocol::ListServers{}).reply;
+        return listed && listed->size() == count;
+    });
 }
 
 }  // namespace korvalen

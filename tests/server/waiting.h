@@ -32,4 +32,9 @@ Outcome<typename Request::Reply> Ask(Network& network, ServerConnection& connect
         network, [&](auto onReply, auto onFailure) { connection.Ask(request, onReply, onFailure); });
 }
 
+// Asks the server which servers are up until it names this many, as it will a little after each has started. Each
+// question has a connection of its own: the server answers at once, and a connection that asked that often would be cut
+// off.
+void AwaitServersListed(Network& network, const ServerEndpoint& server, size_t count);
+
 }  // namespace korvalen

@@ -26,11 +26,7 @@ struct ServerLoss : testing::Test, SharedDatabase, ServicesScene {
     void StartTheUsServer() {
         us.emplace(database.Options({.region = "us"}));
         // It enters itself in the table a moment after it starts.
-        ServerConnection asking(network);
-        asking.Connect(endpoint);
-        while (Ask(network, asking, protocol::ListServers{}).reply.value_or(protocol::ListServers::Reply{}).size() <
-               2) {
-        }
+        AwaitServersListed(network, endpoint, 2);
         directory.Refresh();
         Await([&] { return directory.Servers().size() == 2; });
     }

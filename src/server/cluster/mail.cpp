@@ -1,11 +1,13 @@
 #include "server/cluster/mail.h"
 
+#include <limits>
 #include <map>
 #include <set>
 
 #include <fmt/core.h>
 
 #include "protocol/secrets.h"
+#include "server/cluster/server_table.h"
 #include "server/social/presence_table.h"
 
 namespace korvalen::server {
@@ -17,10 +19,13 @@ constexpr size_t kLetterIdSize = 16;
 // The receivers are padded to a multiple of this, so that a database that keeps its statements keeps only a few.
 constexpr size_t kReceiversAtOnce = 8;
 
-// Where those of the receivers who are online at another server that is up are.
+// Where those of the receivers who are online at another server that is up, or not judged down, are.
 std::map<protocol::UserId, std::string> FindElsewhere(Transaction& transaction, const std::string& serverId,
                                                       const std::set<protocol::UserId>& receivers) {
-    std::vector<SqlValue> arguments{serverId, transaction.now.AddSeconds(-kPresenceLifetimeSeconds).ticks};
+    const DateTime oldestAlive = JudgesOthers(transaction, serverId)
+                                     ? transaction.now.AddSeconds(-kPresenceLifetimeSeconds)
+                                     : DateTime{std::numeric_limits<int64_t>::min()};
+    std::vector<SqlValue> arguments{serverId, oldestAlive.ticks};
     for (const protocol::UserId& receiver : receivers) arguments.emplace_back(receiver);
     while ((arguments.size() - 2) % kReceiversAtOnce != 0) arguments.push_back(arguments.back());
 

@@ -1,13 +1,10 @@
 #include "server/cluster/server_list_service.h"
 
-#include "server/cluster/server_table.h"
-
 namespace korvalen::server {
 
-void ServeServerList(Router& router, Storage& storage) {
-    router.OnRequest<protocol::ListServers>([&storage](Peer&, const auto&, const auto& responder) {
-        storage.Answer(responder, Storage::Access::Read, ServersUp);
-    });
+void ServeServerList(Router& router, const Heartbeat& heartbeat) {
+    router.OnRequest<protocol::ListServers>(
+        [&heartbeat](Peer&, const auto&, const auto& responder) { responder.Succeed(heartbeat.ServersUp()); });
 }
 
 }  // namespace korvalen::server

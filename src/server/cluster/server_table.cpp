@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kForgottenAfterSeconds = 3600;
 
+// A beat that comes later than this after the last one starts the server's steady beats again.
+constexpr double kLatestBeatSeconds = 2 * kHeartbeatSeconds;
+
 protocol::ServerEntry ReadEntry(const SqlRow& row) {
     return {
         .region = protocol::ParseRegion(row.Text(0)).value_or(protocol::Region::None),
@@ -26,13 +29,19 @@ int64_t OldestAlive(const Transaction& transaction) {
 void BeatServer(Transaction& transaction, const ServerRecord& server) {
     Database& database = transaction.database;
     database.Execute(
-        "INSERT INTO servers VALUES ($1, $2, $3, $4, $5, $6) ON CONFLICT (server_id) DO UPDATE SET "
+        "INSERT INTO servers (server_id, region, host, port, fingerprint, heartbeat, steady_since) "
+        "VALUES ($1, $2, $3, $4, $5, $6, $6) ON CONFLICT (server_id) DO UPDATE SET "
         "region = excluded.region, host = excluded.host, port = excluded.port, fingerprint = excluded.fingerprint, "
-        "heartbeat = excluded.heartbeat",
+        "heartbeat = excluded.heartbeat, "
+        "steady_since = CASE WHEN servers.heartbeat >= $7 THEN servers.steady_since ELSE excluded.steady_since END",
         {server.id, std::string(protocol::RegionCode(server.entry.region)), server.entry.address.host,
-         int64_t{server.entry.address.port}, server.entry.fingerprint, transaction.now.ticks});
-    database.Execute("DELETE FROM servers WHERE heartbeat < $1",
-                     {transaction.now.AddSeconds(-kForgottenAfterSeconds).ticks});
+         int64_t{server.entry.address.port}, server.entry.fingerprint, transaction.now.ticks,
+         transaction.now.AddSeconds(-kLatestBeatSeconds).ticks});
+    // A server that is forgotten with players left would leave them online for good.
+    database.Execute(
+        "DELETE FROM servers WHERE heartbeat < $1 AND NOT EXISTS "
+        "(SELECT 1 FROM presence WHERE presence.server_id = servers.server_id)",
+        {transaction.now.AddSeconds(-kForgottenAfterSeconds).ticks});
     DropOldMail(transaction);
 }
 
@@ -55,6 +64,22 @@ std::optional<protocol::ServerEntry> FindServerUp(Transaction& transaction, cons
         "SELECT region, host, port, fingerprint FROM servers WHERE server_id = $1 AND heartbeat >= $2",
         {id, OldestAlive(transaction)}, [&](const SqlRow& row) { server = ReadEntry(row); });
     return server;
+}
+
+bool JudgesOthers(Transaction& transaction, const std::string& server) {
+    const int64_t twoBeatsAgo = transaction.now.AddSeconds(-kLatestBeatSeconds).ticks;
+    return transaction.database
+        .QueryNumber("SELECT 1 FROM servers WHERE server_id = $1 AND heartbeat >= $2 AND steady_since <= $2",
+                     {server, twoBeatsAgo})
+        .has_value();
+}
+
+std::map<std::string, DateTime> ServersDown(Transaction& transaction, const std::string& server) {
+    std::map<std::string, DateTime> down;
+    transaction.database.Query("SELECT server_id, heartbeat FROM servers WHERE heartbeat < $1 AND server_id <> $2",
+                               {OldestAlive(transaction), server},
+                               [&](const SqlRow& row) { down.emplace(row.Text(0), DateTime{row.Number(1)}); });
+    return down;
 }
 
 }  // namespace korvalen::server

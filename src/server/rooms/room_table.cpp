@@ -1,6 +1,7 @@
 #include "server/rooms/room_table.h"
 
 #include "server/cluster/server_table.h"
+#include "server/host/refusal.h"
 #include "server/social/presence_table.h"
 
 namespace korvalen::server {
@@ -66,6 +67,8 @@ std::optional<ServerEntry> ClaimRoom(Transaction& transaction, const std::string
     const std::string holder = HolderOf(database, room).value();
     if (holder == server) return std::nullopt;
     if (std::optional<ServerEntry> entry = FindServerUp(transaction, holder)) return entry;
+    RefuseUnless(JudgesOthers(transaction, server), protocol::Failure::kUnavailable,
+                 "The room's server cannot be told yet from one that is down");
     database.Execute("UPDATE rooms SET server_id = $3 WHERE version = $1 AND name = $2",
                      {AsBlob(room.version), AsBlob(room.name), server});
     return std::nullopt;
@@ -108,6 +111,7 @@ void RenewRoomTables(Transaction& transaction, const std::string& server, const 
     RenewRooms(database, server, holdings.rooms);
     RenewUsers(transaction, server, holdings.users);
 
+    if (!JudgesOthers(transaction, server)) return;
     const int64_t oldestAlive = transaction.now.AddSeconds(-kPresenceLifetimeSeconds).ticks;
     for (const char* table : {"rooms", "room_users"}) {
         database.Execute(std::string("DELETE FROM ") + table +

@@ -26,7 +26,8 @@ struct RoomUser {
     bool operator==(const RoomUser&) const = default;
 };
 
-// Takes the name for this server, unless another server that is up holds it; then that one is returned.
+// Takes the name for this server, unless another server that is up holds it; then that one is returned. Refuses, as
+// unavailable for now, to take it from one that is down while this server judges no others.
 std::optional<protocol::ServerEntry> ClaimRoom(Transaction& transaction, const std::string& server,
                                                const RoomName& room);
 
@@ -52,7 +53,7 @@ struct RoomHoldings {
     std::map<protocol::UserId, RoomUser> users;
 };
 
-// Makes this server's rows agree with its holdings, and deletes those of servers that are down.
+// Makes this server's rows agree with its holdings, and deletes those of servers that are down if it judges others.
 void RenewRoomTables(Transaction& transaction, const std::string& server, const RoomHoldings& holdings);
 
 }  // namespace korvalen::server

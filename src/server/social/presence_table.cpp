@@ -1,5 +1,6 @@
 #include "server/social/presence_table.h"
 
+#include "server/cluster/server_table.h"
 #include "server/players/player_table.h"
 #include "server/social/friendships.h"
 
@@ -50,26 +51,27 @@ void MarkOffline(Transaction& transaction, const std::string& server, const User
     }
 }
 
-void RenewPresence(Transaction& transaction, const std::string& server, const std::set<UserId>& online,
-                   bool judgesOthers) {
-    const DateTime oldestAlive = transaction.now.AddSeconds(-kPresenceLifetimeSeconds);
-    std::set<UserId> unlisted = online;
-    std::map<UserId, DateTime> gone;
-    transaction.database.Query("SELECT user_id, server_id, heartbeat FROM presence", {}, [&](const SqlRow& row) {
-        const UserId user = row.Text(0);
-        const DateTime heartbeat{row.Number(2)};
-        const bool isThere = row.Text(1) == server ? online.contains(user) : !judgesOthers || heartbeat >= oldestAlive;
-        if (isThere) {
-            unlisted.erase(user);
-        } else if (!online.contains(user)) {
-            gone[user] = heartbeat;
-        }
-    });
+void RenewPresence(Transaction& transaction, const std::string& server, const std::set<UserId>& online) {
+    Database& database = transaction.database;
+    const auto usersAt = [&](const std::string& at) {
+        std::vector<UserId> users;
+        database.Query("SELECT user_id FROM presence WHERE server_id = $1", {at},
+                       [&](const SqlRow& row) { users.push_back(row.Text(0)); });
+        return users;
+    };
 
-    for (const auto& [user, lastSeen] : gone) TakeOffline(transaction, user, lastSeen);
+    std::set<UserId> unlisted = online;
+    for (const UserId& user : usersAt(server)) {
+        if (unlisted.erase(user) == 0) TakeOffline(transaction, user, transaction.now);
+    }
+    if (JudgesOthers(transaction, server)) {
+        for (const auto& [other, lastBeat] : ServersDown(transaction, server)) {
+            for (const UserId& user : usersAt(other)) {
+                if (!online.contains(user)) TakeOffline(transaction, user, lastBeat);
+            }
+        }
+    }
     for (const UserId& user : unlisted) MarkOnline(transaction, server, user);
-    transaction.database.Execute("UPDATE presence SET heartbeat = $2 WHERE server_id = $1",
-                                 {server, transaction.now.ticks});
 }
 
 }  // namespace korvalen::server

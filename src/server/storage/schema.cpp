@@ -105,6 +105,11 @@ constexpr const char* kSteps[] = {
         version BYTEA NOT NULL,
         room_name BYTEA NOT NULL))",
     "CREATE INDEX room_users_by_server ON room_users (server_id)",
+
+    // A server renews its own presence, and that of servers which are down, without reading anyone else's.
+    "CREATE INDEX presence_by_server ON presence (server_id)",
+    // Since when the server's beats have come on time, one after another; it judges others only after a while of that.
+    "ALTER TABLE servers ADD COLUMN steady_since BIGINT NOT NULL DEFAULT 0",
 };
 
 }  // namespace

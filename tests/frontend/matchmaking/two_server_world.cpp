@@ -8,10 +8,7 @@ bool TwoServerWorld::StartUs() {
     if (database.Unavailable()) return false;
     us.emplace(database.Options({.region = "us"}));
     // Each server enters itself in the table a moment after it starts.
-    ServerConnection asking(network);
-    asking.Connect(us->Endpoint());
-    while (Ask(network, asking, protocol::ListServers{}).reply.value_or(protocol::ListServers::Reply{}).size() < 2) {
-    }
+    AwaitServersListed(network, us->Endpoint(), 2);
     return true;
 }
 

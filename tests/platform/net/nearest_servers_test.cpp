@@ -52,13 +52,7 @@ struct NearestServersTest : testing::Test {
     }
 
     // Each server enters itself in the table a moment after it starts.
-    void AwaitBothListed() {
-        ServerConnection asking(network);
-        asking.Connect(europe->Endpoint());
-        while (Ask(network, asking, protocol::ListServers{}).reply.value_or(protocol::ListServers::Reply{}).size() <
-               2) {
-        }
-    }
+    void AwaitBothListed() { AwaitServersListed(network, europe->Endpoint(), 2); }
 
     LogCapture log;
     TemporaryFolder folder;

@@ -1,4 +1,5 @@
 #include "server/backend/backend_fixture.h"
+#include "server/cluster/server_table.h"
 #include "server/players/player_table.h"
 #include "server/social/friendships.h"
 #include "server/social/invitations.h"
@@ -182,9 +183,16 @@ TEST_P(Friends, FriendsHearOfAPlayersFirstConnectionAndOfTheLossOfTheLast) {
 TEST_P(Friends, TheHeartbeatEndsADeadServersPresenceAndRestoresWhatWasWronglyEnded) {
     host.Stop();
     const DateTime start = host.Time().UtcNow();
+    // "here" beats steadily from the start, and "elsewhere" only then.
+    double beaten = 0;
     const auto onlineAfterBeat = [&](double seconds, const std::set<protocol::UserId>& here) {
         std::pair<bool, bool> online;
         BehindTheServersBack(start.AddSeconds(seconds), [&](server::Transaction& transaction) {
+            for (; beaten < seconds; beaten += server::kHeartbeatSeconds) {
+                server::Transaction earlier{transaction.database, start.AddSeconds(beaten)};
+                BeatServer(earlier, {"here", {}});
+            }
+            BeatServer(transaction, {"here", {}});
             RenewPresence(transaction, "here", here);
             online = {FindPlayer(transaction.database, server::Realm::Live, ann.Id())->online,
                       FindPlayer(transaction.database, server::Realm::Live, bob.Id())->online};
@@ -192,6 +200,7 @@ TEST_P(Friends, TheHeartbeatEndsADeadServersPresenceAndRestoresWhatWasWronglyEnd
         return online;
     };
     BehindTheServersBack(start, [&](server::Transaction& transaction) {
+        BeatServer(transaction, {"elsewhere", {}});
         MarkOnline(transaction, "elsewhere", bob.Id());
         MarkOffline(transaction, "here", bob.Id());
     });

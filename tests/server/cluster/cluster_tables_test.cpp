@@ -1,8 +1,14 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "server/cluster/mail.h"
 #include "server/cluster/server_table.h"
+#include "server/host/refusal.h"
 #include "server/players/player_table.h"
+#include "server/rooms/room_table.h"
+#include "server/social/friendships.h"
 #include "server/social/presence_table.h"
 #include "server/storage/schema.h"
 #include "server/test_database.h"
@@ -45,6 +51,9 @@ protected:
     }
 
     int64_t Count(const std::string& table) { return connection->QueryNumber("SELECT COUNT(*) FROM " + table).value(); }
+    int64_t CountOf(const std::string& table, const std::string& server) {
+        return connection->QueryNumber("SELECT COUNT(*) FROM " + table + " WHERE server_id = $1", {server}).value();
+    }
 
     TemporaryFolder folder;
     TestDatabase database{GetParam()};
@@ -83,7 +92,7 @@ TEST_P(ClusterTables, LettersGoToTheServerWhereTheirReceiverIsOnlineAndComeOutTh
     };
     const protocol::UserId here = player(), there = player(), atDead = player(), offline = player();
     Beat(-kLifetime - 1, {"dead", {}});
-    Beat(0, {"here", {}});
+    for (const double seconds : {-10, -5, 0}) Beat(seconds, {"here", {}});
     Beat(0, {"there", {}});
     At(0, [&](Transaction& transaction) {
         MarkOnline(transaction, "here", here);
@@ -111,6 +120,119 @@ TEST_P(ClusterTables, LettersGoToTheServerWhereTheirReceiverIsOnlineAndComeOutTh
     send(3);
     Beat(3 + server::kMailLifetimeSeconds + 1, {"here", {}});
     EXPECT_EQ(Count("mail"), 0);
+
+    // After a gap in its own beats, the sender cannot tell a server that is down from one that is yet to beat.
+    EXPECT_THAT(send(3 + server::kMailLifetimeSeconds + 20), ElementsAre(frame({2}), frame({4})));
+}
+
+// A and B beat steadily until the database is away for 20 s. B is back first, then A, which later stops for good.
+TEST_P(ClusterTables, AServerTakesNothingFromAnotherUntilItsOwnBeatsHaveComeOnTimeForAWhile) {
+    const server::ServerRecord a{"a", {Region::Eu, {"a.example.org", 7420}, "aa"}};
+    const server::ServerRecord b{"b", {Region::Us, {"b.example.org", 7420}, "bb"}};
+    const server::RoomName party{"1", "party"};
+    const protocol::UserId player =
+        At(0, [](Transaction& transaction) { return CreatePlayer(transaction, server::Realm::Live).id; });
+    for (const double seconds : {0, 5, 10}) {
+        Beat(seconds, a);
+        Beat(seconds, b);
+    }
+    At(10, [&](Transaction& transaction) {
+        EXPECT_EQ(ClaimRoom(transaction, a.id, party), std::nullopt);
+        PlaceRoomUser(transaction, a.id, player, {party.version, party.name});
+        MarkOnline(transaction, a.id, player);
+    });
+    const auto claimAtB = [&](double seconds) {
+        return At(seconds, [&](Transaction& transaction) { return ClaimRoom(transaction, b.id, party); });
+    };
+    const auto renewAtB = [&](double seconds) {
+        At(seconds, [&](Transaction& transaction) {
+            RenewRoomTables(transaction, b.id, {});
+            RenewPresence(transaction, b.id, {});
+        });
+    };
+    const auto rowsOfA = [&] {
+        return std::tuple(CountOf("rooms", a.id), CountOf("room_users", a.id), CountOf("presence", a.id));
+    };
+
+    Beat(30, b);
+    EXPECT_THROW(claimAtB(30), server::Refusal);
+    renewAtB(30);
+    EXPECT_EQ(rowsOfA(), std::tuple(1, 1, 1));
+
+    for (const double seconds : {31, 36}) Beat(seconds, a);
+    for (const double seconds : {35, 40}) Beat(seconds, b);
+    EXPECT_EQ(claimAtB(40), a.entry);
+    renewAtB(40);
+    EXPECT_EQ(rowsOfA(), std::tuple(1, 1, 1));
+
+    for (const double seconds : {45, 50, 55}) Beat(seconds, b);
+    EXPECT_EQ(claimAtB(55), std::nullopt);
+    renewAtB(55);
+    EXPECT_EQ(rowsOfA(), std::tuple(0, 0, 0));
+}
+
+// On PostgreSQL, where work that meets another connection's is run again.
+TEST(ClusterLoad, LoginsAtOneServerMakeNoneOfAnothersBeatsOrRenewalsRunAgain) {
+    const TestDatabase database(Engine::Postgres);
+    if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
+    const auto here = database.Open({});
+    const auto elsewhere = database.Open({});
+    server::UpgradeSchema(*here);
+    // Returns how many times the work ran.
+    const auto run = [](server::Database& connection, server::Database::Access access, double seconds, auto work) {
+        int attempts = 0;
+        connection.Transact(access, [&] {
+            ++attempts;
+            Transaction transaction{connection, DateTime::FromCalendar({2030, 1, 1}).AddSeconds(seconds)};
+            work(transaction);
+        });
+        return attempts;
+    };
+    using Access = server::Database::Access;
+
+    // Each player here has a friend there.
+    constexpr int kPairs = 200;
+    std::set<protocol::UserId> atHere;
+    std::vector<protocol::UserId> atElsewhere;
+    run(*here, Access::Write, 0, [&](Transaction& transaction) {
+        for (int pair = 0; pair < kPairs; ++pair) {
+            const server::User one = CreatePlayer(transaction, server::Realm::Live);
+            const server::User other = CreatePlayer(transaction, server::Realm::Live);
+            RequestFriendship(transaction, one, other.id);
+            AcceptFriendship(transaction, other, one.id);
+            atHere.insert(one.id);
+            atElsewhere.push_back(other.id);
+        }
+    });
+    const server::ServerRecord record{"here", {}};
+    const auto beat = [&](Transaction& transaction) {
+        BeatServer(transaction, record);
+        server::ServersUp(transaction);
+    };
+    const auto renew = [&](Transaction& transaction) { RenewPresence(transaction, record.id, atHere); };
+    for (const double seconds : {-10, -5}) run(*here, Access::Independent, seconds, beat);
+    run(*elsewhere, Access::Independent, 0,
+        [](Transaction& transaction) { BeatServer(transaction, {"elsewhere", {}}); });
+    run(*here, Access::Write, 0, renew);
+
+    std::atomic<int> logins = 0;
+    const std::jthread loggingIn([&](const std::stop_token& stop) {
+        for (size_t index = 0; !stop.stop_requested(); index = (index + 1) % atElsewhere.size(), ++logins) {
+            run(*elsewhere, Access::Write, 0, [&](Transaction& transaction) {
+                MarkOnline(transaction, "elsewhere", atElsewhere[index]);
+                MarkOffline(transaction, "elsewhere", atElsewhere[index]);
+            });
+        }
+    });
+    while (logins == 0) std::this_thread::yield();
+    const int loginsBefore = logins;
+    int reruns = 0;
+    for (int beats = 0; beats < 20; ++beats) {
+        reruns += run(*here, Access::Independent, 0, beat) - 1;
+        reruns += run(*here, Access::Write, 0, renew) - 1;
+    }
+    EXPECT_GT(logins - loginsBefore, 0);
+    EXPECT_EQ(reruns, 0);
 }
 
 }  // namespace

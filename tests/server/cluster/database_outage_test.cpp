@@ -37,7 +37,10 @@ TEST(DatabaseOutage, MeanwhileLoginsAndLoadsAreUnavailableAndAfterwardsChangesAr
         for (int change = 0; change < count; ++change, ++sent) ann.client.SendDurably({kTotalPoint, {1}});
     };
     sendChanges(40);
+    AwaitServersListed(network, first.Endpoint(), 2);
     outages.Stop();
+    // Games time the answer to find their nearest server, so it never waits on the database.
+    EXPECT_EQ(CountServersUp(network, first.Endpoint()), 2u);
     sendChanges(10);
     TestPlayer returning(network, first.Endpoint(), {}, bob.credentials);
     EXPECT_EQ(returning.LogIn(), Failure::kUnavailable);
@@ -48,7 +51,7 @@ TEST(DatabaseOutage, MeanwhileLoginsAndLoadsAreUnavailableAndAfterwardsChangesAr
     for (TestServer* server : {&first, &second}) server->Time().Skip(server::kPresenceLifetimeSeconds + 5);
 
     outages.Start();
-    PollUntil(network, [&] { return CountServersUp(network, first.Endpoint()) == 2; });
+    PollUntil(network, [&] { return Await<protocol::PlayerObject>(network, load).reply.has_value(); });
     EXPECT_TRUE(ann.Load(bob.Id()).online);
     EXPECT_TRUE(bob.Load(ann.Id()).online);
     ASSERT_EQ(ann.Notify(bob, kRequestJoinTeam), 0);

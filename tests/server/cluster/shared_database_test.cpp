@@ -8,6 +8,7 @@
 #include "server/test_database.h"
 #include "server/test_player.h"
 #include "server/test_server.h"
+#include "support/log_capture.h"
 
 namespace korvalen {
 namespace {
@@ -26,11 +27,12 @@ void SortByPort(std::vector<ServerEntry>& servers) {
 }
 
 // Asks until the answer is the one expected, in any order, for a server's first beat comes a moment after it starts.
+// Each question has a connection of its own, as in AwaitServersListed.
 void ListServersUntil(Network& network, const ServerEndpoint& server, std::vector<ServerEntry> expected) {
-    ServerConnection connection(network);
-    connection.Connect(server);
     SortByPort(expected);
     PollUntil(network, [&] {
+        ServerConnection connection(network);
+        connection.Connect(server);
         std::vector<ServerEntry> servers = Ask(network, connection, protocol::ListServers{}).reply.value();
         SortByPort(servers);
         return servers == expected;
@@ -101,6 +103,18 @@ TEST(KilledSharingServer, ItsPlayersGoOfflineAtTheOtherServerWhoseFriendsHearOfI
     EXPECT_EQ(ann.Receive(kFriendOffline), Values{cat.Id()});
     EXPECT_FALSE(ann.Load(cat.Id()).online);
     ListServersUntil(network, survivor.Endpoint(), {EntryOf(survivor.Endpoint())});
+}
+
+TEST(SharingServerClock, IsWarnedOfWhileItDiffersFromTheDatabasesByOverASecond) {
+    const TestDatabase database(Engine::Postgres);
+    if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
+    const LogCapture log;
+    TestServer server(database.Options());
+    Network network;
+    server.Time().Skip(30);
+    PollUntil(network, [&] { return log.Contains("clock is 30.0 s ahead of the database's"); });
+    server.Time().Skip(-30);
+    PollUntil(network, [&] { return log.Contains("clock agrees with the database's again"); });
 }
 
 }  // namespace

@@ -93,6 +93,10 @@ TEST(Server, SaysInOneLineWhyItCannotStart) {
         {{.dataFolder = root / "own", .certificateFile = root / "missing.pem"}, "missing.pem"},
         {{.listen = {"::", 0}, .dataFolder = root / "everywhere", .database = "postgresql://nobody@/nowhere"},
          "needs a public address"},
+        {{.dataFolder = root / "region",
+          .database = "postgresql://nobody@/nowhere?host=/nonexistent",
+          .region = "mars"},
+         "\"mars\" is not a region code"},
     };
     for (const auto& testCase : cases) {
         const SystemClock clock;

@@ -7,6 +7,8 @@
 #include "lockstep/relay/peer_link.h"
 #include "lockstep/relay/tick_packing.h"
 #include "protocol/rooms/flags.h"
+#include "server/cluster/server_table.h"
+#include "server/host/server_identity.h"
 #include "server/rooms/room_guest.h"
 #include "server/server_program.h"
 #include "server/social/presence_table.h"
@@ -141,6 +143,20 @@ TEST_F(SharedRoomsTest, TheNamesOfAKilledServerCanBeTakenOnceItIsDown) {
 
     EXPECT_EQ(killed.StopWith(SIGKILL), -SIGKILL);
     us->Time().Skip(server::kPresenceLifetimeSeconds + 1);
+    // To the taker's server the skip is also a gap in its own beats, after which it takes nothing from others until
+    // they have had the time to beat again.
+    taker.rooms.CreateRoom("keep", {});
+    EXPECT_THAT(taker.HearUntil("CreateFailed 32762"), ElementsAre("CreateFailed 32762"));
+    const auto connection = database.Open({});
+    const std::string takerId = server::LoadServerId(us->DataFolder());
+    PollUntil(network, [&] {
+        bool judges = false;
+        connection->Transact(server::Database::Access::Read, [&] {
+            server::Transaction transaction{*connection, us->Time().UtcNow()};
+            judges = server::JudgesOthers(transaction, takerId);
+        });
+        return judges;
+    });
     taker.rooms.CreateRoom("keep", {});
     EXPECT_THAT(taker.HearUntil("Joined"), ElementsAre("Created", "Joined"));
 }

@@ -1,0 +1,69 @@
+#include "server/cluster/heartbeat.h"
+
+#include <cmath>
+
+#include "base/log.h"
+
+namespace korvalen::server {
+
+namespace {
+
+// NTP keeps clocks within milliseconds of each other; a second is far from that and still far below the lifetime of a
+// heartbeat.
+constexpr double kMostClockOffsetSeconds = 1;
+
+// To within half the round trip.
+std::optional<double> ClockOffset(Database& database, const Clock& clock) {
+    const DateTime asked = clock.UtcNow();
+    const std::optional<DateTime> theirs = database.UtcNow();
+    const DateTime answered = clock.UtcNow();
+    if (!theirs) return std::nullopt;
+    return theirs->SecondsSince(asked.AddSeconds(answered.SecondsSince(asked) / 2));
+}
+
+}  // namespace
+
+Heartbeat::Heartbeat(protocol::EventLoop& loop, Storage& storage, const Clock& clock, ServerRecord server)
+    : _storage(storage), _clock(clock), _server(std::move(server)), _timer(loop) {
+    Beat();
+}
+
+std::vector<protocol::ServerEntry> Heartbeat::ServersUp() const {
+    if (_serversUp.empty()) return {_server.entry};
+    return _serversUp;
+}
+
+void Heartbeat::Beat() {
+    const auto next = [this] {
+        _timer.Start(kHeartbeatSeconds, [this] { Beat(); });
+        beaten.Raise();
+    };
+    _storage.Run(
+        Worker::kNoPeer, Storage::Access::Independent,
+        [server = _server, &clock = _clock](Transaction& transaction) {
+            BeatServer(transaction, server);
+            return Reading{server::ServersUp(transaction), ClockOffset(transaction.database, clock)};
+        },
+        [this, next](Reading reading) {
+            _serversUp = std::move(reading.serversUp);
+            if (reading.clockOffset) CheckClock(*reading.clockOffset);
+            next();
+        },
+        [next](const protocol::Failure&) { next(); });
+}
+
+void Heartbeat::CheckClock(double offset) {
+    const double difference = std::abs(offset);
+    if (!_isClockOff && difference > kMostClockOffsetSeconds) {
+        _isClockOff = true;
+        log::Warning(
+            "This server's clock is {:.1f} s {} the database's. Servers that share a database must keep their clocks "
+            "in step (NTP), or they take each other's players offline and each other's rooms",
+            difference, offset > 0 ? "behind" : "ahead of");
+    } else if (_isClockOff && difference < kMostClockOffsetSeconds / 2) {
+        _isClockOff = false;
+        log::Info("This server's clock agrees with the database's again");
+    }
+}
+
+}  // namespace korvalen::server
