@@ -65,6 +65,16 @@ protected:
         return guests.emplace_back(network, servers, jp.Time(), RegisterForRooms(network, jp.Endpoint()));
     }
 
+    // In the room "party" at kr, which jp has been told of.
+    RoomGuest& HostPartyAtKr() {
+        RoomGuest& host = Guest(atKr);
+        host.Connect();
+        host.rooms.CreateRoom("party", {});
+        host.HearUntil("Joined");
+        Vouch(jp, kr, "party");
+        return host;
+    }
+
     TestServer jp{{.region = "jp"}};
     TestServer kr{{.region = "kr"}};
     Network network;
@@ -75,11 +85,7 @@ protected:
 };
 
 TEST_F(RoomMovesTest, APlayerFollowsTheRoomToItsServerAndHearsOnlyHowTheEntryEnded) {
-    RoomGuest& host = Guest(atKr);
-    host.Connect();
-    host.rooms.CreateRoom("party", {});
-    host.HearUntil("Joined");
-    Vouch(jp, kr, "party");
+    RoomGuest& host = HostPartyAtKr();
 
     const std::function<bool(RoomClient&)> entries[] = {
         [](RoomClient& rooms) { return rooms.JoinRoom("party"); },
@@ -106,11 +112,7 @@ TEST_F(RoomMovesTest, APlayerFollowsTheRoomToItsServerAndHearsOnlyHowTheEntryEnd
 
 // The region of a room's name need not be the region of the server that the game first reaches.
 TEST_F(RoomMovesTest, AServerWhoseRegionIsNotKnownIsAskedForNoneAndSendsTheEntryOnAndAWrongRegionIsRefused) {
-    RoomGuest& host = Guest(atKr);
-    host.Connect();
-    host.rooms.CreateRoom("party", {});
-    host.HearUntil("Joined");
-    Vouch(jp, kr, "party");
+    HostPartyAtKr();
 
     RoomGuest& guest = Guest(withoutRegions);
     ASSERT_TRUE(guest.rooms.Connect("1", Region::Kr));
