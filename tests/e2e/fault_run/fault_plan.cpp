@@ -71,7 +71,8 @@ std::vector<Fault> PlanFaults(uint64_t seed, double runSeconds, int players, int
         if (fault.kind == Fault::Kind::KillGame) {
             fault.isAfterChange = chance(0.6);
             fault.latency = between(0.02, 0.2);
-            fault.delay = between(0, 2.5 * fault.latency);
+            // At once, the kill may come while the journal is still saving the change.
+            fault.delay = chance(0.3) ? 0 : between(0, 2.5 * fault.latency);
         } else if (fault.kind == Fault::Kind::KillServer) {
             fault.isAfterChange = chance(0.5);
             fault.delay = between(0, 0.02);

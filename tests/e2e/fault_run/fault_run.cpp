@@ -224,6 +224,15 @@ bool ShowsTotals(const FaultWorld::Player& player, const StoredTotals& totals) {
            profile["pointCount"].AsInt64() == totals.points;
 }
 
+// The changes that a kill cut short.
+size_t CountUnapplied(const PlayerLedger& ledger, const std::string& user, const std::vector<StoredJournal>& journals) {
+    return static_cast<size_t>(std::ranges::count_if(ledger.changes, [&](const PlayerLedger::Change& change) {
+        return std::ranges::none_of(journals, [&](const StoredJournal& stored) {
+            return stored.user == user && stored.journal == change.journal && stored.lastApplied >= change.position;
+        });
+    }));
+}
+
 // Every change that the game has kept must reach the server, and then the account must balance.
 void Settle(FaultWorld::Player& player, server::Database& database, std::vector<std::string>& problems,
             Narrator& narrator) {
@@ -243,9 +252,11 @@ void Settle(FaultWorld::Player& player, server::Database& database, std::vector<
     if (!AwaitInGame(*player.game, [&] { return ShowsTotals(player, totals); }, kSettleSeconds)) {
         fail("the game's profile does not show the server's totals");
     }
-    narrator.Say(fmt::format("{}: {} coins, {} gems and {} points on the server, from {} changes in {} runs",
-                             player.name, totals.Coins(), totals.Gems(), totals.points, ledger.changes.size(),
-                             ledger.runs));
+    narrator.Say(
+        fmt::format("{}: {} coins, {} gems and {} points on the server, from {} changes in {} runs, of which {} "
+                    "never reached the server",
+                    player.name, totals.Coins(), totals.Gems(), totals.points, ledger.changes.size(), ledger.runs,
+                    CountUnapplied(ledger, *user, journals)));
 }
 
 // The players' threads. A game ends with the thread that started it, so each one waits for the settling to be over

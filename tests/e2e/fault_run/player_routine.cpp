@@ -14,9 +14,16 @@ constexpr double kToastSeconds = 10;
 constexpr char kDied[] = "error the game has died or hangs";
 
 // What can stand between a player and the home panel, taken in this order; the dialog asks whether to rejoin a match.
-const std::vector<std::string> kWaysOut{"closeChestOpenningButton", "_okButton",   "testStoreCancel_Button",
-                                        "chestInfoClose_Button",    "exit_Button", "_optionAButton",
-                                        "_optionBButton",           "home_Button"};
+// Any other button that closes something comes after these.
+const std::vector<std::string> kWaysOut{"closeChestOpenningButton",
+                                        "_okButton",
+                                        "testStoreCancel_Button",
+                                        "storeInfoClose_Button",
+                                        "chestInfoClose_Button",
+                                        "exit_Button",
+                                        "_optionAButton",
+                                        "_optionBButton",
+                                        "home_Button"};
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::ranges::count(names, name) > 0;
@@ -188,12 +195,16 @@ bool PlayerRoutine::StepHome() {
     const std::vector<std::string> widgets = Widgets();
     if (Contains(widgets, "play_Button")) return true;
     const auto way = std::ranges::find_if(kWaysOut, [&](const std::string& name) { return Contains(widgets, name); });
+    const auto closer =
+        std::ranges::find_if(widgets, [](const std::string& name) { return name.find("Close") != std::string::npos; });
     if (way != kWaysOut.end() && (*way == "_optionAButton" || *way == "_optionBButton")) {
         // A dialog: whether to rejoin a match, which is up to the player, or to search again, which is not.
         const bool rejoins = Contains(Game().Texts(), "Do you want to reconnect to the running match?") && Chance(0.7);
         Tap(rejoins ? "_optionAButton" : "_optionBButton", 1);
     } else if (way != kWaysOut.end()) {
         Tap(*way, 1);
+    } else if (closer != widgets.end()) {
+        Tap(*closer, 1);
     } else if (Shows("tapTapInfo")) {
         Game().Do("press 0.1 0.5");
         Game().Do("release");
