@@ -71,6 +71,21 @@ std::vector<Case> Cases() {
          {{"u", "a", 2}},
          {{}, {}, 1},
          ""},
+        {"a later run that numbers on in an earlier one's journal",
+         RunOf("a", 100, 50) + R"({"started": 2}
+{"journal": "a", "position": 5, "change": "TotalPoint", "value": 3}
+)",
+         {{"u", "a", 5}},
+         {115, 40, 6},
+         "run 1 went on with journal a of run 0"},
+        {"a journal that skips a place",
+         R"({"started": 1}
+{"journal": "a", "position": 1, "change": "TotalPoint", "value": 1}
+{"journal": "a", "position": 3, "change": "TotalPoint", "value": 1}
+)",
+         {{"u", "a", 3}},
+         {{}, {}, 2},
+         "journal a went from 1 to 3"},
         {"a desync",
          R"({"started": 1}
 {"desync": "Checksums differ at tick 60: [0] 0000000000000001 [1] 0000000000000002"}
