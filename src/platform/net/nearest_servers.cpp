@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 #include <tuple>
 
 #include "base/data_node.h"
@@ -242,10 +243,15 @@ void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
     // The last probe is still on the stack, and does nothing more.
     _probes.clear();
 
-    std::ranges::stable_sort(measured, [](const Known& a, const Known& b) {
-        return std::tie(a.isLost, a.isSilent, a.roundTripSeconds) < std::tie(b.isLost, b.isSilent, b.roundTripSeconds);
+    // Ties keep the order in which they came.
+    std::vector<size_t> order(measured.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::sort(order, {}, [&](size_t index) {
+        const Known& known = measured[index];
+        return std::tuple(known.isLost, known.isSilent, known.roundTripSeconds, index);
     });
-    _servers = std::move(measured);
+    _servers.clear();
+    for (const size_t index : order) _servers.push_back(std::move(measured[index]));
     if (isFresh) Save();
     for (const Known& known : _servers) {
         log::Debug("Server {} in {}: {}", known.entry.address.ToString(), protocol::RegionCode(known.entry.region),
