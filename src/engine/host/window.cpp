@@ -1,6 +1,8 @@
 #include "engine/host/window.h"
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -18,10 +20,36 @@ extern "C" int dlclose(void*) {
 
 namespace korvalen {
 
+namespace {
+
+bool IsSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// A display server is named in the environment; a chosen video driver may need none (a console, say).
+bool HasDisplay() {
+    return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("SDL_VIDEODRIVER");
+}
+
+bool IsHeadless(const char* driver) {
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+}  // namespace
+
 Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, _offscreen ? "offscreen" : nullptr,
                             _offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    if (!_offscreen && !HasDisplay()) {
+        throw std::runtime_error("there is no display: start the game from a desktop session");
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("reach the display");
+    // Without a display the video layer falls back to drawing nowhere, and the game would run unseen.
+    if (!_offscreen && !IsSet("SDL_VIDEODRIVER") && IsHeadless(SDL_GetCurrentVideoDriver())) {
+        SDL_SetError("no display was found");
+        Fail("reach the display");
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
