@@ -26,7 +26,7 @@ void ChestSlotDisplay::SetChestSlot() {
     _lockedPanel->SetActive(status == locked);
     _countDownPanel->SetActive(status == countdown);
     _openPanel->SetActive(status == ready);
-    _glint->SetActive(status != locked);
+    _glint->SetActive(status == countdown);
     _startUnlockingIndicator->SetActive(status == locked && !LootManager::Instance()->InProgress());
     _cardBackground->SetColor(status == locked ? theme::kRaised : status == ready ? theme::kConfirm : theme::kNeutral);
     _chestIcon->SetPicture(Slot().GetChest()->icon);

@@ -20,7 +20,9 @@ void ChestSlotDisplay::Build(SceneObject& row, size_t index, ChestInfo& chestInf
     const Widget card = CardFrame(hollow, "chestCard_" + std::to_string(index), theme::kRaised).Hidden();
     display._cardBackground = card;
     display._chestCard = Tappable(card, [&display] { display.OnChestSlotButtonPressed(); });
-    display._glint = Rays(card, kWhite.WithAlpha(0.7F), 250);
+    const Widget glint = Rays(card, kWhite.WithAlpha(0.7F), 250);
+    glint.Object().SetName("glint");
+    display._glint = glint;
     display._chestIcon = Picture(card, "chestIcon", "").At(kCenter, {0, 8}).Size(180, 158);
     display.BuildPanels(card);
     LootManager::Instance()->onChanged.Subscribe(display, [&display] { display.SetChestSlot(); });

@@ -1,0 +1,50 @@
+#include "frontend/chests/chest_slot_display.h"
+
+#include <gmock/gmock.h>
+
+#include "client/gui/kit/containers.h"
+#include "engine/input/input_state.h"
+#include "engine/text/fonts.h"
+#include "engine/ui/inspector.h"
+#include "engine/ui/ui_system.h"
+#include "frontend/chests/chest_info.h"
+#include "profile/economy/economy_scene.h"
+
+namespace korvalen {
+namespace {
+
+using testing::ElementsAre;
+
+struct ChestSlotDisplayTest : testing::Test, EconomyScene {
+    Fonts fonts{assets};
+    InputState input;
+    ui::UiSystem system{scene, fonts, input};
+    ui::Inspector inspector{system};
+
+    ChestSlotDisplayTest() {
+        scene.Services().Provide<InputState>(input);
+        SceneObject& canvas = kit::Group(scene.Root()).With<ui::Canvas>(kit::kLandscape);
+        ChestSlotDisplay::Build(kit::Group(canvas).Size(300, 400), 0, ChestInfo::Build(canvas));
+        chests.RefreshAllSlots();
+    }
+
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> shown;
+        for (const char* part : {"lockedPanel", "countDownPanel", "openPanel", "glint", "startUnlockingIndicator"})
+            if (inspector.IsVisible(part)) shown.emplace_back(part);
+        return shown;
+    }
+};
+
+TEST_F(ChestSlotDisplayTest, EachStatusShowsItsPanelAndOnlyACountdownGlints) {
+    EXPECT_THAT(Shown(), testing::IsEmpty());
+    chests.CheckChestSlot();
+    EXPECT_THAT(Shown(), ElementsAre("lockedPanel", "startUnlockingIndicator"));
+    chests.chestSlots[0].StartUnlocking();
+    EXPECT_THAT(Shown(), ElementsAre("countDownPanel", "glint"));
+    PassMinutes(24 * 60);
+    EXPECT_THAT(Shown(), ElementsAre("openPanel"));
+}
+
+}  // namespace
+}  // namespace korvalen
