@@ -51,10 +51,10 @@ bool Collection::Upgrade(const KorvalenProduct& car) {
     if (!GetCanUpgrade(car)) return false;
     const UpgradeCost cost = NextUpgradeOf(car);
     InventoryData& record = EditRecord(car);
+    record.card -= cost.cards;
     ++record.level;
     if (IsDevelopment()) return true;
 
-    record.card -= cost.cards;
     _scene.Services().Get<PlayerAccount>().AddCoins(-cost.coins);
     DataManager::Instance()->SetInventoryData(record);
     _scene.Services().Get<EconomyAnalytics>().LogCarUpgrade(car.ID);

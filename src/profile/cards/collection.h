@@ -14,7 +14,8 @@ struct KorvalenProduct;
 // What the player has of each item, and the upgrading of cars. It needs the Economy, RunSwitches, PlayerAccount and
 // EconomyAnalytics services.
 //
-// In development mode every car is owned, and upgrades take no cards, are not paid for and last only for the run.
+// In development mode every car is owned, and an upgrade needs no cards: it takes them all the same, from records
+// that last only for the run, and is not paid for.
 class Collection {
 public:
     explicit Collection(Scene& scene) : _scene(scene) {}

@@ -40,13 +40,14 @@ TEST_F(CollectionTest, NothingGoesBeyondTheLastLevelOrTheLastPrice) {
     EXPECT_EQ(outside.coins, 100);
 }
 
-TEST_F(CollectionTest, DevelopmentUpgradesAreFreeAndLeaveTheProfileAlone) {
+TEST_F(CollectionTest, DevelopmentUpgradesNeedNoCardsButTakeThemAndLeaveTheProfileAlone) {
     switches.development = true;
     const PlayerData before = profile.playerData;
     const KorvalenProduct& lockedCar = *catalogue.Find("car_07");
     EXPECT_TRUE(collection.IsUnlocked(lockedCar));
     EXPECT_TRUE(collection.Upgrade(lockedCar));
-    EXPECT_EQ(collection.RecordOf(lockedCar).level, 1);
+    EXPECT_TRUE(collection.Upgrade(lockedCar));
+    EXPECT_EQ(collection.RecordOf(lockedCar), (InventoryData{"car_07", 2, -9}));
     EXPECT_EQ(profile.playerData, before);
     EXPECT_EQ(outside.coins, 100);
 }
