@@ -42,6 +42,8 @@ void SecondBackendManager::OnLoggedIn(const protocol::LoggedIn& login, bool isNe
     }
 
     if (login.isNewPlayer) {
+        // A profile from before this run lists its new player data at once, and then again with its attributes.
+        if (!isNewProfile) _client->LogEvent(kCreatePlayerDataList, {});
         log::Debug("New player for the service");
         SetFirstLoginProfileAttributes();
     } else {
