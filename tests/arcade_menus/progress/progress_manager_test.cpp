@@ -1,5 +1,9 @@
 #include "arcade_menus/progress/progress_manager.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "arcade/store/spinner_market_list.h"
 #include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menus_fixture.h"
 #include "arcade_menus/tournament/tournament_manager.h"
@@ -15,6 +19,9 @@ struct ProgressTest : MenusScene, testing::Test {
 
     static ProgressManager& Progress() { return *ProgressManager::Instance(); }
     static std::string Promotion() { return Menu().endPanelCarPromoText->GetText(); }
+    static std::string Announcement(int wins) {
+        return "Win " + std::to_string(wins) + " more matches to unlock new car";
+    }
 };
 
 TEST_F(ProgressTest, AWinWithAGoalCarriesTheLeftoverIntoTheNextLevel) {
@@ -73,6 +80,51 @@ TEST_F(ProgressTest, ThePromotionCountsTheWinsToTheNextCar) {
         Progress().SetEndGameProgress(won ? 1 : 0, 0, 0);
         EXPECT_EQ(Promotion(), text) << wins << won;
     }
+}
+
+// Whatever the end screen says of the next car, a car for wins of the shipped store must bear out.
+TEST_F(ProgressTest, EveryShippedCarForWinsUnlocksOnTheWinThatThePromotionAnnounces) {
+    profile.SetIsRated(true);
+    std::vector<const SpinnerProduct*> carsForWins;
+    for (const SpinnerProduct& car : Game().markets.spinnerMarketList.products) {
+        if (car.costType == CostType::challenge && car.challengeType == ChallengeType::win) carsForWins.push_back(&car);
+    }
+    ASSERT_FALSE(carsForWins.empty());
+    const auto nextTarget = [&](int wins) {
+        std::optional<int> next;
+        for (const SpinnerProduct* car : carsForWins) {
+            if (car->need > wins && (!next || car->need < *next)) next = car->need;
+        }
+        return next;
+    };
+    const auto lockedCars = [&] {
+        return std::ranges::count_if(
+            carsForWins, [&](const SpinnerProduct* car) { return profile.GetSpinnerSKULockedData(car->storeID); });
+    };
+    const std::string kComingSoon = "New Cars are coming soon!";
+
+    for (int wins = 0; Promotion() != kComingSoon; ++wins) {
+        ASSERT_LE(wins, 1000);
+        // A loss, scored and forgotten, names the same next car.
+        Progress().SetEndGameProgress(0, 0, 0);
+        const std::optional<int> next = nextTarget(wins);
+        EXPECT_EQ(Promotion(), next ? Announcement(*next - wins) : kComingSoon) << wins;
+        Progress().SetProgress();
+
+        const auto lockedBefore = lockedCars();
+        PlayTo(1, 0);
+        Game().Continue();
+        const bool unlocked = lockedCars() < lockedBefore;
+        if (Promotion() == kComingSoon) {
+            EXPECT_EQ(nextTarget(wins), std::nullopt) << wins;
+            EXPECT_FALSE(unlocked) << wins;
+        } else if (unlocked) {
+            EXPECT_EQ(Promotion(), "New Car Unlocked!") << wins + 1;
+        } else {
+            EXPECT_EQ(Promotion(), Announcement(nextTarget(wins + 1).value_or(0) - wins - 1)) << wins + 1;
+        }
+    }
+    EXPECT_EQ(lockedCars(), 0);
 }
 
 TEST_F(ProgressTest, TheRatingPromptFollowsTheFirstFifthAndEveryFifteenthWin) {

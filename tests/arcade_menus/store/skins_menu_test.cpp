@@ -214,8 +214,8 @@ TEST_F(SkinsStore, AnUnlockedTopperBallAndFieldGoOnAtOnceAndIntoTheMatch) {
     Press("rightArrowButton");
     Press("rightArrowButton");
     Press("rightArrowButton");
-    ASSERT_EQ(profile.GetSkinID(), 3);  // "Win 5 matches", not yet
-    profile.SetTotalPoint(5);
+    ASSERT_EQ(profile.GetSkinID(), 3);  // "Win 10 matches", not yet
+    profile.SetTotalPoint(10);
     Menu().Init();
     ASSERT_TRUE(PlayIsUsable());
     const RocketCar* car = &Player();
