@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/storage/sqlite_database.h"
 #include "services/second_backend/second_backend_manager.h"
 #include "services/services_scene.h"
 
@@ -111,6 +112,20 @@ TEST_F(SecondBackend, AFreshProfileReplacesTheDevicesOldAccountButOnlyOnce) {
     EXPECT_EQ(second->currentUserID, user);
     EXPECT_EQ(profile.GetTotalPoint(), 3);
     EXPECT_EQ(profile.GetDisplayName(), "Tester");
+}
+
+TEST_F(SecondBackend, AFreshProfileLogsInAgainEvenWhenTheOldAccountCannotBeDeleted) {
+    Start();
+    const std::string user = second->currentUserID;
+    Earn(9);
+    const auto database = server::OpenSqliteDatabase(server.DataFolder() / "korvalen.sqlite");
+    database->Execute("CREATE TRIGGER kept BEFORE DELETE ON players BEGIN SELECT RAISE(ABORT, 'kept'); END");
+
+    Start();
+    EXPECT_TRUE(log.Contains("The old device account was not deleted: "));
+    EXPECT_EQ(second->currentUserID, user);
+    EXPECT_EQ(rooms.Authentication().userId, user);
+    EXPECT_EQ(profile.GetTotalPoint(), 9);
 }
 
 TEST_F(SecondBackend, FillsTheListsWithoutRepeatingRows) {

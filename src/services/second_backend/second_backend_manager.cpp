@@ -38,7 +38,8 @@ void SecondBackendManager::OnLoggedIn(const protocol::LoggedIn& login, bool isNe
     // A fresh profile starts with a fresh account. After a reconnection, the one that this run has been using is that.
     if (isNewProfile && !login.isNewPlayer && login.user != currentUserID) {
         log::Debug("New player for device, returning player for the service");
-        return DeleteCurrentDeviceAccountInService();
+        DeleteCurrentDeviceAccountInService();
+        return LogInAfresh();
     }
 
     if (login.isNewPlayer) {
@@ -50,18 +51,30 @@ void SecondBackendManager::OnLoggedIn(const protocol::LoggedIn& login, bool isNe
         log::Debug("Returning player for the service");
         SetLoginProfileAttributes();
     }
+    SetCurrentUser(login);
+}
+
+// Follows the deletion without waiting for it, and takes what it logs into for a new account.
+void SecondBackendManager::LogInAfresh() {
+    const auto onLoggedIn = [this](const protocol::LoggedIn& login) {
+        log::Debug("New player for the service");
+        SetFirstLoginProfileAttributes();
+        SetCurrentUser(login);
+    };
+    _client->LogInDevice(onLoggedIn, LoggingFailure("The second back end refused the login: "));
+}
+
+void SecondBackendManager::SetCurrentUser(const protocol::LoggedIn& login) {
     log::Debug("CurrentUserID: {}", login.user);
     currentUserID = login.user;
     UpdateRoomNetworkAuth(login.ticket);
 }
 
 void SecondBackendManager::DeleteCurrentDeviceAccountInService() {
-    const auto onDeleted = [this](const protocol::ScriptData&) {
-        log::Debug("The old device account was deleted");
-        LogIn(/*isNewProfile=*/false);
-    };
-    _client->LogEvent(kDeleteCurrentPlayerDeviceAccount, {}, Delivery::Once, onDeleted,
-                      LoggingFailure("The old device account was not deleted: "));
+    _client->LogEvent(
+        kDeleteCurrentPlayerDeviceAccount, {}, Delivery::Once,
+        [](const protocol::ScriptData&) { log::Debug("The old device account was deleted"); },
+        LoggingFailure("The old device account was not deleted: "));
 }
 
 void SecondBackendManager::SetFirstLoginProfileAttributes() {

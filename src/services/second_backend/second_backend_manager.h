@@ -70,6 +70,8 @@ private:
     void AvailabilityHandler(bool available);
     void LogIn(bool isNewProfile);
     void OnLoggedIn(const protocol::LoggedIn& login, bool isNewProfile);
+    void LogInAfresh();
+    void SetCurrentUser(const protocol::LoggedIn& login);
     void DeleteCurrentDeviceAccountInService();
     void SetFirstLoginProfileAttributes();
     void SetLoginProfileAttributes();
