@@ -21,10 +21,13 @@ constexpr float kAboveSlot = 56;
 }  // namespace
 
 ChestSlot& ChestInfo::Slot() const {
-    return LootManager::Instance()->GetChestSlotWithID(_slotID);
+    return *LootManager::Instance()->GetChestSlotWithID(_slotID);
 }
 
 void ChestInfo::Set(const std::string& slotID, SceneObject& slotDisplay) {
+    if (!LootManager::Instance()->GetChestSlotWithID(slotID)) {
+        return log::Error("A chest slot has the id {}, which names no slot", slotID);
+    }
     _slotID = slotID;
     _slotDisplay = ui::RectOf(slotDisplay);
     const Chest& chest = *Slot().GetChest();

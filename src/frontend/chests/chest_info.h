@@ -15,7 +15,7 @@ class ChestInfo final : public Component {
 public:
     static ChestInfo& Build(SceneObject& parent);
 
-    // Shows the popup.
+    // Shows the popup, unless the id names no slot.
     void Set(const std::string& slotID, SceneObject& slotDisplay);
     void Close();
 

@@ -6,6 +6,7 @@
 #include "base/asset_store.h"
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/number_format.h"
 #include "engine/scene/scene.h"
 #include "profile/data/profile_file.h"
 
@@ -20,6 +21,12 @@ constexpr double kFreeChestHeadStartSeconds = 235 * 60;
 
 ChestSlotData CountingDownSince(DateTime start) {
     return {ChestSlotData::kNoSlotId, chest_status::kCountdown, kNone, start.ticks};
+}
+
+// A slot keeps any other id it was stored with.
+bool IsUnnumbered(std::string_view slotID) {
+    const std::optional<int64_t> number = ParseNumber<int64_t>(slotID);
+    return slotID.empty() || (number && *number < 0);
 }
 
 }  // namespace
@@ -128,7 +135,9 @@ void DataManager::CompleteProfile(bool isFirstStart) {
 
     std::vector<ChestSlotData>& slots = playerData.chestSlotDatas;
     while (slots.size() < kChestSlotCount) slots.push_back({"", chest_status::kEmpty, kNone, ChestSlotData::kNoTime});
-    for (size_t index = 0; index < slots.size(); ++index) slots[index].ID = std::to_string(index);
+    for (size_t index = 0; index < slots.size(); ++index) {
+        if (IsUnnumbered(slots[index].ID)) slots[index].ID = std::to_string(index);
+    }
 }
 
 bool DataManager::OwnsCar(std::string_view id) const {

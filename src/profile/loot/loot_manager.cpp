@@ -63,8 +63,9 @@ const ChestSlot* LootManager::GetFirstChestSlotByStatus(ChestSlot::Status status
     return slot != chestSlots.end() ? &*slot : nullptr;
 }
 
-ChestSlot& LootManager::GetChestSlotWithID(std::string_view id) {
-    return chestSlots.at(ParseNumber<size_t>(id).value());
+ChestSlot* LootManager::GetChestSlotWithID(std::string_view id) {
+    const std::optional<size_t> index = ParseNumber<size_t>(id);
+    return index && *index < chestSlots.size() ? &chestSlots[*index] : nullptr;
 }
 
 void LootManager::RefreshAllSlots() const {

@@ -28,7 +28,8 @@ public:
     bool HasSlotToStartUnlocking() const;
     std::optional<size_t> GetFirstEmptySlot() const;
     const ChestSlot* GetFirstChestSlotByStatus(ChestSlot::Status status) const;
-    ChestSlot& GetChestSlotWithID(std::string_view id);
+    // The slot whose index the id reads as, if any: a profile edited by hand may hold any id.
+    ChestSlot* GetChestSlotWithID(std::string_view id);
     void RefreshAllSlots() const;
 
     // Earns the next chest of the cycle, and gives its id; kNone when every slot is taken.

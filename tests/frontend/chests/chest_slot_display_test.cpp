@@ -1,5 +1,7 @@
 #include "frontend/chests/chest_slot_display.h"
 
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "client/gui/kit/containers.h"
@@ -28,6 +30,17 @@ struct ChestSlotDisplayTest : testing::Test, EconomyScene {
         chests.RefreshAllSlots();
     }
 
+    void Tap(std::string_view name) {
+        const ui::TapTarget target = inspector.FindWidget(name);
+        if (!target.point) throw std::runtime_error(std::string(name) + " " + target.problem);
+        const Vec2 point = *target.point;
+        input.PressPointer(kMousePointer, point);
+        input.ReleasePointer(kMousePointer, point);
+        system.HandleInput();
+        RunFrame();
+        input.BeginFrame();
+    }
+
     std::vector<std::string> Shown() const {
         std::vector<std::string> shown;
         for (const char* part : {"lockedPanel", "countDownPanel", "openPanel", "glint", "startUnlockingIndicator"})
@@ -44,6 +57,16 @@ TEST_F(ChestSlotDisplayTest, EachStatusShowsItsPanelAndOnlyACountdownGlints) {
     EXPECT_THAT(Shown(), ElementsAre("countDownPanel", "glint"));
     PassMinutes(24 * 60);
     EXPECT_THAT(Shown(), ElementsAre("openPanel"));
+}
+
+TEST_F(ChestSlotDisplayTest, ASlotShowsThePopupOfTheSlotItsIdNamesIfAny) {
+    chests.CheckChestSlot();
+    for (const auto& [id, isShown] : {std::pair{"ten", false}, {"4", false}, {"0", true}}) {
+        profile.playerData.chestSlotDatas[0].ID = id;
+        Tap("chestCard_0");
+        EXPECT_EQ(inspector.IsVisible("chestInfo"), isShown) << id;
+        RunFor(0.5F);
+    }
 }
 
 }  // namespace

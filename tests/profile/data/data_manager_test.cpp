@@ -78,6 +78,17 @@ TEST_F(DataManagerTest, AnIncompleteProfileIsCompletedToFourSlots) {
                 testing::StartsWith(R"({"firstOpen":true,"isTutorialCompleted":false,"openCount":1,)"));
 }
 
+TEST_F(DataManagerTest, BothSetUpsNumberOnlyTheSlotsWithoutANumberOfTheirOwn) {
+    for (const auto setUp :
+         {+[](DataManager& data) { data.SetFirstOpen("Ann"); }, +[](DataManager& data) { data.SetOpenCount(); }}) {
+        WriteFileAtomically(file, R"({"chestSlotDatas":[{"ID":""},{"ID":"-7"},{"ID":"3"},{"ID":"ten"}]})");
+        setUp(Launch());
+        std::vector<std::string> ids;
+        for (const ChestSlotData& slot : Saved().chestSlotDatas) ids.push_back(slot.ID);
+        EXPECT_THAT(ids, ElementsAre("0", "1", "3", "ten"));
+    }
+}
+
 TEST_F(DataManagerTest, ADamagedProfileIsKeptAndThePlayerIsTold) {
     for (const char* damaged : {"", R"({"coin":12)", "[]", R"({"coin":"many"})", R"({"gem":99999999999})"}) {
         WriteFileAtomically(file, damaged);
