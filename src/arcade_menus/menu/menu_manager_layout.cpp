@@ -178,11 +178,7 @@ void MenuManager::BuildSettings(SceneObject& canvas) {
         Localize(Label(row, "", "", {theme::kBodyText, Align::Start}), std::move(wordKey)).Width(300);
         return row;
     };
-    const Widget vibration = Button(line("vibration_setting"), "vibrateButton", {.isRound = true}, [this] {
-                                 OnVibratebuttonPressed();
-                             }).Size(130);
-    vibrateButtonImage = Icon(vibration, "vibrate").Inset(18).IgnoreLayout();
-
+    // No vibration switch: nothing here can vibrate. The profile still keeps its flag.
     const Widget dash =
         Button(line("dash_setting"), "dashSettingsButton", {.caption = "Double Tap", .textSize = 48}, [this] {
             OnDashButtonPressed();
