@@ -42,6 +42,10 @@ struct RecordingMenus final : ProfileDisplay,
     void ShowFriendLeaderboard(const std::vector<RankedPlayer>& rows) override { friends = TextsOf(rows); }
     void ShowOnlineFriends(const std::vector<PlayerSummary>& rows) override { online = TextsOf(rows); }
     void ShowFriendRequests(const std::vector<OpenFriendRequest>& rows) override { requests = TextsOf(rows); }
+    void ShowReceivedRequestCount(int count) override {
+        requestCount = count;
+        requestsWhenCounted = requests;
+    }
     void OnFriendListsLoaded() override { ++redraws; }
     void ResetSearch() override { found.clear(); }
     void ShowSearchResults(const std::vector<FoundPlayer>& rows) override { found = TextsOf(rows); }
@@ -74,8 +78,8 @@ struct RecordingMenus final : ProfileDisplay,
     std::string name, matchMakingVersion, pinned, announced, decliner;
     std::map<Total, std::vector<int>> totals;
     std::map<int, Texts> guests;
-    Texts news, friends, online, requests, found, league;
-    int rewards = 0, teamCount = 0, redraws = 0;
+    Texts news, friends, online, requests, requestsWhenCounted, found, league;
+    int rewards = 0, teamCount = 0, redraws = 0, requestCount = 0;
     bool isGiftShown = false, isPlayerReady = false, wasSearchInputCleared = false, isFriendButtonMarked = false;
 
 private:

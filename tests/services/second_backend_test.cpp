@@ -11,16 +11,16 @@ using namespace testing;
 using namespace protocol::event;
 using protocol::EventAttributes;
 
-// Another device, online under the name Ann with 7 points and 4 goals.
-class Ann {
+// Another device, online under the given name with 7 points and 4 goals.
+class OtherDevice {
 public:
-    Ann(Network& network, const ServerEndpoint& server)
+    OtherDevice(Network& network, const ServerEndpoint& server, const std::string& name = "Ann")
         : _network(network), _servers(server), _client(network, _servers, _folder / "id") {
         _client.messageReceived.Subscribe(_lifetime, [this](const auto& message) { _inbox.push_back(message); });
         _client.Start();
         const auto logIn = [&](auto... handlers) { _client.LogInDevice(handlers...); };
         id = Await<protocol::LoggedIn>(network, logIn).reply.value().user;
-        Send(kUpdatePlayerDataList, {{"DisplayName", "Ann"}});
+        Send(kUpdatePlayerDataList, {{"DisplayName", name}});
         Send(kTotalPoint, {{"TotalPoint", 7}});
         Send(kGoal, {{"Goal", 4}});
         Send(kIamOnline);
@@ -72,7 +72,7 @@ struct SecondBackend : Test, ServicesScene {
         AwaitSync();
     }
 
-    void Befriend(Ann& ann) {
+    void Befriend(OtherDevice& ann) {
         second->AddToPlayerFriendsListDocument(ann.id);
         ann.Receive(protocol::title::kFriendRequest);
         ann.Send(kAcceptFriendRequest, {{"FriendUserID", second->currentUserID}});
@@ -130,7 +130,7 @@ TEST_F(SecondBackend, AFreshProfileLogsInAgainEvenWhenTheOldAccountCannotBeDelet
 
 TEST_F(SecondBackend, FillsTheListsWithoutRepeatingRows) {
     Start();
-    Ann ann(network, endpoint);
+    OtherDevice ann(network, endpoint);
     ann.Send(kFriendRequest, {{"FriendUserID", second->currentUserID}});
     Await([&] { return menus.isFriendButtonMarked; });
     second->RefreshAllFriendPanel();
@@ -159,9 +159,23 @@ TEST_F(SecondBackend, FillsTheListsWithoutRepeatingRows) {
     AwaitLog("TimeTest: ");
 }
 
+TEST_F(SecondBackend, CountsTheReceivedRequestsAsTheFriendListIsRead) {
+    Start();
+    OtherDevice ann(network, endpoint, "Ann"), bob(network, endpoint, "Bob"), cid(network, endpoint, "Cid");
+    for (OtherDevice* asker : {&ann, &bob}) asker->Send(kFriendRequest, {{"FriendUserID", second->currentUserID}});
+    second->AddToPlayerFriendsListDocument(cid.id);
+    cid.Receive(protocol::title::kFriendRequest);
+
+    second->GetFriendsList();
+    Await([&] { return menus.requests.size() == 3; });
+    EXPECT_THAT(menus.requests, UnorderedElementsAre("from Ann", "from Bob", "to Cid"));
+    EXPECT_EQ(menus.requestCount, 2);
+    EXPECT_THAT(menus.requestsWhenCounted, IsEmpty());
+}
+
 TEST_F(SecondBackend, AnnouncesAFriendForAsLongAsTheyAreOnline) {
     Start();
-    Ann ann(network, endpoint);
+    OtherDevice ann(network, endpoint);
     Befriend(ann);
     second->GetFriendsList();
     AwaitTexts(menus.online, {"Ann in menu"});
@@ -177,7 +191,7 @@ TEST_F(SecondBackend, AnnouncesAFriendForAsLongAsTheyAreOnline) {
 TEST_F(SecondBackend, CarriesInvitationsBothWaysButNoUnaskedAcceptance) {
     namespace title = protocol::title;
     Start();
-    Ann ann(network, endpoint);
+    OtherDevice ann(network, endpoint);
     Befriend(ann);
     const EventAttributes toMe{{"FriendID", second->currentUserID}, {"RoomID", "room"}, {"Slot", 5}};
 

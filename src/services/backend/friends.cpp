@@ -152,7 +152,9 @@ void Friends::redrawAllFriendPanel() const {
     panels->ResetSearch();
     panels->ShowFriendLeaderboard(FriendLeaderboard());
     panels->ShowOnlineFriends(OnlineFriends());
-    panels->ShowFriendRequests(OpenRequests());
+    const std::vector<OpenFriendRequest> requests = OpenRequests();
+    panels->ShowFriendRequests(requests);
+    panels->ShowReceivedRequestCount(static_cast<int>(std::ranges::count_if(requests, &OpenFriendRequest::isReceived)));
     panels->OnFriendListsLoaded();
 }
 

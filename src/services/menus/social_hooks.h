@@ -12,8 +12,9 @@ class FriendPanels {
 public:
     virtual void ShowFriendLeaderboard(const std::vector<RankedPlayer>& rows) = 0;
     virtual void ShowOnlineFriends(const std::vector<PlayerSummary>& rows) = 0;
-    // The tab's badge counts the received ones.
     virtual void ShowFriendRequests(const std::vector<OpenFriendRequest>& rows) = 0;
+    // On the requests tab's badge, which shows only above zero.
+    virtual void ShowReceivedRequestCount(int count) = 0;
     // The three lists are up to date, and their panels can be opaque again.
     virtual void OnFriendListsLoaded() = 0;
 

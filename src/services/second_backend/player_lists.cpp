@@ -36,7 +36,13 @@ void PlayerLists::GetFriendsList() {
     LoadFriendEntries(_onlineFriends.load.Guard([this](const ScriptData& answer) {
         _friendIDs = answer.friendIDs;
         GetFriendLeaderboard(_friendIDs);
-        for (const FriendEntry& entry : answer.friendsList) ListFriend(entry);
+        // The badge counts the received requests of the list, whether or not their details come.
+        int requestCount = 0;
+        for (const FriendEntry& entry : answer.friendsList) {
+            ListFriend(entry);
+            if (entry.status == FriendState::Requested) ++requestCount;
+            Tell(_scene, &FriendPanels::ShowReceivedRequestCount, requestCount);
+        }
         Tell(_scene, &FriendPanels::OnFriendListsLoaded);
     }));
 }
@@ -49,8 +55,9 @@ void PlayerLists::ListFriend(const FriendEntry& entry) {
             Tell(_scene, &FriendPanels::ShowOnlineFriends, _onlineFriends.rows);
         }));
     } else {
-        LoadFriendDetail(entry, _requests.load.Guard([this, status = entry.status](const PlayerSummary& user) {
-            _requests.rows.push_back({user, status == FriendState::Requested});
+        LoadFriendDetail(entry, _requests.load.Guard([this, entry](PlayerSummary user) {
+            user.displayName = entry.displayName;
+            _requests.rows.push_back({std::move(user), entry.status == FriendState::Requested});
             Tell(_scene, &FriendPanels::ShowFriendRequests, _requests.rows);
         }));
     }

@@ -1,7 +1,5 @@
 #include "frontend/social/panels/friends_panel.h"
 
-#include <algorithm>
-
 #include "base/text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/widgets/input_field.h"
@@ -27,7 +25,10 @@ void FriendsPanel::ShowOnlineFriends(const std::vector<PlayerSummary>& rows) {
 
 void FriendsPanel::ShowFriendRequests(const std::vector<OpenFriendRequest>& rows) {
     FillList(*_requests_Content, rows, &RequestRow::SetRequestRow);
-    _inviteTabButtonNotification->Show(static_cast<int>(std::ranges::count_if(rows, &OpenFriendRequest::isReceived)));
+}
+
+void FriendsPanel::ShowReceivedRequestCount(int count) {
+    _inviteTabButtonNotification->Show(count);
 }
 
 void FriendsPanel::OnFriendListsLoaded() {

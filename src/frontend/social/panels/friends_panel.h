@@ -22,6 +22,7 @@ public:
     void ShowFriendLeaderboard(const std::vector<RankedPlayer>& rows) override;
     void ShowOnlineFriends(const std::vector<PlayerSummary>& rows) override;
     void ShowFriendRequests(const std::vector<OpenFriendRequest>& rows) override;
+    void ShowReceivedRequestCount(int count) override;
     void OnFriendListsLoaded() override;
 
     void ResetSearch() override;
