@@ -117,5 +117,20 @@ TEST_F(Login, ASocialLinkBringsTheAccountToAnotherDevice) {
     EXPECT_EQ(file.Read(), credentials);
 }
 
+TEST_F(Login, ASocialLinkThatFailsSaysWhetherTheServerRefusedTheRecordOrNeverAnswered) {
+    constexpr char kRecordError[] = "Error loading playerobject for social-network authenticated Backend user: ";
+    constexpr char kTokenError[] = "Error authenticating social-network access token with Backend: ";
+    LogIn();
+    const auto database = server::OpenSqliteDatabase(server.DataFolder() / "korvalen.sqlite");
+    database->Execute("ALTER TABLE social_records RENAME TO mislaid");
+    backend->SocialSync("token");
+    AwaitLog(kRecordError);
+    EXPECT_FALSE(log.Contains(kTokenError));
+
+    StopServer();
+    backend->SocialSync("token");
+    AwaitLog(kTokenError);
+}
+
 }  // namespace
 }  // namespace korvalen

@@ -61,8 +61,16 @@ void DeviceLogin::SocialSync(const std::string& accessToken) {
         if (linked->username != device->username) return SwitchAccount(socialUser, *linked);
         log::Debug("Device username/password already associated with social-network user: {}", socialUser);
     };
-    _client.LoadSocialLink(accessToken, onLoaded,
-                           LoggingFailure("Error authenticating social-network access token with Backend: "));
+    // The token never leaves the device, so what the server refuses is the record. A request that it never answered
+    // stands for a failed login with the token.
+    const auto onFailure = [](const Failure& failure) {
+        const bool isUnanswered = failure.code == Failure::kDisconnected || failure.code == Failure::kTimedOut;
+        log::Warning("{}{}",
+                     isUnanswered ? "Error authenticating social-network access token with Backend: "
+                                  : "Error loading playerobject for social-network authenticated Backend user: ",
+                     failure.message);
+    };
+    _client.LoadSocialLink(accessToken, onLoaded, onFailure);
 }
 
 void DeviceLogin::LinkDeviceAccount(const std::string& accessToken, const protocol::UserId& socialUser,
