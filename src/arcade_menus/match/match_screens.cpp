@@ -9,6 +9,7 @@
 #include "arcade/match/rocket_manager.h"
 #include "arcade/settings/settings_manager.h"
 #include "arcade/settings/tamsel.h"
+#include "arcade_menus/match/experience_popup.h"
 #include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
@@ -18,6 +19,7 @@
 #include "base/number_format.h"
 #include "client/car/car_root.h"
 #include "client/gui/kit/theme.h"
+#include "engine/camera/camera.h"
 #include "engine/host/desktop.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
@@ -260,6 +262,18 @@ void MatchScreens::RageAnimationStop() {
     SceneTweens().Pause("rage_mode");
     if (rageInside) rageInside->SetColor(rageOffColor);
     if (rageDisplay) rageDisplay->SetLocalScale(1);
+}
+
+void MatchScreens::ShowExperience(int gained, const Vec3& carPosition) {
+    if (!inGameCanvas) return;
+    Scene& scene = inGameCanvas->GetScene();
+    const Camera* camera = Camera::Current(scene);
+    if (!camera) return;
+    const Vec2 screen = scene.Services().Get<Screen>().pixels;
+    const Vec3 seen = camera->GetView(screen.x / screen.y).WorldToPicture(carPosition);
+    // Behind the camera, there is nothing to rise from.
+    if (seen.z < 0) return;
+    ShowExperiencePopup(inGameCanvas->Object(), gained, Vec2(seen) * screen);
 }
 
 void MatchScreens::OpenReSpawnCanvas() {

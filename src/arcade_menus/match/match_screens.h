@@ -5,6 +5,7 @@
 
 #include "client/gui/framework/widgets_fwd.h"
 #include "engine/math/color.h"
+#include "engine/math/vector.h"
 #include "engine/scene/scene_object.h"
 
 namespace korvalen::arcade {
@@ -39,6 +40,8 @@ public:
     void OpenInGameCanvasAfterRevive();
     void RageAnimationPlay();
     void RageAnimationStop();
+    // A "+N" over the player's car, which is at this point of the world.
+    void ShowExperience(int gained, const Vec3& carPosition);
     void OpenReSpawnCanvas();
     void CloseReSpawnCanvas();
 

@@ -90,6 +90,9 @@ public:
     }
     void SetCrownCount(int crowns) override { MatchScreens::SetCrownCount(crowns); }
     void SetJoinedDisplayCount(int count) override { MatchScreens::SetJoinedDisplayCount(count); }
+    void ShowExperience(int gained, const Vec3& carPosition) override {
+        MatchScreens::ShowExperience(gained, carPosition);
+    }
     void OpenNotificationPanel(const std::string& icon) override { SkinsMenu::OpenNotificationPanel(icon); }
 
     Handle<ui::CanvasGroup> menuCanvas, loaderCanvas, preGameCanvas;

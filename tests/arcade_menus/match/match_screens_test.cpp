@@ -7,6 +7,7 @@
 #include "arcade_menus/progress/progress_manager.h"
 #include "arcade_menus/seasons/seasons_manager.h"
 #include "client/gui/kit/theme.h"
+#include "engine/camera/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout/rect.h"
 #include "engine/ui/widgets/image.h"
@@ -114,6 +115,44 @@ TEST_F(MatchScreensTest, AMatchShowsItsClockScoreAndRageMeter) {
     EXPECT_FLOAT_EQ(Menu().rageDisplay->LocalScale().x, 1);
     RunFor(0.2F);
     EXPECT_FLOAT_EQ(Menu().rageDisplay->LocalScale().x, 1);
+}
+
+TEST_F(MatchScreensTest, ExperienceRisesAsAPlusAboveThePlayersCarAndFadesAway) {
+    KickOff(2, 2);
+    SceneObject& canvas = Menu().inGameCanvas->Object();
+    const auto popups = [&] {
+        std::vector<ui::Text*> found;
+        for (const auto& child : canvas.Children()) {
+            if (child->Name() == "plusOne") found.push_back(child->Get<ui::Text>());
+        }
+        return found;
+    };
+
+    Car(Players().away, 0).UpdateExp(4);
+    EXPECT_TRUE(popups().empty());
+
+    Player().UpdateExp(3);
+    ASSERT_EQ(popups().size(), 1U);
+    ui::Text& popup = *popups().front();
+    EXPECT_EQ(popup.GetText(), "+3");
+    EXPECT_EQ(Player().experience, 3);
+    const Vec3 car =
+        Camera::Current(scene)->GetView(screen.pixels.x / screen.pixels.y).WorldToPicture(Player().Object().Position());
+    const ui::Rect& rect = ui::RectOf(popup.Object());
+    const Vec2 start = rect.ScreenPosition();
+    EXPECT_NEAR(start.x, car.x * screen.pixels.x, 1);
+    EXPECT_NEAR(start.y - car.y * screen.pixels.y, 100 * ui::RectOf(canvas).PixelsPerUnit(), 1);
+
+    RunFor(0.4F);
+    EXPECT_TRUE(IsVisible("plusOne"));
+    EXPECT_GT(rect.ScreenPosition().y, start.y);
+    EXPECT_FLOAT_EQ(popup.Alpha(), 1);
+    Player().UpdateExp(2);
+    EXPECT_EQ(popups().size(), 2U);
+    RunFor(0.4F);
+    EXPECT_LT(popup.Alpha(), 1);
+    EXPECT_TRUE(RunUntil([&] { return popups().empty(); }, 2));
+    EXPECT_EQ(Player().experience, 5);
 }
 
 TEST_F(MatchScreensTest, AGoalPopsTheScorersSideAndNamesTheScorerForFourSeconds) {
