@@ -22,9 +22,9 @@ TEST(Tamsel, ReadsSeasonsExpandsWeightsAndShadesColours) {
 TEST_F(ArcadeSettings, RemoteSwitchesAndTimeApplyOnlyWhenAllowed) {
     RemoteManager& remote = *RemoteManager::Instance();
     remote.levelRaw = "1,2,3/3,1,2";
-    remote.tunables.matchTime = 33;
-    remote.tunables.dashOn = false;
-    remote.tunables.cameraID = 7;
+    remote.matchTime = 33;
+    remote.dashOn = false;
+    remote.cameraID = 7;
 
     Settings().useMatchModes = false;
     Settings().useRemote = false;
@@ -42,7 +42,7 @@ TEST_F(ArcadeSettings, RemoteSwitchesAndTimeApplyOnlyWhenAllowed) {
 
     // The season's match mode then decides the length.
     Settings().useMatchModes = true;
-    remote.tunables.matchTime = 44;
+    remote.matchTime = 44;
     remote.Init();
     EXPECT_EQ(Game().gameTime, 33);
 }

@@ -5,7 +5,6 @@
 namespace korvalen::arcade {
 
 void Read(const DataNode& node, Tunables& tunables) {
-    constexpr int kLongestMatch = 3600;
     tunables.matchTime = node["matchTime"].AsInt(1, kLongestMatch);
     node.Get("teamPlayerCount", tunables.teamPlayerCount);
     node.Get("carSpeed", tunables.carSpeed);

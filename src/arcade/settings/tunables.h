@@ -27,6 +27,8 @@ struct Tunables : Switches {
     int adsFrequency = 0;  // seconds between interstitials
 };
 
+constexpr int kLongestMatch = 3600;  // seconds
+
 void Read(const DataNode& node, Tunables& tunables);
 
 }  // namespace korvalen::arcade

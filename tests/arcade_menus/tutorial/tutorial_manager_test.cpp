@@ -14,7 +14,7 @@ namespace {
 // A new player's first start with the tutorial switched on.
 struct FirstMatch : MenusScene, testing::Test {
     explicit FirstMatch(bool isDone = false) : MenusScene(Unstarted{}) {
-        Settings().tutorialOn = RemoteManager::Instance()->tunables.tutorialOn = true;
+        Settings().tutorialOn = RemoteManager::Instance()->tutorialOn = true;
         profile.SetTutorialComplete(isDone);
         Start();
     }
