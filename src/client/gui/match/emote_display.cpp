@@ -44,11 +44,14 @@ void EmoteDisplay::Clear() {
 }
 
 Routine EmoteDisplay::ShowQueue() {
-    for (; !_calls.empty(); _calls.pop_front()) {
+    int shown = 0;
+    for (; !_calls.empty(); ++shown) {
         Show(_calls.front());
         co_await Wait(1);
+        _calls.pop_front();
     }
-    co_await Wait(2);
+    // The hold starts as the first emote of a burst makes way, so the last one is on show for two seconds in all.
+    co_await Wait(shown == 1 ? 2 : 1);
     _panel->SetActive(false);
 }
 

@@ -10,7 +10,7 @@
 
 namespace korvalen {
 
-// Shows one side's emotes in turn: each for a second, and the last for two more.
+// Shows one side's emotes in turn, each for a second. A lone emote stays two more, the last of a burst one more.
 class EmoteDisplay final : public Component {
 public:
     struct Call {
