@@ -23,7 +23,9 @@ Team::Team(const Stadium::Side& side, MeshRenderer& field)
 
 void Team::Initialize(const Color& color) {
     for (MeshRenderer* part : _coloredParts) {
-        for (Material& material : part->materials) Dye(material, color);
+        for (Material& material : part->materials) {
+            if (material.texture.empty()) Dye(material, color);
+        }
     }
     Dye(_fieldTeamMesh.materials.at(_fieldMaterialNumber), color);
 }

@@ -23,7 +23,7 @@ struct StadiumShape {
 struct Stadium {
     struct Side {
         SceneObject* object = nullptr;
-        std::vector<MeshRenderer*> coloredParts;  // all their materials take the team's colour
+        std::vector<MeshRenderer*> coloredParts;  // their materials take the team's colour, unless textured
         int fieldMaterialNumber = 0;              // and so does this material of the ground
         SceneObject* goalAnimation = nullptr;     // inactive; bursts out of this side's goal when activated
     };
