@@ -42,6 +42,7 @@ Routine Loader::Run() {
     co_await LogIn();
     co_await StartServices();
 
+    _canvas->ResumeBar();
     _canvas->SetStatus("Everything is good to go...");
     _canvas->WarmUpWhatIsBehind();
     co_await Wait(0.75F);
@@ -93,23 +94,25 @@ Routine Loader::BuildMenus() {
 Routine Loader::FetchRemoteConfiguration() {
     static constexpr bool kNothingElse = true;
     _canvas->SetStatus("Checking network connection...");
-    co_await WaitWithNetworkFor(kNothingElse);
+    co_await WaitWithNetworkFor(kNothingElse, Bar::HeldThenResumed);
     co_await Wait(0.5F);
 
     AnalyticManager::Instance()->FetchDataAsync();
     _canvas->SetStatus("Checking application version...");
-    co_await WaitWithNetworkFor(AnalyticManager::Instance()->isRemoteDataReady);
+    co_await WaitWithNetworkFor(AnalyticManager::Instance()->isRemoteDataReady, Bar::HeldThenResumed);
     co_await Wait(0.2F);
     DataManager::Instance()->SetVersion(GetScene().Services().Get<Device>().applicationVersion);
     co_await Wait(0.5F);
 }
 
 Routine Loader::LogIn() {
+    _canvas->ResumeBar();
     BackendManager::Instance()->Init();
     _canvas->SetStatus("Trying to connect server...");
-    co_await WaitWithNetworkFor(BackendManager::Instance()->ready);
+    co_await WaitWithNetworkFor(BackendManager::Instance()->ready, Bar::Held);
     co_await Wait(0.5F);
 
+    _canvas->ResumeBar();
     OrvoMenuManager::Instance()->Init();
     _canvas->SetStatus("Displaying player informations...");
     co_await Wait(0.2F);
@@ -118,24 +121,25 @@ Routine Loader::LogIn() {
 Routine Loader::StartServices() {
     AnalyticManager::Instance()->Init();
     _canvas->SetStatus("Setting up Analytics...");
-    co_await WaitWithNetworkFor(AnalyticManager::Instance()->ready);
+    co_await WaitWithNetworkFor(AnalyticManager::Instance()->ready, Bar::Held);
     co_await Wait(0.2F);
 
+    _canvas->ResumeBar();
     AdsManager::Instance()->Init();
     _canvas->SetStatus("Recieving Offers...");
-    co_await WaitWithNetworkFor(AdsManager::Instance()->ready);
+    co_await WaitWithNetworkFor(AdsManager::Instance()->ready, Bar::Held);
     PurchaseManager::Instance()->Init();
-    co_await WaitWithNetworkFor(PurchaseManager::Instance()->ready);
+    co_await WaitWithNetworkFor(PurchaseManager::Instance()->ready, Bar::Runs);
     co_await Wait(0.5F);
 }
 
-Routine Loader::WaitWithNetworkFor(const bool& flag) {
+Routine Loader::WaitWithNetworkFor(const bool& flag, Bar bar) {
     const Device& device = GetScene().Services().Get<Device>();
     while (!flag || !device.isNetworkReachable()) {
-        _canvas->HoldBar();
+        if (bar != Bar::Runs) _canvas->HoldBar();
         co_await NextFrame();
     }
-    _canvas->ResumeBar();
+    if (bar == Bar::HeldThenResumed) _canvas->ResumeBar();
 }
 
 void Loader::Close_Loader() {

@@ -27,8 +27,10 @@ private:
     Routine StartServices();
     void Close_Loader();
 
-    // With the bar held for as long as it takes.
-    Routine WaitWithNetworkFor(const bool& flag);
+    // What a wait does to the bar: holds it on every frame that it waits and plays it again at the end, holds it and
+    // leaves it for a later step to play, or lets it run.
+    enum class Bar { HeldThenResumed, Held, Runs };
+    Routine WaitWithNetworkFor(const bool& flag, Bar bar);
 
     Handle<LoaderCanvas> _canvas;
 };
