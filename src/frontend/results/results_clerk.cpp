@@ -133,10 +133,11 @@ MatchRewards::Line ResultsClerk::PayCoins(int divisor) const {
     return {kit::IconAsset("coin"), fmt::format("+{}", coins)};
 }
 
-bool ResultsClerk::ShowingRateUs() {
+bool ResultsClerk::ShowingRateUs() const {
     const DataManager& profile = *DataManager::Instance();
     const int wins = profile.GetWinCount();
-    if (profile.IsRated() || !(wins == 1 || wins == 5 || (wins != 0 && wins % 15 == 0))) return false;
+    if (_listingPage.empty() || profile.IsRated()) return false;
+    if (!(wins == 1 || wins == 5 || (wins != 0 && wins % 15 == 0))) return false;
     log::Debug("<color=yellow>[Rate US]</color> ---> rate us showing");
     return true;
 }

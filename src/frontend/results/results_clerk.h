@@ -14,8 +14,9 @@ public:
     void OnPlayBegan() override;
     void OnRatingAnswered(bool wantsToRate) override;
 
-    // After the first win, the fifth and every fifteenth, until the player has answered.
-    static bool ShowingRateUs();
+    // After the first win, the fifth and every fifteenth, until the player has answered; never while the game has no
+    // listing page to be rated on.
+    bool ShowingRateUs() const;
 
 private:
     void Awake() override;
