@@ -107,7 +107,8 @@ std::string TwoServerWorld::RegionOf(const std::string& name) const {
     std::string region;
     OpenDatabase()->Query(
         "SELECT servers.region FROM players JOIN presence ON presence.user_id = players.user_id "
-        "JOIN servers ON servers.server_id = presence.server_id WHERE players.display_name = $1",
+        "JOIN servers ON servers.server_id = presence.server_id WHERE players.display_name = $1 "
+        "ORDER BY presence.heartbeat",
         {name}, [&](const server::SqlRow& row) { region = row.Text(0); });
     return region;
 }

@@ -81,7 +81,7 @@ public:
     void StartDatabase() { _outages->Start(); }
 
     // From the database, as the servers see it. A player goes by their display name.
-    std::string RegionOf(const std::string& name) const;  // of the server with the player's presence; empty if none
+    std::string RegionOf(const std::string& name) const;  // of the server they came online at last; empty if none
     Totals TotalsOf(const std::string& name) const;
     int64_t CountAccounts() const;
     // The same, from the game's saved profile, while it is not running.

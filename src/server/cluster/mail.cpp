@@ -19,9 +19,9 @@ constexpr size_t kLetterIdSize = 16;
 // The receivers are padded to a multiple of this, so that a database that keeps its statements keeps only a few.
 constexpr size_t kReceiversAtOnce = 8;
 
-// Where those of the receivers who are online at another server that is up, or not judged down, are.
-std::map<protocol::UserId, std::string> FindElsewhere(Transaction& transaction, const std::string& serverId,
-                                                      const std::set<protocol::UserId>& receivers) {
+// The other servers, up or not judged down, at which each of the receivers is online.
+std::multimap<protocol::UserId, std::string> FindElsewhere(Transaction& transaction, const std::string& serverId,
+                                                           const std::set<protocol::UserId>& receivers) {
     const DateTime oldestAlive = JudgesOthers(transaction, serverId)
                                      ? transaction.now.AddSeconds(-kPresenceLifetimeSeconds)
                                      : DateTime{std::numeric_limits<int64_t>::min()};
@@ -32,7 +32,7 @@ std::map<protocol::UserId, std::string> FindElsewhere(Transaction& transaction, 
     std::string list;
     for (size_t index = 3; index <= arguments.size(); ++index)
         list += fmt::format("{}${}", index > 3 ? ", " : "", index);
-    std::map<protocol::UserId, std::string> elsewhere;
+    std::multimap<protocol::UserId, std::string> elsewhere;
     transaction.database.Query(
         fmt::format("SELECT user_id, presence.server_id FROM presence JOIN servers USING (server_id) "
                     "WHERE presence.server_id <> $1 AND servers.heartbeat >= $2 AND user_id IN ({})",
@@ -51,23 +51,19 @@ std::vector<Letter> SendAway(Transaction& transaction, const std::string& server
     if (letters.empty()) return letters;
     std::set<protocol::UserId> receivers;
     for (const Letter& letter : letters) receivers.insert(letter.receiver);
-    const std::map<protocol::UserId, std::string> elsewhere = FindElsewhere(transaction, serverId, receivers);
-    if (elsewhere.empty()) return letters;
+    const std::multimap<protocol::UserId, std::string> elsewhere = FindElsewhere(transaction, serverId, receivers);
 
-    std::vector<Letter> here;
     std::set<std::string> told;
-    for (int64_t position = 0; Letter & letter : letters) {
-        const auto server = elsewhere.find(letter.receiver);
-        if (server == elsewhere.end()) {
-            here.push_back(std::move(letter));
-            continue;
+    for (int64_t position = 0; const Letter& letter : letters) {
+        const auto [first, last] = elsewhere.equal_range(letter.receiver);
+        for (auto server = first; server != last; ++server) {
+            transaction.database.Execute("INSERT INTO mail VALUES ($1, $2, $3, $4, $5, $6)",
+                                         {protocol::SecureRandomBytes(kLetterIdSize), server->second,
+                                          transaction.now.ticks, position++, letter.receiver, letter.frame});
+            if (told.insert(server->second).second) transaction.database.Notify(MailChannel(server->second));
         }
-        transaction.database.Execute("INSERT INTO mail VALUES ($1, $2, $3, $4, $5, $6)",
-                                     {protocol::SecureRandomBytes(kLetterIdSize), server->second, transaction.now.ticks,
-                                      position++, letter.receiver, letter.frame});
-        if (told.insert(server->second).second) transaction.database.Notify(MailChannel(server->second));
     }
-    return here;
+    return letters;
 }
 
 std::vector<Letter> TakeMail(Transaction& transaction, const std::string& serverId) {

@@ -11,8 +11,9 @@ constexpr double kMailLifetimeSeconds = 60;
 // What a server listens on for news of its mail.
 std::string MailChannel(const std::string& serverId);
 
-// Posts the letters for users who are online at another server that is up, or that this server does not judge down,
-// and tells that server; returns the rest, in their order, for this server's courier.
+// Posts each letter once to every other server at which its receiver is online and which is up, or which this server
+// does not judge down, and tells those servers. Returns every letter, in their order, for this server's courier, which
+// drops those for users who are not here.
 std::vector<Letter> SendAway(Transaction& transaction, const std::string& serverId, std::vector<Letter> letters);
 
 // The server's mail in the order sent, which is thereby taken out of the database, less what is too old.

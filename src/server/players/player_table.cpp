@@ -26,14 +26,14 @@ Bytes SortName(std::string_view name) {
     return AsBlob(utf8::ToLower(name));
 }
 
-// `rest` continues the WHERE clause, whose $1 is the realm. A player who is online was last seen at their server's
-// last beat.
+// `rest` continues the WHERE clause, whose $1 is the realm. A player who is online was last seen at the latest beat of
+// their servers.
 std::vector<PlayerObject> SelectPublicFields(Database& database, std::string_view rest, SqlArguments arguments) {
     const std::string sql = fmt::format(
         "SELECT user_id, display_name, total_point, goal, in_game_status, last_seen, "
-        "COALESCE(servers.heartbeat, presence.heartbeat) "
-        "FROM players LEFT JOIN presence USING (user_id) LEFT JOIN servers ON servers.server_id = presence.server_id "
-        "WHERE realm = $1 {}",
+        "(SELECT MAX(COALESCE(servers.heartbeat, presence.heartbeat)) FROM presence "
+        "LEFT JOIN servers ON servers.server_id = presence.server_id WHERE presence.user_id = players.user_id) "
+        "FROM players WHERE realm = $1 {}",
         rest);
     std::vector<PlayerObject> players;
     database.Query(sql, arguments, [&](const SqlRow& row) {

@@ -16,22 +16,36 @@ std::optional<Realm> RealmOf(Database& database, const UserId& user) {
     return static_cast<Realm>(*realm);
 }
 
+bool IsOnline(Database& database, const UserId& user) {
+    return database.QueryNumber("SELECT 1 FROM presence WHERE user_id = $1 LIMIT 1", {user}).has_value();
+}
+
+// Each friend once, at however many servers they are.
 void TellOnlineFriends(Transaction& transaction, const UserId& user, NoticeKind kind) {
     Database& database = transaction.database;
     const Realm realm = RealmOf(database, user).value();
     const protocol::PlayerObject player = FindPlayer(database, realm, user).value();
     database.Query(
-        "SELECT other_id FROM friends JOIN presence ON presence.user_id = other_id "
-        "WHERE friends.user_id = $1 AND state = $2",
+        "SELECT other_id FROM friends WHERE user_id = $1 AND state = $2 AND "
+        "EXISTS (SELECT 1 FROM presence WHERE presence.user_id = other_id)",
         {user, static_cast<int>(protocol::FriendState::Accepted)},
         [&](const SqlRow& row) { Notify(transaction, realm, player, {kind, row.Text(0)}); });
 }
 
-void TakeOffline(Transaction& transaction, const UserId& user, DateTime lastSeen) {
-    transaction.database.Execute("DELETE FROM presence WHERE user_id = $1", {user});
-    transaction.database.Execute("UPDATE players SET last_seen = $2, in_game_status = $3 WHERE user_id = $1",
-                                 {user, lastSeen.ticks, kStatusInMenu});
+void LetGo(Transaction& transaction, const std::string& server, const UserId& user, DateTime lastSeen) {
+    Database& database = transaction.database;
+    if (database.Execute("DELETE FROM presence WHERE user_id = $1 AND server_id = $2", {user, server}) == 0) return;
+    if (IsOnline(database, user)) return;
+    database.Execute("UPDATE players SET last_seen = $2, in_game_status = $3 WHERE user_id = $1",
+                     {user, lastSeen.ticks, kStatusInMenu});
     TellOnlineFriends(transaction, user, NoticeKind::FriendOffline);
+}
+
+std::vector<UserId> UsersAt(Database& database, const std::string& server) {
+    std::vector<UserId> users;
+    database.Query("SELECT user_id FROM presence WHERE server_id = $1", {server},
+                   [&](const SqlRow& row) { users.push_back(row.Text(0)); });
+    return users;
 }
 
 }  // namespace
@@ -39,39 +53,30 @@ void TakeOffline(Transaction& transaction, const UserId& user, DateTime lastSeen
 void MarkOnline(Transaction& transaction, const std::string& server, const UserId& user) {
     Database& database = transaction.database;
     if (!RealmOf(database, user)) return;
-    const bool wasOnline = database.Execute("DELETE FROM presence WHERE user_id = $1", {user}) > 0;
-    database.Execute("INSERT INTO presence VALUES ($1, $2, $3)", {user, server, transaction.now.ticks});
+    const bool wasOnline = IsOnline(database, user);
+    database.Execute(
+        "INSERT INTO presence VALUES ($1, $2, $3) "
+        "ON CONFLICT (user_id, server_id) DO UPDATE SET heartbeat = excluded.heartbeat",
+        {user, server, transaction.now.ticks});
     if (!wasOnline) TellOnlineFriends(transaction, user, NoticeKind::FriendOnline);
 }
 
 void MarkOffline(Transaction& transaction, const std::string& server, const UserId& user) {
-    if (transaction.database.QueryNumber("SELECT 1 FROM presence WHERE user_id = $1 AND server_id = $2",
-                                         {user, server})) {
-        TakeOffline(transaction, user, transaction.now);
-    }
+    LetGo(transaction, server, user, transaction.now);
 }
 
 void RenewPresence(Transaction& transaction, const std::string& server, const std::set<UserId>& online) {
     Database& database = transaction.database;
-    const auto usersAt = [&](const std::string& at) {
-        std::vector<UserId> users;
-        database.Query("SELECT user_id FROM presence WHERE server_id = $1", {at},
-                       [&](const SqlRow& row) { users.push_back(row.Text(0)); });
-        return users;
-    };
-
     std::set<UserId> unlisted = online;
-    for (const UserId& user : usersAt(server)) {
-        if (unlisted.erase(user) == 0) TakeOffline(transaction, user, transaction.now);
+    for (const UserId& user : UsersAt(database, server)) {
+        if (unlisted.erase(user) == 0) LetGo(transaction, server, user, transaction.now);
     }
-    if (JudgesOthers(transaction, server)) {
-        for (const auto& [other, lastBeat] : ServersDown(transaction, server)) {
-            for (const UserId& user : usersAt(other)) {
-                if (!online.contains(user)) TakeOffline(transaction, user, lastBeat);
-            }
-        }
-    }
+    // Before the judging, so that a user who is here is not heard to go offline with a server that is down.
     for (const UserId& user : unlisted) MarkOnline(transaction, server, user);
+    if (!JudgesOthers(transaction, server)) return;
+    for (const auto& [other, lastBeat] : ServersDown(transaction, server)) {
+        for (const UserId& user : UsersAt(database, other)) LetGo(transaction, other, user, lastBeat);
+    }
 }
 
 }  // namespace korvalen::server

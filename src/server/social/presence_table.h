@@ -4,7 +4,9 @@
 
 #include "server/storage/transaction.h"
 
-// Who is online, and at which server, since when. A user's friends are told of every change.
+// Who is online, and at which servers, since when. A user is online at each server that holds a session of theirs, as
+// at two when they have moved on before the first has missed the old connection, and is online while any holds them.
+// Their friends are told when the first server takes them and when the last lets them go.
 namespace korvalen::server {
 
 // A user whose server has not vouched for them this long is offline.
@@ -12,7 +14,7 @@ constexpr double kPresenceLifetimeSeconds = 18;
 
 void MarkOnline(Transaction& transaction, const std::string& server, const protocol::UserId& user);
 
-// Does nothing if the user has since come online at another server.
+// At this server alone; the user stays online at any other.
 void MarkOffline(Transaction& transaction, const std::string& server, const protocol::UserId& user);
 
 // Makes the table agree with who is really at this server, whatever a crash or a failed write has left in it, and takes

@@ -110,6 +110,17 @@ constexpr const char* kSteps[] = {
     "CREATE INDEX presence_by_server ON presence (server_id)",
     // Since when the server's beats have come on time, one after another; it judges others only after a while of that.
     "ALTER TABLE servers ADD COLUMN steady_since BIGINT NOT NULL DEFAULT 0",
+
+    // A user is online at each server that holds a session of theirs, and so may be at several at once.
+    R"(CREATE TABLE presence_at_servers (
+        user_id TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+        server_id TEXT NOT NULL,
+        heartbeat BIGINT NOT NULL,
+        PRIMARY KEY (user_id, server_id)))",
+    "INSERT INTO presence_at_servers SELECT user_id, server_id, heartbeat FROM presence",
+    "DROP TABLE presence",
+    "ALTER TABLE presence_at_servers RENAME TO presence",
+    "CREATE INDEX presence_by_server ON presence (server_id)",
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace korvalen::server {
 // requests in a row sees the first one's effect in the second. Network thread only.
 //
 // Work is a function of a Transaction& that returns its result or throws a Refusal. It runs on the other thread.
-// Its letters for users who are online at another server that shares the database go there; the rest to the courier.
+// Its letters go to the courier, and also to every other server that shares the database where their users are online.
 class Storage {
 public:
     using Access = Database::Access;

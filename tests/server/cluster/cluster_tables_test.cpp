@@ -110,7 +110,8 @@ TEST_P(ClusterTables, LettersGoToTheServerWhereTheirReceiverIsOnlineAndComeOutTh
     using testing::ElementsAre;
     using testing::Field;
     const auto frame = [](Bytes bytes) { return Field(&Letter::frame, bytes); };
-    EXPECT_THAT(send(1), ElementsAre(frame({2}), frame({3}), frame({4})));
+    // The courier here drops those for users who are not here.
+    EXPECT_THAT(send(1), ElementsAre(frame({1}), frame({2}), frame({3}), frame({4}), frame({5})));
     EXPECT_THAT(take(2, "there"), ElementsAre(frame({1}), frame({5})));
     EXPECT_THAT(take(2, "there"), ElementsAre());
     EXPECT_THAT(take(2, "dead"), ElementsAre());
@@ -122,7 +123,60 @@ TEST_P(ClusterTables, LettersGoToTheServerWhereTheirReceiverIsOnlineAndComeOutTh
     EXPECT_EQ(Count("mail"), 0);
 
     // After a gap in its own beats, the sender cannot tell a server that is down from one that is yet to beat.
-    EXPECT_THAT(send(3 + server::kMailLifetimeSeconds + 20), ElementsAre(frame({2}), frame({4})));
+    send(3 + server::kMailLifetimeSeconds + 20);
+    EXPECT_THAT(take(3 + server::kMailLifetimeSeconds + 20, "dead"), ElementsAre(frame({3})));
+}
+
+// Bob plays at two servers at once, as a game does that has moved on before the first server has missed it.
+TEST_P(ClusterTables, AUserAtTwoServersIsOnlineUntilTheLastLetsGoAndHasEachLetterAtEachOnce) {
+    const auto [ann, bob] = At(0, [](Transaction& transaction) {
+        const server::User one = CreatePlayer(transaction, server::Realm::Live);
+        const server::User other = CreatePlayer(transaction, server::Realm::Live);
+        RequestFriendship(transaction, one, other.id);
+        AcceptFriendship(transaction, other, one.id);
+        return std::pair(one.id, other.id);
+    });
+    for (const char* server : {"a", "b", "c"}) Beat(0, {server, {}});
+    // The receivers of the letters that the work writes, here all about Bob.
+    const auto receiversAt = [&](double seconds, auto work) {
+        return At(seconds, [&](Transaction& transaction) {
+            work(transaction);
+            std::vector<protocol::UserId> receivers;
+            for (const Letter& letter : transaction.letters) receivers.push_back(letter.receiver);
+            return receivers;
+        });
+    };
+    const auto loadBob = [&](double seconds) {
+        return At(seconds, [&](Transaction& transaction) {
+            return FindPlayer(transaction.database, server::Realm::Live, bob).value();
+        });
+    };
+    const std::vector<protocol::UserId> toAnn{ann}, toNobody;
+
+    At(0, [&](Transaction& transaction) { MarkOnline(transaction, "a", ann); });
+    EXPECT_EQ(receiversAt(1, [&](Transaction& transaction) { MarkOnline(transaction, "a", bob); }), toAnn);
+    EXPECT_EQ(receiversAt(2, [&](Transaction& transaction) { MarkOnline(transaction, "b", bob); }), toNobody);
+    EXPECT_TRUE(loadBob(2).online);
+    EXPECT_EQ(At(2,
+                 [](Transaction& transaction) {
+                     return LoadBestPlayers(transaction.database, server::Realm::Live, 10).size();
+                 }),
+              2u);
+
+    const auto take = [&](const std::string& server) {
+        return At(3, [&](Transaction& transaction) { return TakeMail(transaction, server); }).size();
+    };
+    At(3, [&](Transaction& transaction) { SendAway(transaction, "c", {{bob, {1}}}); });
+    EXPECT_EQ((std::vector{take("a"), take("b")}), (std::vector<size_t>{1, 1}));
+    At(3, [&](Transaction& transaction) { SendAway(transaction, "a", {{bob, {2}}}); });
+    EXPECT_EQ((std::vector{take("a"), take("b")}), (std::vector<size_t>{0, 1}));
+
+    EXPECT_EQ(receiversAt(4, [&](Transaction& transaction) { MarkOffline(transaction, "a", bob); }), toNobody);
+    EXPECT_TRUE(loadBob(4).online);
+    EXPECT_EQ(receiversAt(5, [&](Transaction& transaction) { RenewPresence(transaction, "b", {}); }), toAnn);
+    const protocol::PlayerObject gone = loadBob(6);
+    EXPECT_FALSE(gone.online);
+    EXPECT_EQ(gone.lastSeen.ticks, DateTime::FromCalendar({2030, 1, 1}).AddSeconds(5).ticks);
 }
 
 // A and B beat steadily until the database is away for 20 s. B is back first, then A, which later stops for good.

@@ -86,6 +86,40 @@ TEST_F(SharedDatabase, NoticesReachPlayersAtTheOtherServerBothWays) {
     EXPECT_EQ(again.Receive(kRequestJoinTeam).at(0), protocol::ServiceValue(ann->Id()));
 }
 
+// Bob's account plays at both servers, as a game does that has moved on before the first server has missed its old
+// connection.
+TEST_F(SharedDatabase, APlayerAtBothServersHearsEachNoticeAtEachOnceAndGoesOfflineWithTheLastOfThem) {
+    ann->Befriend(*bob);
+    std::optional<TestPlayer> bobAtFirst(std::in_place, network, first->Endpoint(), Path(), bob->credentials);
+    ASSERT_EQ(bobAtFirst->LogIn(), 0);
+    ASSERT_EQ(bobAtFirst->Join(), 0);
+    const auto connection = database.Open({});
+    const auto countServersOfBob = [&] {
+        return connection->QueryNumber("SELECT COUNT(*) FROM presence WHERE user_id = $1", {bob->Id()}).value();
+    };
+    PollUntil(network, [&] { return countServersOfBob() == 2; });
+
+    // The second notice tells that any copy of the first would have come.
+    ASSERT_EQ(ann->Notify(*bob, kRequestJoinTeam), 0);
+    ASSERT_EQ(ann->Notify(*bob, kRoomInvite), 0);
+    for (TestPlayer* game : {&*bob, &*bobAtFirst}) {
+        game->Receive(kRoomInvite);
+        EXPECT_EQ(std::ranges::count(game->inbox, kRequestJoinTeam, &protocol::ServiceMessage::type), 1);
+    }
+    EXPECT_EQ(ann->Load(bob->Id()).online, true);
+
+    bobAtFirst.reset();
+    PollUntil(network, [&] { return countServersOfBob() == 1; });
+    EXPECT_EQ(ann->Load(bob->Id()).online, true);
+    ASSERT_EQ(ann->Notify(*bob, kRoomInvite), 0);
+    bob->Receive(kRoomInvite);
+
+    const protocol::UserId bobId = bob->Id();
+    bob.reset();
+    EXPECT_EQ(ann->Receive(kFriendOffline), Values{bobId});
+    EXPECT_EQ(std::ranges::count(ann->inbox, kFriendOnline, &protocol::ServiceMessage::type), 0);
+}
+
 TEST(KilledSharingServer, ItsPlayersGoOfflineAtTheOtherServerWhoseFriendsHearOfItAndItDropsOutOfTheList) {
     const TestDatabase database(Engine::Postgres);
     if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
