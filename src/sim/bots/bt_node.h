@@ -43,9 +43,6 @@ public:
     // Resets the node and everything below it, without running any of it.
     virtual void Abort(const BTParams& p) const { OnReset(p); }
 
-    // Whether the node wants to interrupt a later sibling that is running.
-    virtual bool InterruptsLowerPriority(const BTParams& /*p*/) const { return false; }
-
     virtual bool IsConditional() const { return false; }
 
     // Places the records of this node and of those below it from `offset` on, and returns where they end.

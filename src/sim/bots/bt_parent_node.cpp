@@ -17,10 +17,6 @@ void BTParentNode::Abort(const BTParams& p) const {
     OnReset(p);
 }
 
-bool BTParentNode::InterruptsLowerPriority(const BTParams& p) const {
-    return CheckAbort(p, 0, BTAbortType::LowerPriority);
-}
-
 int BTParentNode::Bind(int offset) {
     offset = BTNode::Bind(offset);
     for (const std::unique_ptr<BTNode>& child : _children) offset = child->Bind(offset);
@@ -43,6 +39,11 @@ bool BTParentNode::FindConditionInChildren(const BTParams& p, int childCount, BT
         isFound = true;
     }
     return isFound;
+}
+
+bool CheckAbort(const BTNode& node, const BTParams& p, BTAbortType kind) {
+    const auto* composite = dynamic_cast<const BTParentNode*>(&node);
+    return composite && composite->CheckAbort(p, 0, kind);
 }
 
 }  // namespace korvalen::sim

@@ -15,7 +15,6 @@ public:
     BTParentNode(const DataNode& source, BTChildren children);
 
     void Abort(const BTParams& p) const final;
-    bool InterruptsLowerPriority(const BTParams& p) const final;
     int Bind(int offset) final;
 
 protected:
@@ -26,11 +25,17 @@ protected:
     bool CheckAbort(const BTParams& p, int currentChildIndex, BTAbortType kind) const;
 
 private:
+    friend bool CheckAbort(const BTNode& node, const BTParams& p, BTAbortType kind);
+
     // Whether the first `childCount` children start with conditions, and all of those give `status`.
     bool FindConditionInChildren(const BTParams& p, int childCount, BTStatus status) const;
 
     BTAbortType _abortType = BTAbortType::None;
     BTChildren _children;
 };
+
+// Whether a composite wants an abort of this kind before any of its children runs, as a sibling that has a higher
+// priority than the running one must ask. Any other node never does.
+bool CheckAbort(const BTNode& node, const BTParams& p, BTAbortType kind);
 
 }  // namespace korvalen::sim

@@ -17,7 +17,7 @@ BTStatus BTOrderedComposite::OnUpdate(const BTParams& p) const {
         return BTStatus::Failure;
     }
     for (int index = 0; index < current; ++index) {
-        if (Child(index).InterruptsLowerPriority(p)) {
+        if (sim::CheckAbort(Child(index), p, BTAbortType::LowerPriority)) {
             Child(current).Abort(p);
             return _goOn;
         }
@@ -84,7 +84,7 @@ BTRandomSelector::Data BTRandomSelector::CurrentOrder(const BTParams& p) const {
 void BTRandomSelector::YieldToHigherPriority(const BTParams& p, Data& data) const {
     const int current = data.Order[data.CurrentOrderIndex];
     for (int index = 0; index < current; ++index) {
-        if (!Child(index).InterruptsLowerPriority(p)) continue;
+        if (!sim::CheckAbort(Child(index), p, BTAbortType::LowerPriority)) continue;
         Child(current).Abort(p);
         data.CurrentOrderIndex = static_cast<uint8_t>(std::ranges::find(data.Order, index) - data.Order.begin());
     }
