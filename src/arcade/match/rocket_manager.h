@@ -5,8 +5,10 @@
 namespace korvalen::arcade {
 
 // The score of the running match.
-class RocketManager final : public Singleton<RocketManager> {
+class RocketManager final : public Singleton<RocketManager>, public IManager {
 public:
+    void Init() override {}
+
     // `isAway` says whose goal the ball went into.
     void AddGoal(bool isAway);
     void ResetScore();

@@ -14,8 +14,10 @@ namespace korvalen::arcade {
 class PowerUp;
 
 // Lays pick-ups on the free spots of the field at intervals of play.
-class PowerUpManager final : public Singleton<PowerUpManager> {
+class PowerUpManager final : public Singleton<PowerUpManager>, public IManager {
 public:
+    void Init() override {}
+
     // Puts the spots below its object.
     void Build(const DataNode& node);
 

@@ -8,9 +8,11 @@
 namespace korvalen::arcade {
 
 // The switches and numbers that shape the mode, from arcade/tunables.json. None of them is saved.
-class SettingsManager final : public Singleton<SettingsManager>, public Tunables {
+class SettingsManager final : public Singleton<SettingsManager>, public IManager, public Tunables {
 public:
     explicit SettingsManager(const DataNode& node);
+
+    void Init() override {}
 
     // The camera and the switches are taken only with `useRemote`.
     void SetRemoteParameters(const Tunables& remote);
