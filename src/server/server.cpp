@@ -67,10 +67,13 @@ protocol::HostAndPort PublicAddress(const ServerOptions& options, uint16_t bound
     return address;
 }
 
+std::unique_ptr<Database> Connect(const ServerOptions& options) {
+    return options.database.empty() ? OpenSqliteDatabase(options.dataFolder / "korvalen.sqlite")
+                                    : OpenPostgresDatabase(options.database);
+}
+
 std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {
-    std::unique_ptr<Database> database = options.database.empty()
-                                             ? OpenSqliteDatabase(options.dataFolder / "korvalen.sqlite")
-                                             : OpenPostgresDatabase(options.database);
+    std::unique_ptr<Database> database = Connect(options);
     UpgradeSchema(*database);
     return database;
 }
@@ -93,21 +96,24 @@ struct Server::Parts {
           context{options, serverId, clock, loop, *sockets.datagrams, router, tickets},
           sessions(router),
           storage(*database, sessions, clock, loop, options.limits, serverId),
-          heartbeat(
-              loop, storage, clock,
-              {serverId,
-               {protocol::ParseRegion(options.region).value(), PublicAddress(options, address.port), fingerprint}}),
-          presence(sessions, storage, heartbeat, serverId),
+          heartbeat(std::in_place, loop, Connect(options), sessions, clock, options.limits,
+                    ServerRecord{serverId,
+                                 {protocol::ParseRegion(options.region).value(), PublicAddress(options, address.port),
+                                  fingerprint}}),
+          presence(sessions, storage, *heartbeat, serverId),
           logins(context, sessions, storage),
           remoteConfig(context, assets),
           rooms(context, storage) {
         const BackendContext backend{router, sessions, storage, presence};
         ServeLiveBackend(backend);
         ServeEventBackend(backend);
-        ServeServerList(router, heartbeat);
+        ServeServerList(router, *heartbeat);
         if (!options.database.empty()) mailbox.emplace(loop, storage, sessions, serverId, options.database);
         sockets.listener->StartAccepting([this](auto socket) { connections.Admit(std::move(socket)); });
     }
+
+    // A beat that came after the last players have been taken offline would bring the server back.
+    ~Parts() { heartbeat.reset(); }
 
     // One service's fault must not end everyone's matches.
     void Run() {
@@ -136,7 +142,7 @@ struct Server::Parts {
 
     Sessions sessions;
     Storage storage;
-    Heartbeat heartbeat;
+    std::optional<Heartbeat> heartbeat;
     Presence presence;
     LoginService logins;
     RemoteConfigService remoteConfig;

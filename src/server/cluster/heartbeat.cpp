@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "server/social/presence_table.h"
 
 namespace korvalen::server {
 
 namespace {
+
+// Each turn of judging lets this many players go, so that a beat waits behind one short turn at most.
+constexpr int kMostLetGoAtOnce = 32;
 
 // NTP keeps clocks within milliseconds of each other; a second is far from that and still far below the lifetime of a
 // heartbeat.
@@ -23,8 +27,14 @@ std::optional<double> ClockOffset(Database& database, const Clock& clock) {
 
 }  // namespace
 
-Heartbeat::Heartbeat(protocol::EventLoop& loop, Storage& storage, const Clock& clock, ServerRecord server)
-    : _storage(storage), _clock(clock), _server(std::move(server)), _timer(loop) {
+Heartbeat::Heartbeat(protocol::EventLoop& loop, std::unique_ptr<Database> database, Sessions& sessions,
+                     const Clock& clock, const Limits& limits, ServerRecord server)
+    : _database(std::move(database)),
+      _sessions(sessions),
+      _storage(*_database, sessions, clock, loop, limits, server.id),
+      _clock(clock),
+      _server(std::move(server)),
+      _timer(loop) {
     Beat();
 }
 
@@ -37,6 +47,7 @@ void Heartbeat::Beat() {
     const auto next = [this] {
         _timer.Start(kHeartbeatSeconds, [this] { Beat(); });
         beaten.Raise();
+        Judge();
     };
     _storage.Run(
         Worker::kNoPeer, Storage::Access::Independent,
@@ -50,6 +61,21 @@ void Heartbeat::Beat() {
             next();
         },
         [next](const protocol::Failure&) { next(); });
+}
+
+// Turn after turn while players are left, each behind the beat that may have come meanwhile.
+void Heartbeat::Judge() {
+    if (std::exchange(_isJudging, true)) return;
+    const auto done = [this](bool isLeft) {
+        _isJudging = false;
+        if (isLeft) Judge();
+    };
+    _storage.Run(
+        Worker::kNoPeer, Storage::Access::Write,
+        [server = _server.id, here = _sessions.OnlineUsers()](Transaction& transaction) {
+            return LetGoAtServersDown(transaction, server, here, kMostLetGoAtOnce);
+        },
+        done, [done](const protocol::Failure&) { done(false); });
 }
 
 void Heartbeat::CheckClock(double offset) {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "protocol/secrets.h"
+#include "server/cluster/id_list.h"
 #include "server/cluster/server_table.h"
 #include "server/social/presence_table.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 constexpr size_t kLetterIdSize = 16;
 
-// The receivers are padded to a multiple of this, so that a database that keeps its statements keeps only a few.
-constexpr size_t kReceiversAtOnce = 8;
-
 // The other servers, up or not judged down, at which each of the receivers is online.
 std::multimap<protocol::UserId, std::string> FindElsewhere(Transaction& transaction, const std::string& serverId,
                                                            const std::set<protocol::UserId>& receivers) {
@@ -26,12 +24,7 @@ std::multimap<protocol::UserId, std::string> FindElsewhere(Transaction& transact
                                      ? transaction.now.AddSeconds(-kPresenceLifetimeSeconds)
                                      : DateTime{std::numeric_limits<int64_t>::min()};
     std::vector<SqlValue> arguments{serverId, oldestAlive.ticks};
-    for (const protocol::UserId& receiver : receivers) arguments.emplace_back(receiver);
-    while ((arguments.size() - 2) % kReceiversAtOnce != 0) arguments.push_back(arguments.back());
-
-    std::string list;
-    for (size_t index = 3; index <= arguments.size(); ++index)
-        list += fmt::format("{}${}", index > 3 ? ", " : "", index);
+    const std::string list = AppendIdList(arguments, receivers);
     std::multimap<protocol::UserId, std::string> elsewhere;
     transaction.database.Query(
         fmt::format("SELECT user_id, presence.server_id FROM presence JOIN servers USING (server_id) "

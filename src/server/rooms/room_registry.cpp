@@ -112,9 +112,9 @@ void RoomRegistry::EndClaim(const RoomName& room) {
 
 void RoomRegistry::LookUpFriends(Peer& peer, const FindFriends& request) {
     FriendsFound found = _hub.LocateFriends(peer, request);
-    std::vector<UserId> missing;
+    std::set<UserId> missing;
     for (const FriendLocation& location : found.friends) {
-        if (!location.isOnline) missing.push_back(location.userId);
+        if (!location.isOnline) missing.insert(location.userId);
     }
     if (missing.empty() || !_storage.HasRoomFor(peer.Id())) return peer.Send(Notice{std::move(found)});
     _waiting.emplace(peer.Id(), Waiting{&peer, {}});
@@ -137,11 +137,7 @@ void RoomRegistry::LookUpFriends(Peer& peer, const FindFriends& request) {
     _storage.Run(
         id, Storage::Access::Read,
         [server = _serverId, version = _hub.FindSession(peer)->version, missing](Transaction& transaction) {
-            Rooms rooms;
-            for (const UserId& user : missing) {
-                if (auto room = FindRoomUserElsewhere(transaction, server, user, version)) rooms[user] = *room;
-            }
-            return rooms;
+            return FindRoomUsersElsewhere(transaction, server, missing, version);
         },
         std::function<void(const Rooms&)>(_lifetime.Guard(answer)),
         _lifetime.Guard([answer](const Failure&) { answer({}); }));

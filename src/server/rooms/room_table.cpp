@@ -1,5 +1,8 @@
 #include "server/rooms/room_table.h"
 
+#include <fmt/core.h>
+
+#include "server/cluster/id_list.h"
 #include "server/cluster/server_table.h"
 #include "server/host/refusal.h"
 #include "server/social/presence_table.h"
@@ -96,14 +99,19 @@ void RemoveRoomUser(Transaction& transaction, const std::string& server, const U
     transaction.database.Execute("DELETE FROM room_users WHERE user_id = $1 AND server_id = $2", {user, server});
 }
 
-std::optional<std::string> FindRoomUserElsewhere(Transaction& transaction, const std::string& server,
-                                                 const UserId& user, const std::string& version) {
-    std::optional<std::pair<std::string, std::string>> found;
+std::map<UserId, std::string> FindRoomUsersElsewhere(Transaction& transaction, const std::string& server,
+                                                     const std::set<UserId>& users, const std::string& version) {
+    std::map<UserId, std::string> rooms;
+    if (users.empty()) return rooms;
+    std::vector<SqlValue> arguments{AsBlob(version), server,
+                                    transaction.now.AddSeconds(-kPresenceLifetimeSeconds).ticks};
+    const std::string list = AppendIdList(arguments, users);
     transaction.database.Query(
-        "SELECT server_id, room_name FROM room_users WHERE user_id = $1 AND version = $2 AND server_id <> $3",
-        {user, AsBlob(version), server}, [&](const SqlRow& row) { found.emplace(row.Text(0), AsText(row.Blob(1))); });
-    if (!found || !FindServerUp(transaction, found->first)) return std::nullopt;
-    return found->second;
+        fmt::format("SELECT user_id, room_name FROM room_users JOIN servers USING (server_id) "
+                    "WHERE version = $1 AND room_users.server_id <> $2 AND servers.heartbeat >= $3 AND user_id IN ({})",
+                    list),
+        arguments, [&](const SqlRow& row) { rooms.emplace(row.Text(0), AsText(row.Blob(1))); });
+    return rooms;
 }
 
 void RenewRoomTables(Transaction& transaction, const std::string& server, const RoomHoldings& holdings) {

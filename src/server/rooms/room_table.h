@@ -43,9 +43,11 @@ void PlaceRoomUser(Transaction& transaction, const std::string& server, const pr
 // Does nothing if the user has since connected to another server.
 void RemoveRoomUser(Transaction& transaction, const std::string& server, const protocol::UserId& user);
 
-// Where another server that is up has the user, connected with this version.
-std::optional<std::string> FindRoomUserElsewhere(Transaction& transaction, const std::string& server,
-                                                 const protocol::UserId& user, const std::string& version);
+// The rooms in which other servers that are up have those of the users who are connected with this version; empty
+// outside one.
+std::map<protocol::UserId, std::string> FindRoomUsersElsewhere(Transaction& transaction, const std::string& server,
+                                                               const std::set<protocol::UserId>& users,
+                                                               const std::string& version);
 
 // What this server really holds, to mend the tables after a crash or a failed write.
 struct RoomHoldings {

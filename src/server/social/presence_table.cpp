@@ -1,5 +1,7 @@
 #include "server/social/presence_table.h"
 
+#include <limits>
+
 #include "server/cluster/server_table.h"
 #include "server/players/player_table.h"
 #include "server/social/friendships.h"
@@ -41,9 +43,10 @@ void LetGo(Transaction& transaction, const std::string& server, const UserId& us
     TellOnlineFriends(transaction, user, NoticeKind::FriendOffline);
 }
 
-std::vector<UserId> UsersAt(Database& database, const std::string& server) {
+std::vector<UserId> UsersAt(Database& database, const std::string& server,
+                            int64_t most = std::numeric_limits<int64_t>::max()) {
     std::vector<UserId> users;
-    database.Query("SELECT user_id FROM presence WHERE server_id = $1", {server},
+    database.Query("SELECT user_id FROM presence WHERE server_id = $1 LIMIT $2", {server, most},
                    [&](const SqlRow& row) { users.push_back(row.Text(0)); });
     return users;
 }
@@ -66,17 +69,31 @@ void MarkOffline(Transaction& transaction, const std::string& server, const User
 }
 
 void RenewPresence(Transaction& transaction, const std::string& server, const std::set<UserId>& online) {
-    Database& database = transaction.database;
     std::set<UserId> unlisted = online;
-    for (const UserId& user : UsersAt(database, server)) {
+    for (const UserId& user : UsersAt(transaction.database, server)) {
         if (unlisted.erase(user) == 0) LetGo(transaction, server, user, transaction.now);
     }
-    // Before the judging, so that a user who is here is not heard to go offline with a server that is down.
     for (const UserId& user : unlisted) MarkOnline(transaction, server, user);
-    if (!JudgesOthers(transaction, server)) return;
+}
+
+bool LetGoAtServersDown(Transaction& transaction, const std::string& server, const std::set<UserId>& here, int most) {
+    if (!JudgesOthers(transaction, server)) return false;
+    Database& database = transaction.database;
+    int left = most;
     for (const auto& [other, lastBeat] : ServersDown(transaction, server)) {
-        for (const UserId& user : UsersAt(database, other)) LetGo(transaction, other, user, lastBeat);
+        for (const UserId& user : UsersAt(database, other, left)) {
+            --left;
+            if (!here.contains(user)) {
+                LetGo(transaction, other, user, lastBeat);
+                continue;
+            }
+            database.Execute("DELETE FROM presence WHERE user_id = $1 AND server_id = $2", {user, other});
+            database.Execute("INSERT INTO presence VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+                             {user, server, transaction.now.ticks});
+        }
+        if (left == 0) return true;
     }
+    return false;
 }
 
 }  // namespace korvalen::server

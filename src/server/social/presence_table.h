@@ -17,9 +17,14 @@ void MarkOnline(Transaction& transaction, const std::string& server, const proto
 // At this server alone; the user stays online at any other.
 void MarkOffline(Transaction& transaction, const std::string& server, const protocol::UserId& user);
 
-// Makes the table agree with who is really at this server, whatever a crash or a failed write has left in it, and takes
-// the users of servers that are down offline if it judges others. It reads only the rows of this server and of those,
-// so that logins elsewhere do not meet it.
+// Makes this server's rows agree with who is really at it, whatever a crash or a failed write has left in them. It
+// reads only those rows, so that logins elsewhere do not meet it.
 void RenewPresence(Transaction& transaction, const std::string& server, const std::set<protocol::UserId>& online);
+
+// If this server judges others, lets the users of servers that are down go there, as last seen at those servers' last
+// beats, but at most `most` of them; returns whether it stopped there. Those who are here stay online, as their
+// friends have seen them, and are marked so here. It reads only the rows of those servers.
+bool LetGoAtServersDown(Transaction& transaction, const std::string& server, const std::set<protocol::UserId>& here,
+                        int most);
 
 }  // namespace korvalen::server

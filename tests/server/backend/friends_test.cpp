@@ -194,6 +194,7 @@ TEST_P(Friends, TheHeartbeatEndsADeadServersPresenceAndRestoresWhatWasWronglyEnd
             }
             BeatServer(transaction, {"here", {}});
             RenewPresence(transaction, "here", here);
+            LetGoAtServersDown(transaction, "here", here, 10);
             online = {FindPlayer(transaction.database, server::Realm::Live, ann.Id())->online,
                       FindPlayer(transaction.database, server::Realm::Live, bob.Id())->online};
         });

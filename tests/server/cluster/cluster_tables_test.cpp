@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "server/cluster/mail.h"
@@ -202,6 +203,7 @@ TEST_P(ClusterTables, AServerTakesNothingFromAnotherUntilItsOwnBeatsHaveComeOnTi
         At(seconds, [&](Transaction& transaction) {
             RenewRoomTables(transaction, b.id, {});
             RenewPresence(transaction, b.id, {});
+            LetGoAtServersDown(transaction, b.id, {}, 10);
         });
     };
     const auto rowsOfA = [&] {
@@ -223,6 +225,63 @@ TEST_P(ClusterTables, AServerTakesNothingFromAnotherUntilItsOwnBeatsHaveComeOnTi
     EXPECT_EQ(claimAtB(55), std::nullopt);
     renewAtB(55);
     EXPECT_EQ(rowsOfA(), std::tuple(0, 0, 0));
+}
+
+// Five players were at a server that died; one of them has come here since.
+TEST_P(ClusterTables, TheUsersOfAServerThatIsDownGoOfflineInTurnsBarThoseWhoAreHere) {
+    std::vector<protocol::UserId> players;
+    At(0, [&](Transaction& transaction) {
+        const server::User friendHere = CreatePlayer(transaction, server::Realm::Live);
+        MarkOnline(transaction, "here", friendHere.id);
+        for (int index = 0; index < 5; ++index) {
+            players.push_back(CreatePlayer(transaction, server::Realm::Live).id);
+            RequestFriendship(transaction, friendHere, players.back());
+            AcceptFriendship(transaction, {server::Realm::Live, players.back()}, friendHere.id);
+            MarkOnline(transaction, "dead", players.back());
+        }
+    });
+    Beat(-kLifetime - 1, {"dead", {}});
+    for (const double seconds : {-10, -5, 0}) Beat(seconds, {"here", {}});
+    const std::set<protocol::UserId> here{players[0]};
+    std::vector<bool> areLeft;
+    size_t told = 0;
+    for (int turn = 0; turn < 3; ++turn) {
+        At(1, [&](Transaction& transaction) {
+            areLeft.push_back(LetGoAtServersDown(transaction, "here", here, 2));
+            told += transaction.letters.size();
+        });
+    }
+    EXPECT_EQ(areLeft, (std::vector{true, true, false}));
+    EXPECT_EQ(told, 4u);
+    EXPECT_EQ(CountOf("presence", "dead"), 0);
+    EXPECT_EQ(CountOf("presence", "here"), 2);
+    const auto isOnline = [&](const protocol::UserId& user) {
+        return At(1, [&](Transaction& transaction) {
+            return FindPlayer(transaction.database, server::Realm::Live, user).value().online;
+        });
+    };
+    EXPECT_TRUE(isOnline(players[0]));
+    EXPECT_FALSE(isOnline(players[4]));
+}
+
+TEST_P(ClusterTables, FriendsAreFoundInTheRoomsOfOtherServersThatAreUpAndHaveTheirVersion) {
+    for (const char* server : {"here", "there"}) Beat(0, {server, {}});
+    Beat(-kLifetime - 1, {"dead", {}});
+    std::set<protocol::UserId> asked;
+    for (int index = 0; index < 60; ++index) asked.insert(fmt::format("unknown{}", index));
+    At(0, [&](Transaction& transaction) {
+        const std::tuple<const char*, const char*, server::RoomUser> places[] = {
+            {"inRoom", "there", {"1", "party"}}, {"outside", "there", {"1", ""}},    {"older", "there", {"0", "party"}},
+            {"atDead", "dead", {"1", "party"}},  {"atHere", "here", {"1", "party"}},
+        };
+        for (const auto& [user, server, place] : places) {
+            PlaceRoomUser(transaction, server, user, place);
+            asked.insert(user);
+        }
+    });
+    const auto found =
+        At(1, [&](Transaction& transaction) { return FindRoomUsersElsewhere(transaction, "here", asked, "1"); });
+    EXPECT_EQ(found, (std::map<protocol::UserId, std::string>{{"inRoom", "party"}, {"outside", ""}}));
 }
 
 // On PostgreSQL, where work that meets another connection's is run again.
