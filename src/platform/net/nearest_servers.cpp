@@ -1,7 +1,6 @@
 #include "platform/net/nearest_servers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <numeric>
 #include <tuple>
 
@@ -18,10 +17,6 @@ namespace {
 
 ServerEndpoint EndpointOf(const ServerEntry& entry) {
     return {entry.address, entry.fingerprint};
-}
-
-bool IsSameHex(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 }  // namespace
@@ -270,9 +265,9 @@ void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
     if (_isCurrentLost || isCurrentAnswering) MakeCurrent(*nearest, _isCurrentLost);
 }
 
+// Servers may share a certificate, so a fingerprint tells none of them apart.
 bool NearestServers::IsGiven(const ServerEntry& entry) const {
-    return entry.address == _given.address ||
-           (!_given.fingerprint.empty() && IsSameHex(entry.fingerprint, _given.fingerprint));
+    return entry.address == _given.address;
 }
 
 NearestServers::Known* NearestServers::Lookup(const protocol::HostAndPort& address) {

@@ -14,8 +14,9 @@ namespace korvalen {
 // The servers that share the game's back end, nearest first. It asks the server that the game was given for the others,
 // times a small request to each (the best of a few round trips, from send to reply) and does so again every minute,
 // and at once after a loss. Until the list and the times are in, or when the list cannot be had, it is the given server
-// alone, or with those of the list file. The given server keeps the address and the trust that the game was given for
-// it, whatever it calls itself.
+// alone, or with those of the list file. The given server is the entry at the address that the game was given, and
+// keeps the trust that the game was given for it. One that lists itself at another address is known twice, and at the
+// given address in no region.
 //
 // A server that answers the timed request late or not at all only goes to the end of the order. The game leaves its
 // current server quietly for a nearer one while both answer, and otherwise only once a connection there was lost,

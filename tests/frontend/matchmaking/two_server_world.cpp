@@ -6,9 +6,9 @@ namespace korvalen {
 
 bool TwoServerWorld::StartUs() {
     if (database.Unavailable()) return false;
-    us.emplace(database.Options({.region = "us"}));
-    // Each server enters itself in the table a moment after it starts.
-    AwaitServersListed(network, us->Endpoint(), 2);
+    us.emplace(usRoad.Lead(database.Options({.region = "us"})));
+    // Each server enters itself in the table a moment after it starts, and learns of the other at its next beat.
+    for (const TestServer* each : {&server, &*us}) AwaitServersListed(network, each->Endpoint(), 2);
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "frontend/matchmaking/contender.h"
 #include "frontend/matchmaking/matchmaking_helper.h"
 #include "frontend/matchmaking/two_server_world.h"
-#include "protocol/faulty_proxy.h"
 #include "sim/run/runner.h"
 
 namespace korvalen {
@@ -63,21 +62,18 @@ TEST_F(LostServerNoticeTest, WaitsForAMatchAndEndsOneThatWasLostWithTheServer) {
     EXPECT_FALSE(ann.Shows(kNotice)) << "told once";
 }
 
-// Cyd's game plays on the US server, nearer than Europe, which it was given by way of a slower road. Ann's party is in
-// Europe.
+// Cyd's game plays on the US server, nearer than Europe, which it was given. Ann's party is in Europe.
 struct LostMatchServerTest : testing::Test, TwoServerWorld {
     void SetUp() override {
         if (!StartUs()) GTEST_SKIP() << kNoPostgres;
-        road.emplace(server.Endpoint().address);
-        road->SetConditions({.delaySeconds = 0.05});
-        cyd = &AddPlayer(Directory({road->Address(), server.Endpoint().fingerprint}));
+        europeRoad.proxy.SetConditions({.delaySeconds = 0.05});
+        cyd = &AddPlayer(Directory(EuropeAt()));
         cyd->scene.Services().Provide<ServerDirectory>(*cyd->directory);
         cyd->home->Object().Add<LostServerNotice>(*cyd->home);
         cyd->directory->movedOn.Subscribe(lifetime, [this](const protocol::ServerEntry&) { ++moves; });
-        PlayUntil([&] { return cyd->directory->Current().address == us->Endpoint().address; });
+        PlayUntil([&] { return cyd->directory->Current().address == UsAt().address; });
     }
 
-    std::optional<FaultyProxy> road;
     Contender& ann = AddPlayer();
     Contender* cyd = nullptr;
     int moves = 0;
@@ -104,7 +100,7 @@ TEST_F(LostMatchServerTest, AMatchHeldAtAnotherServerThanTheGamesEndsWithItWitho
     EXPECT_TRUE(cyd->Shows(LostServerNotice::kLost));
     EXPECT_FALSE(cyd->matchmaking->IsActive()) << "no attempt to rejoin";
     EXPECT_FALSE(MatchmakingHelper(cyd->scene).TryGetCurrentMatchRoom());
-    EXPECT_EQ(cyd->directory->Current().address, us->Endpoint().address);
+    EXPECT_EQ(cyd->directory->Current().address, UsAt().address);
     EXPECT_EQ(moves, 0);
 }
 

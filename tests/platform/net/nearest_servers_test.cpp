@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/net/server_list_file.h"
-#include "protocol/faulty_proxy.h"
+#include "platform/net/server_road.h"
 #include "server/test_database.h"
 #include "server/test_server.h"
 #include "server/waiting.h"
@@ -18,21 +18,22 @@ using protocol::ServerEntry;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 MATCHER_P(At, address, "") {
     return arg.address == address;
 }
 
-// Two servers of one database, in Europe and the US. The game is given the European one by way of a slower road, and
-// so at an address that it does not list itself under. It keeps what it learns in a list file.
+// Two servers of one database, in Europe and the US, each listed at a road of its own. The European one, which the game
+// is given, is farther. The game keeps what it learns in a list file.
 struct NearestServersTest : testing::Test {
     void SetUp() override {
         if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
-        europe.emplace(database.Options({.region = "eu"}));
-        us.emplace(database.Options({.region = "us"}));
-        road.emplace(europe->Endpoint().address);
-        road->SetConditions({.delaySeconds = 0.05});
-        given = {road->Address(), europe->Endpoint().fingerprint};
+        europe.emplace(europeRoad.Lead(database.Options({.region = "eu"})));
+        us.emplace(usRoad.Lead(database.Options({.region = "us"})));
+        europeRoad.proxy.SetConditions({.delaySeconds = 0.05});
+        given = europeRoad.Endpoint(*europe);
+        usAt = usRoad.Endpoint(*us);
         AwaitBothListed();
         MakeServers();
         PollUntil(network,
@@ -58,9 +59,9 @@ struct NearestServersTest : testing::Test {
     TemporaryFolder folder;
     const Path listFile = folder / "servers.json";
     TestDatabase database{Engine::Postgres};
+    ServerRoad europeRoad, usRoad;
     std::optional<TestServer> europe, us;
-    std::optional<FaultyProxy> road;
-    ServerEndpoint given;
+    ServerEndpoint given, usAt;
     Network network;
     SystemClock clock;
     std::optional<NearestServers> servers;
@@ -69,13 +70,13 @@ struct NearestServersTest : testing::Test {
 };
 
 TEST_F(NearestServersTest, PicksTheNearestAndFindsEachRegionAtTheAddressThatTheGameUses) {
-    EXPECT_THAT(servers->Servers(), ElementsAre(At(us->Endpoint().address), At(given.address)));
-    EXPECT_EQ(servers->Current().address, us->Endpoint().address);
-    EXPECT_EQ(servers->Current().fingerprint, us->Endpoint().fingerprint);
+    EXPECT_THAT(servers->Servers(), ElementsAre(At(usAt.address), At(given.address)));
+    EXPECT_EQ(servers->Current().address, usAt.address);
+    EXPECT_EQ(servers->Current().fingerprint, usAt.fingerprint);
 
     EXPECT_EQ(servers->Find(Region::Eu), (ServerEntry{Region::Eu, given.address, given.fingerprint}));
-    EXPECT_EQ(servers->Find(Region::Us)->address, us->Endpoint().address);
-    EXPECT_EQ(servers->Find(Region::None)->address, us->Endpoint().address);
+    EXPECT_EQ(servers->Find(Region::Us)->address, usAt.address);
+    EXPECT_EQ(servers->Find(Region::None)->address, usAt.address);
     EXPECT_EQ(servers->Find(Region::Jp), std::nullopt);
     EXPECT_THAT(moves, IsEmpty()) << "moving to a nearer server loses nothing";
 }
@@ -104,39 +105,62 @@ TEST_F(NearestServersTest, TellsOfALostServerThatItIsNotOnOnceAndStaysWhereItIs)
     servers->ReportLost(given);
     servers->ReportLost(given);
     EXPECT_THAT(othersLost, ElementsAre(given.address));
-    EXPECT_EQ(servers->Current().address, us->Endpoint().address);
+    EXPECT_EQ(servers->Current().address, usAt.address);
     EXPECT_THAT(moves, IsEmpty());
 }
 
 // A server that does not answer the timed requests only goes to the end; the game leaves it once a connection of its
 // own there fails.
 TEST_F(NearestServersTest, PassesOverAGivenServerThatIsDownAtStartAndLeavesItOnlyWhenAConnectionThereFails) {
-    EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(us->Endpoint().address), At(given.address)));
+    EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(usAt.address), At(given.address)));
 
     StartAgainWithTheGivenServerDown();
     PollUntil(network, [&] { return ReadServerList(listFile).size() == 1; });
-    EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(us->Endpoint().address)));
-    EXPECT_THAT(servers->Servers(), ElementsAre(At(us->Endpoint().address), At(given.address)))
+    EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(usAt.address)));
+    EXPECT_THAT(servers->Servers(), ElementsAre(At(usAt.address), At(given.address)))
         << "the given server is kept, as it may come back";
-    EXPECT_EQ(servers->Find(Region::None)->address, us->Endpoint().address);
+    EXPECT_EQ(servers->Find(Region::None)->address, usAt.address);
     EXPECT_EQ(servers->Current().address, given.address);
     EXPECT_THAT(moves, IsEmpty());
 
     servers->ReportLost(given);
-    EXPECT_EQ(servers->Current().address, us->Endpoint().address);
-    EXPECT_EQ(servers->Current().fingerprint, us->Endpoint().fingerprint);
+    EXPECT_EQ(servers->Current().address, usAt.address);
+    EXPECT_EQ(servers->Current().fingerprint, usAt.fingerprint);
     EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
 }
 
 TEST_F(NearestServersTest, MovesOnToASavedServerAtOnceWhenTheGivenOneIsLostBeforeAnyListIsIn) {
     StartAgainWithTheGivenServerDown();
     servers->ReportLost(given);
-    EXPECT_EQ(servers->Current().address, us->Endpoint().address);
+    EXPECT_EQ(servers->Current().address, usAt.address);
     EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
 
     PollUntil(network, [&] { return ReadServerList(listFile).size() == 1; });
-    EXPECT_EQ(servers->Current().address, us->Endpoint().address);
+    EXPECT_EQ(servers->Current().address, usAt.address);
     EXPECT_EQ(moves.size(), 1U);
+}
+
+// As when the operator gives every server one certificate.
+TEST(NearestServersSharingACertificate, KnowEachAtItsOwnAddressWhicheverIsGiven) {
+    const TestDatabase database{Engine::Postgres};
+    if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
+    const LogCapture log;
+    const TestServer europe(database.Options({.region = "eu"}));
+    const TestServer us(database.Options({.region = "us", .certificateFile = europe.DataFolder() / "certificate.pem"}));
+    ASSERT_EQ(us.Endpoint().fingerprint, europe.Endpoint().fingerprint);
+    Network network;
+    AwaitServersListed(network, europe.Endpoint(), 2);
+
+    const SystemClock clock;
+    for (const TestServer* given : {&europe, &us}) {
+        const NearestServers servers(network, given->Endpoint(), clock);
+        // Until the list is in, the given server stands in every region.
+        PollUntil(network, [&] { return !servers.Find(Region::Jp); });
+        const std::string& fingerprint = europe.Endpoint().fingerprint;
+        EXPECT_THAT(servers.Servers(),
+                    UnorderedElementsAre(ServerEntry{Region::Eu, europe.Endpoint().address, fingerprint},
+                                         ServerEntry{Region::Us, us.Endpoint().address, fingerprint}));
+    }
 }
 
 TEST(NearestServersAlone, IsTheGivenServerWhenTheListCannotBeHad) {
