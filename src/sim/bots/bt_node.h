@@ -44,6 +44,7 @@ public:
     virtual void Abort(const BTParams& p) const { OnReset(p); }
 
     virtual bool IsConditional() const { return false; }
+    virtual bool IsComposite() const { return false; }
 
     // Places the records of this node and of those below it from `offset` on, and returns where they end.
     virtual int Bind(int offset) {

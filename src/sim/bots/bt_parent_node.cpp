@@ -41,9 +41,9 @@ bool BTParentNode::FindConditionInChildren(const BTParams& p, int childCount, BT
     return isFound;
 }
 
+// Every composite asks this of each higher sibling in every tick, which is too often for a dynamic_cast.
 bool CheckAbort(const BTNode& node, const BTParams& p, BTAbortType kind) {
-    const auto* composite = dynamic_cast<const BTParentNode*>(&node);
-    return composite && composite->CheckAbort(p, 0, kind);
+    return node.IsComposite() && static_cast<const BTParentNode&>(node).CheckAbort(p, 0, kind);
 }
 
 }  // namespace korvalen::sim

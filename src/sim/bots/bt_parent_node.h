@@ -15,6 +15,7 @@ public:
     BTParentNode(const DataNode& source, BTChildren children);
 
     void Abort(const BTParams& p) const final;
+    bool IsComposite() const final { return true; }
     int Bind(int offset) final;
 
 protected:
