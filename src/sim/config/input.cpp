@@ -1,5 +1,7 @@
 #include "sim/config/input.h"
 
+#include <algorithm>
+
 #include "base/bit_stream.h"
 
 namespace korvalen::sim {
@@ -20,6 +22,8 @@ Input Input::Read(BitStream& stream) {
 
 lockstep::InputBytes Input::ToBytes() const {
     lockstep::InputBytes bytes{};
+    // Most seats of most matches send nothing at all, as FromBytes knows.
+    if (std::ranges::equal(RawBytes(*this), RawBytes(Input{}))) return bytes;
     BitStream stream = BitStream::Writing(bytes);
     Write(stream, *this);
     return bytes;
