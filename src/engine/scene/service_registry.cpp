@@ -1,5 +1,6 @@
 #include "engine/scene/service_registry.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -10,11 +11,18 @@ void ServiceRegistry::Add(const Entry& entry) {
     _entries.push_back(entry);
 }
 
+// Components ask every frame, and comparing type_infos compares their names. A program has one type_info for each type
+// unless a shared library brings its own, so the names are compared only when no address matches.
+const ServiceRegistry::Entry* ServiceRegistry::EntryOf(const std::type_info& type) const {
+    const auto same = std::ranges::find(_entries, &type, &Entry::type);
+    if (same != _entries.end()) return &*same;
+    const auto equal = std::ranges::find_if(_entries, [&](const Entry& entry) { return *entry.type == type; });
+    return equal != _entries.end() ? &*equal : nullptr;
+}
+
 void* ServiceRegistry::Find(const std::type_info& type) const {
-    for (const Entry& entry : _entries) {
-        if (*entry.type == type && (!entry.provider || entry.provider->IsAlive())) return entry.service;
-    }
-    return nullptr;
+    const Entry* entry = EntryOf(type);
+    return entry && (!entry->provider || entry->provider->IsAlive()) ? entry->service : nullptr;
 }
 
 void* ServiceRegistry::Get(const std::type_info& type) const {

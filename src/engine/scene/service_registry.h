@@ -41,6 +41,7 @@ private:
     };
 
     void Add(const Entry& entry);
+    const Entry* EntryOf(const std::type_info& type) const;
     void* Find(const std::type_info& type) const;
     void* Get(const std::type_info& type) const;
 
