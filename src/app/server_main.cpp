@@ -1,7 +1,9 @@
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include "base/asset_store.h"
 #include "base/clock.h"
@@ -76,13 +78,22 @@ void ServeUntilStopped(const server::ServerOptions& options) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
+    // Told on the server's thread, whose signal then ends the wait below.
+    std::mutex faultMutex;
+    std::string fault;
     const SystemClock clock;
-    const server::Server server(options, AssetStore::Shipped(), clock);
+    const server::Server server(options, AssetStore::Shipped(), clock, [&](const std::string& reason) {
+        const std::lock_guard lock(faultMutex);
+        fault = reason;
+        kill(getpid(), SIGTERM);
+    });
     fmt::print("listening on {} with fingerprint {}\n", server.Address().ToString(), server.Fingerprint());
     std::fflush(stdout);
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    const std::lock_guard lock(faultMutex);
+    if (!fault.empty()) throw std::runtime_error(fault);
     log::Info("Stopping");
 }
 

@@ -1,12 +1,14 @@
 #include "server/server.h"
 
 #include <arpa/inet.h>
+#include <fmt/core.h>
 
 #include "base/log.h"
 #include "protocol/transport/datagram_socket.h"
 #include "server/accounts/login_service.h"
 #include "server/accounts/tickets.h"
 #include "server/backend/backend_context.h"
+#include "server/cluster/fenced_database.h"
 #include "server/cluster/heartbeat.h"
 #include "server/cluster/mailbox.h"
 #include "server/cluster/server_list_service.h"
@@ -82,14 +84,15 @@ std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {
 
 // Made and destroyed on the owner's thread; in between they belong to the network thread.
 struct Server::Parts {
-    Parts(const ServerOptions& serverOptions, const AssetStore& assets, const Clock& clock)
+    Parts(const ServerOptions& serverOptions, const AssetStore& assets, const Clock& clock,
+          Server::FaultHandler faultHandler)
         : options(Checked(serverOptions)),
           folderLock(options.dataFolder),
           sockets(Bind(loop, options.listen)),
           address{options.listen.host, sockets.listener->LocalAddress().port},
           tls(LoadTlsContext(options)),
           fingerprint(tls.Fingerprint()),
-          database(OpenDatabase(options)),
+          database(std::make_unique<FencedDatabase>(OpenDatabase(options))),
           tickets(LoadSharedKey(*database, "tickets", Tickets::kKeySize), clock),
           connections(loop, tls, router, options.limits, clock),
           serverId(LoadServerId(options.dataFolder)),
@@ -99,21 +102,35 @@ struct Server::Parts {
           heartbeat(std::in_place, loop, Connect(options), sessions, clock, options.limits,
                     ServerRecord{serverId,
                                  {protocol::ParseRegion(options.region).value(), PublicAddress(options, address.port),
-                                  fingerprint}}),
+                                  fingerprint},
+                                 StartServerRun(options.dataFolder, clock)}),
           presence(sessions, storage, *heartbeat, serverId),
           logins(context, sessions, storage),
           remoteConfig(context, assets),
-          rooms(context, storage) {
+          rooms(context, storage, *heartbeat),
+          onFault(std::move(faultHandler)) {
         const BackendContext backend{router, sessions, storage, presence};
         ServeLiveBackend(backend);
         ServeEventBackend(backend);
         ServeServerList(router, *heartbeat);
-        if (!options.database.empty()) mailbox.emplace(loop, storage, sessions, serverId, options.database);
+        if (!options.database.empty()) mailbox.emplace(loop, storage, sessions, *heartbeat, serverId, options.database);
+        heartbeat->idTaken.Subscribe(lifetime, [this] { StopAsCopy(); });
         sockets.listener->StartAccepting([this](auto socket) { connections.Admit(std::move(socket)); });
     }
 
     // A beat that came after the last players have been taken offline would bring the server back.
     ~Parts() { heartbeat.reset(); }
+
+    // The rows under the server's id are the other process's, so nothing more is written.
+    void StopAsCopy() {
+        database->Fence();
+        connections.CloseAll();
+        if (!onFault) return;
+        onFault(fmt::format(
+            "Another korvalen-server that started earlier runs under this one's id ({}), as when a data folder is "
+            "copied: give each server a data folder of its own",
+            (options.dataFolder / "server.id").string()));
+    }
 
     // One service's fault must not end everyone's matches.
     void Run() {
@@ -133,7 +150,7 @@ struct Server::Parts {
     const protocol::HostAndPort address;
     const protocol::TlsContext tls;
     const std::string fingerprint;
-    std::unique_ptr<Database> database;
+    std::unique_ptr<FencedDatabase> database;
     const Tickets tickets;
     Router router;
     Connections connections;
@@ -148,12 +165,14 @@ struct Server::Parts {
     RemoteConfigService remoteConfig;
     RoomService rooms;
     std::optional<Mailbox> mailbox;
+    const Server::FaultHandler onFault;
+    Lifetime lifetime;
 
     std::thread networkThread;
 };
 
-Server::Server(const ServerOptions& options, const AssetStore& assets, const Clock& clock)
-    : _parts(std::make_unique<Parts>(options, assets, clock)) {
+Server::Server(const ServerOptions& options, const AssetStore& assets, const Clock& clock, FaultHandler onFault)
+    : _parts(std::make_unique<Parts>(options, assets, clock, std::move(onFault))) {
     _parts->networkThread = std::thread(&Parts::Run, _parts.get());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,12 @@ namespace korvalen::server {
 // network, where every service lives, and workers for the database, TLS handshakes and password hashing.
 class Server {
 public:
+    // Told once, on the network thread, when the server stops serving of its own accord, with the one line that says
+    // why; the server is then to be destroyed.
+    using FaultHandler = std::function<void(const std::string& reason)>;
+
     // Throws std::runtime_error with a one-line reason when it cannot start. The clock is read from several threads.
-    Server(const ServerOptions& options, const AssetStore& assets, const Clock& clock);
+    Server(const ServerOptions& options, const AssetStore& assets, const Clock& clock, FaultHandler onFault = {});
     ~Server();
 
     // With the port that it really has.

@@ -1,5 +1,6 @@
 #include "server/server_program.h"
 
+#include <csignal>
 #include <sstream>
 
 namespace korvalen {
@@ -24,6 +25,13 @@ ServerProgram::ServerProgram(const Path& dataFolder, const protocol::HostAndPort
         if (previous == "on") _endpoint.address = protocol::HostAndPort::Parse(word).value();
         if (previous == "fingerprint") _endpoint.fingerprint = word;
     }
+}
+
+int ServerProgram::AwaitExit() {
+    // Its output ends with it.
+    while (_process.ReadLine()) {
+    }
+    return StopWith(SIGKILL);
 }
 
 int ServerProgram::StopWith(int signal) {

@@ -18,6 +18,8 @@ public:
 
     // Its exit code, or minus the signal.
     int StopWith(int signal);
+    // Once it has stopped of its own accord, or minus SIGKILL if it has not within a child process's patience.
+    int AwaitExit();
 
 private:
     ChildProcess _process;

@@ -10,7 +10,11 @@ TestServer::TestServer(server::ServerOptions options) : _options(std::move(optio
 }
 
 void TestServer::Start() {
-    _server = std::make_unique<server::Server>(_options, AssetStore::Shipped(), _clock);
+    _server =
+        std::make_unique<server::Server>(_options, AssetStore::Shipped(), _clock, [this](const std::string& reason) {
+            const std::lock_guard lock(_faultMutex);
+            _fault = reason;
+        });
     _options.listen = _server->Address();
     _endpoint = {_server->Address(), _server->Fingerprint()};
 }
@@ -18,6 +22,11 @@ void TestServer::Start() {
 void TestServer::Restart() {
     Stop();
     Start();
+}
+
+std::optional<std::string> TestServer::Fault() const {
+    const std::lock_guard lock(_faultMutex);
+    return _fault;
 }
 
 }  // namespace korvalen

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <mutex>
+#include <optional>
 
 #include "base/clock.h"
 #include "platform/net/network.h"
@@ -37,8 +39,13 @@ public:
     const Path& DataFolder() const { return _folder.Root(); }
     SkippingClock& Time() { return _clock; }
 
+    // Why the server stopped of its own accord, if it did. Safe from any thread.
+    std::optional<std::string> Fault() const;
+
 private:
     TemporaryFolder _folder;
+    mutable std::mutex _faultMutex;
+    std::optional<std::string> _fault;
     SkippingClock _clock;
     server::ServerOptions _options;
     ServerEndpoint _endpoint;

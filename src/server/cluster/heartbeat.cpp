@@ -16,6 +16,9 @@ constexpr int kMostLetGoAtOnce = 32;
 // heartbeat.
 constexpr double kMostClockOffsetSeconds = 1;
 
+// A copy that is up beats twice meanwhile.
+constexpr double kDoubtSeconds = 2 * kHeartbeatSeconds;
+
 // To within half the round trip.
 std::optional<double> ClockOffset(Database& database, const Clock& clock) {
     const DateTime asked = clock.UtcNow();
@@ -35,7 +38,14 @@ Heartbeat::Heartbeat(protocol::EventLoop& loop, std::unique_ptr<Database> databa
       _clock(clock),
       _server(std::move(server)),
       _timer(loop) {
-    Beat();
+    Reading reading;
+    _database->Transact(Storage::Access::Independent, [&] {
+        Transaction transaction{*_database, _clock.UtcNow()};
+        reading = BeatAndRead(transaction, _server, false, _clock);
+    });
+    Settle(reading);
+    _timer.Start(kHeartbeatSeconds, [this] { Beat(); });
+    if (_isSure) Judge();
 }
 
 std::vector<protocol::ServerEntry> Heartbeat::ServersUp() const {
@@ -46,21 +56,45 @@ std::vector<protocol::ServerEntry> Heartbeat::ServersUp() const {
 void Heartbeat::Beat() {
     const auto next = [this] {
         _timer.Start(kHeartbeatSeconds, [this] { Beat(); });
+        if (!_isSure) return;
         beaten.Raise();
         Judge();
     };
     _storage.Run(
         Worker::kNoPeer, Storage::Access::Independent,
-        [server = _server, &clock = _clock](Transaction& transaction) {
-            BeatServer(transaction, server);
-            return Reading{server::ServersUp(transaction), ClockOffset(transaction.database, clock)};
+        [server = _server, hasBeaten = _hasBeaten, &clock = _clock](Transaction& transaction) {
+            return BeatAndRead(transaction, server, hasBeaten, clock);
         },
-        [this, next](Reading reading) {
-            _serversUp = std::move(reading.serversUp);
-            if (reading.clockOffset) CheckClock(*reading.clockOffset);
-            next();
+        [this, next](const Reading& reading) {
+            if (Settle(reading)) next();
         },
         [next](const protocol::Failure&) { next(); });
+}
+
+Heartbeat::Reading Heartbeat::BeatAndRead(Transaction& transaction, const ServerRecord& server, bool hasBeaten,
+                                          const Clock& clock) {
+    const IdCheck check = BeatServer(transaction, server, hasBeaten);
+    return {transaction.now, check, server::ServersUp(transaction), ClockOffset(transaction.database, clock)};
+}
+
+bool Heartbeat::Settle(const Reading& reading) {
+    switch (reading.idCheck) {
+        case IdCheck::Copy:
+            _isSure = false;
+            idTaken.Raise();
+            return false;
+        case IdCheck::Original:
+            log::Warning("Another process beats under this server's id, from a copy of its data folder; it is to stop");
+            if (!_isSure) _doubtfulSince = reading.now;
+            break;
+        case IdCheck::Doubtful: _doubtfulSince = reading.now; break;
+        case IdCheck::Alone: break;
+    }
+    _hasBeaten = true;
+    _isSure = _isSure || !_doubtfulSince || reading.now.SecondsSince(*_doubtfulSince) >= kDoubtSeconds;
+    _serversUp = reading.serversUp;
+    if (reading.clockOffset) CheckClock(*reading.clockOffset);
+    return true;
 }
 
 // Turn after turn while players are left, each behind the beat that may have come meanwhile.

@@ -10,17 +10,26 @@ constexpr double kSecondsBetweenLooks = 3;
 
 }  // namespace
 
-Mailbox::Mailbox(protocol::EventLoop& loop, Storage& storage, Courier& courier, std::string serverId,
-                 const std::string& databaseUrl)
+Mailbox::Mailbox(protocol::EventLoop& loop, Storage& storage, Courier& courier, Heartbeat& heartbeat,
+                 std::string serverId, const std::string& databaseUrl)
     : _loop(loop),
       _storage(storage),
       _courier(courier),
+      _heartbeat(heartbeat),
       _serverId(std::move(serverId)),
       _listener(databaseUrl, MailChannel(_serverId), kSecondsBetweenLooks,
-                [this, collect = _lifetime.Guard([this] { Collect(); })] { _loop.Post(collect); }) {}
+                [this, collect = _lifetime.Guard([this] { Collect(); })] { _loop.Post(collect); }) {
+    heartbeat.beaten.Subscribe(_lifetime, [this] {
+        if (std::exchange(_isHeldBack, false)) Collect();
+    });
+}
 
 // One collection at a time, and one more for whatever news comes during it.
 void Mailbox::Collect() {
+    if (!_heartbeat.IsSure()) {
+        _isHeldBack = true;
+        return;
+    }
     if (std::exchange(_isCollecting, true)) {
         _isWanted = true;
         return;

@@ -1,5 +1,7 @@
 #include "server/cluster/server_table.h"
 
+#include <tuple>
+
 #include "server/cluster/mail.h"
 #include "server/social/presence_table.h"
 
@@ -24,25 +26,50 @@ int64_t OldestAlive(const Transaction& transaction) {
     return transaction.now.AddSeconds(-kPresenceLifetimeSeconds).ticks;
 }
 
+IdCheck CheckId(Transaction& transaction, const ServerRecord& server, bool hasBeaten) {
+    std::optional<std::pair<ServerRun, DateTime>> found;
+    transaction.database.Query("SELECT run_token, run_started, run_place, heartbeat FROM servers WHERE server_id = $1",
+                               {server.id}, [&](const SqlRow& row) {
+                                   found.emplace(ServerRun{row.Text(0), {row.Number(1)}, row.Text(2)},
+                                                 DateTime{row.Number(3)});
+                               });
+    if (!found || found->first.token == server.run.token) return IdCheck::Alone;
+    const ServerRun& other = found->first;
+    if (hasBeaten) {
+        const bool isFirst =
+            std::tie(server.run.started.ticks, server.run.token) < std::tie(other.started.ticks, other.token);
+        return isFirst ? IdCheck::Original : IdCheck::Copy;
+    }
+    // This folder on this machine is this process's alone, so a run there has ended.
+    const bool mayBeat = other.place != server.run.place && found->second.ticks >= OldestAlive(transaction);
+    return mayBeat ? IdCheck::Doubtful : IdCheck::Alone;
+}
+
 }  // namespace
 
-void BeatServer(Transaction& transaction, const ServerRecord& server) {
+IdCheck BeatServer(Transaction& transaction, const ServerRecord& server, bool hasBeaten) {
+    const IdCheck check = CheckId(transaction, server, hasBeaten);
+    if (check == IdCheck::Copy) return check;
     Database& database = transaction.database;
     database.Execute(
-        "INSERT INTO servers (server_id, region, host, port, fingerprint, heartbeat, steady_since) "
-        "VALUES ($1, $2, $3, $4, $5, $6, $6) ON CONFLICT (server_id) DO UPDATE SET "
+        "INSERT INTO servers (server_id, region, host, port, fingerprint, heartbeat, steady_since, run_token, "
+        "run_started, run_place) VALUES ($1, $2, $3, $4, $5, $6, $6, $8, $9, $10) ON CONFLICT (server_id) DO UPDATE "
+        "SET "
         "region = excluded.region, host = excluded.host, port = excluded.port, fingerprint = excluded.fingerprint, "
         "heartbeat = excluded.heartbeat, "
-        "steady_since = CASE WHEN servers.heartbeat >= $7 THEN servers.steady_since ELSE excluded.steady_since END",
+        "steady_since = CASE WHEN servers.heartbeat >= $7 THEN servers.steady_since ELSE excluded.steady_since END, "
+        "run_token = excluded.run_token, run_started = excluded.run_started, run_place = excluded.run_place",
         {server.id, std::string(protocol::RegionCode(server.entry.region)), server.entry.address.host,
          int64_t{server.entry.address.port}, server.entry.fingerprint, transaction.now.ticks,
-         transaction.now.AddSeconds(-kLatestBeatSeconds).ticks});
+         transaction.now.AddSeconds(-kLatestBeatSeconds).ticks, server.run.token, server.run.started.ticks,
+         server.run.place});
     // A server that is forgotten with players left would leave them online for good.
     database.Execute(
         "DELETE FROM servers WHERE heartbeat < $1 AND NOT EXISTS "
         "(SELECT 1 FROM presence WHERE presence.server_id = servers.server_id)",
         {transaction.now.AddSeconds(-kForgottenAfterSeconds).ticks});
     DropOldMail(transaction);
+    return check;
 }
 
 void RemoveServer(Transaction& transaction, const std::string& id) {

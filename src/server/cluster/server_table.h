@@ -14,15 +14,35 @@ namespace korvalen::server {
 // How often each server beats.
 constexpr double kHeartbeatSeconds = 5;
 
+// One process's run under a server's id.
+struct ServerRun {
+    std::string token;  // of this run alone
+    DateTime started;
+    // The machine's boot and the data folder, which a restart of the same server shares, and a copy of the folder, or
+    // the folder on a copy of the machine, does not.
+    std::string place;
+};
+
 // What a server says of itself with each beat.
 struct ServerRecord {
     std::string id;
     protocol::ServerEntry entry;
+    ServerRun run;
 };
 
-// Records the server as up now, and deletes what others left behind: the rows of those down for an hour whose players
-// are gone, and mail that is too old to be delivered. For Independent work, which nothing conflicts with.
-void BeatServer(Transaction& transaction, const ServerRecord& server);
+// What a beat found in the server's row. Two processes may beat under one id when one was started from a copy of the
+// other's data folder; the one that started later stops.
+enum class IdCheck {
+    Alone,     // this run, none, or one that can beat no more: this server's last here, or one long silent
+    Doubtful,  // a run from elsewhere that beat lately, which may have been this server's last or be a copy's
+    Original,  // another run has beaten since this one, and started later: it is to stop
+    Copy,      // another run has beaten since this one, and started earlier: this one wrote nothing, and is to stop
+};
+
+// Records the server as up now, unless it is a copy, and deletes what others left behind: the rows of those down for
+// an hour whose players are gone, and mail that is too old to be delivered. For Independent work, which nothing
+// conflicts with. `hasBeaten` tells whether a beat of this run has been stored before.
+IdCheck BeatServer(Transaction& transaction, const ServerRecord& server, bool hasBeaten = false);
 
 // For a clean stop, once its players are offline: the server is down at once, and its mail is dropped.
 void RemoveServer(Transaction& transaction, const std::string& id);

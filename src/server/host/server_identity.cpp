@@ -1,6 +1,10 @@
 #include "server/host/server_identity.h"
 
+#include <cctype>
 #include <cerrno>
+
+#include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "protocol/secrets.h"
 
@@ -24,6 +28,13 @@ Path KeepOwnCertificate(const Path& dataFolder) {
     return file;
 }
 
+// Each boot of a machine, or of a copy of its image, has one of its own.
+std::string BootId() {
+    std::string id = ReadFile("/proc/sys/kernel/random/boot_id").value_or("");
+    while (!id.empty() && std::isspace(static_cast<unsigned char>(id.back()))) id.pop_back();
+    return id;
+}
+
 }  // namespace
 
 protocol::TlsContext LoadTlsContext(const ServerOptions& options) {
@@ -41,6 +52,17 @@ std::string LoadServerId(const Path& dataFolder) {
     const Path file = dataFolder / "server.id";
     if (!ReadFile(file)) WriteFileAtomically(file, protocol::SecureRandomHex(16));
     return ReadRequiredFile(file);
+}
+
+ServerRun StartServerRun(const Path& dataFolder, const Clock& clock) {
+    // A copy of the folder is another file on the disk.
+    struct stat folder{};
+    if (stat(dataFolder.c_str(), &folder) != 0) throw FileError("read", dataFolder, errno);
+    return {
+        .token = protocol::SecureRandomHex(16),
+        .started = clock.UtcNow(),
+        .place = fmt::format("{} {}:{}", BootId(), folder.st_dev, folder.st_ino),
+    };
 }
 
 }  // namespace korvalen::server

@@ -21,7 +21,7 @@ RoomUser PlaceOf(const RoomSession& session) {
 
 }  // namespace
 
-RoomRegistry::RoomRegistry(RoomHub& hub, Storage& storage, EventLoop& loop, std::string serverId)
+RoomRegistry::RoomRegistry(RoomHub& hub, Storage& storage, Heartbeat& heartbeat, EventLoop& loop, std::string serverId)
     : _hub(hub), _storage(storage), _serverId(std::move(serverId)), _timer(loop) {
     _hub.userPlaced.Subscribe(_lifetime, [this](const RoomSession& session) {
         Record([server = _serverId, user = session.user, place = PlaceOf(session)](Transaction& transaction) {
@@ -34,8 +34,15 @@ RoomRegistry::RoomRegistry(RoomHub& hub, Storage& storage, EventLoop& loop, std:
     _hub.roomClosed.Subscribe(_lifetime, [this](const std::string& version, const std::string& name) {
         if (!_claiming.contains({version, name})) Release({version, name});
     });
-    // A restarted server holds nothing, whatever its last run left.
-    Renew();
+    // A restarted server holds nothing, whatever its last run left; but while the heartbeat is unsure that the
+    // server's id is its own, the rows under it may be another process's.
+    heartbeat.beaten.Subscribe(_lifetime, [this] {
+        if (!std::exchange(_isRenewing, true)) Renew();
+    });
+    if (heartbeat.IsSure()) {
+        _isRenewing = true;
+        Renew();
+    }
 }
 
 void RoomRegistry::Receive(Peer& peer, const Command& command) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "server/cluster/heartbeat.h"
 #include "server/rooms/room_hub.h"
 #include "server/rooms/room_table.h"
 #include "server/storage/storage.h"
@@ -15,7 +16,7 @@ namespace korvalen::server {
 // look-up on the database; a session in a room never waits, and neither does anyone else. Network thread only.
 class RoomRegistry {
 public:
-    RoomRegistry(RoomHub& hub, Storage& storage, protocol::EventLoop& loop, std::string serverId);
+    RoomRegistry(RoomHub& hub, Storage& storage, Heartbeat& heartbeat, protocol::EventLoop& loop, std::string serverId);
 
     // Throws MalformedMessage, as the hub does.
     void Receive(Peer& peer, const protocol::rooms::Command& command);
@@ -50,6 +51,7 @@ private:
     std::map<PeerId, Waiting> _waiting;
     // Claims on their way, which a room's closing must not undo.
     std::map<RoomName, int> _claiming;
+    bool _isRenewing = false;
     protocol::Timer _timer;
     Lifetime _lifetime;
 };

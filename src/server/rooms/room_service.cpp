@@ -20,10 +20,10 @@ protocol::Region RegionOf(const ServerOptions& options) {
 
 }  // namespace
 
-RoomService::RoomService(const ServiceContext& context, Storage& storage)
+RoomService::RoomService(const ServiceContext& context, Storage& storage, Heartbeat& heartbeat)
     : _hub(RegionOf(context.options), context.tickets, context.clock,
            std::bind_front(&protocol::DatagramSocket::Send, &context.datagrams)),
-      _registry(_hub, storage, context.loop, context.serverId),
+      _registry(_hub, storage, heartbeat, context.loop, context.serverId),
       _timer(context.loop) {
     context.router.On<protocol::rooms::Command>(std::bind_front(&RoomRegistry::Receive, &_registry));
     context.router.peerClosed.Subscribe(_lifetime, std::bind_front(&RoomRegistry::Disconnect, &_registry));

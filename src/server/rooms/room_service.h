@@ -12,7 +12,7 @@ namespace korvalen::server {
 class RoomService {
 public:
     // Throws std::runtime_error when the options name no region.
-    RoomService(const ServiceContext& context, Storage& storage);
+    RoomService(const ServiceContext& context, Storage& storage, Heartbeat& heartbeat);
 
 private:
     void Advance();

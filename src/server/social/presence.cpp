@@ -11,15 +11,18 @@ Presence::Presence(Sessions& sessions, Storage& storage, Heartbeat& heartbeat, s
                [server = _serverId, user](Transaction& transaction) { MarkOffline(transaction, server, user); });
     });
     heartbeat.beaten.Subscribe(_lifetime, [this] {
-        Record(Worker::kNoPeer, [server = _serverId, online = _sessions.OnlineUsers()](Transaction& transaction) {
-            RenewPresence(transaction, server, online);
-        });
+        _isIdOwn = true;
+        Renew();
     });
+    heartbeat.idTaken.Subscribe(_lifetime, [this] { _isIdOwn = false; });
+    _isIdOwn = heartbeat.IsSure();
+    if (_isIdOwn) Renew();
 }
 
 // The storage finishes this after the network thread has stopped. The server's row goes only with its players, so
 // that none is left online at a server that others cannot judge.
 Presence::~Presence() {
+    if (!_isIdOwn) return;
     Record(Worker::kNoPeer, [server = _serverId](Transaction& transaction) {
         RenewPresence(transaction, server, {});
         RemoveServer(transaction, server);
@@ -32,6 +35,12 @@ void Presence::GoOnline(Peer& peer, const User& user) {
     _sessions.GoOnline(peer);
     Record(peer.Id(),
            [server = _serverId, user](Transaction& transaction) { MarkOnline(transaction, server, user.id); });
+}
+
+void Presence::Renew() {
+    Record(Worker::kNoPeer, [server = _serverId, online = _sessions.OnlineUsers()](Transaction& transaction) {
+        RenewPresence(transaction, server, online);
+    });
 }
 
 // A failure is left to the next renewal.

@@ -121,6 +121,11 @@ constexpr const char* kSteps[] = {
     "DROP TABLE presence",
     "ALTER TABLE presence_at_servers RENAME TO presence",
     "CREATE INDEX presence_by_server ON presence (server_id)",
+
+    // The process that beat last under the server's id: a token of its own, when it started, and where it runs.
+    "ALTER TABLE servers ADD COLUMN run_token TEXT NOT NULL DEFAULT ''",
+    "ALTER TABLE servers ADD COLUMN run_started BIGINT NOT NULL DEFAULT 0",
+    "ALTER TABLE servers ADD COLUMN run_place TEXT NOT NULL DEFAULT ''",
 };
 
 }  // namespace
