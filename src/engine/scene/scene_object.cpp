@@ -181,20 +181,32 @@ void SceneObject::InvalidateWorldMatrix() {
     for (const std::unique_ptr<SceneObject>& child : _children) child->InvalidateWorldMatrix();
 }
 
+// Particles and views ask for the world rotation and scale many times a frame, several levels down.
+void SceneObject::RefreshWorldPose() const {
+    if (!std::exchange(_isWorldMatrixStale, false)) return;
+    _worldMatrix = ComposeMatrix(_localPosition, _localRotation, _localScale);
+    _worldRotation = _localRotation;
+    _worldScale = _localScale;
+    if (!_parent) return;
+    _parent->RefreshWorldPose();
+    _worldMatrix = _parent->_worldMatrix * _worldMatrix;
+    _worldRotation = _parent->_worldRotation * _localRotation;
+    _worldScale = _parent->_worldScale * _localScale;
+}
+
 const Mat4& SceneObject::WorldMatrix() const {
-    if (std::exchange(_isWorldMatrixStale, false)) {
-        _worldMatrix = ComposeMatrix(_localPosition, _localRotation, _localScale);
-        if (_parent) _worldMatrix = _parent->WorldMatrix() * _worldMatrix;
-    }
+    RefreshWorldPose();
     return _worldMatrix;
 }
 
 Quat SceneObject::Rotation() const {
-    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+    RefreshWorldPose();
+    return _worldRotation;
 }
 
 Vec3 SceneObject::Scale() const {
-    return _parent ? _parent->Scale() * _localScale : _localScale;
+    RefreshWorldPose();
+    return _worldScale;
 }
 
 void SceneObject::SetPosition(const Vec3& position) {

@@ -139,6 +139,7 @@ private:
     void VisitSubtree(const Visitor& visit);
     void RefreshActivity();
     void InvalidateWorldMatrix();
+    void RefreshWorldPose() const;
 
     Scene& _scene;
     SceneObject* _parent;
@@ -149,7 +150,9 @@ private:
     Quat _localRotation = kNoRotation;
     Vec3 _localScale{1};
     mutable Mat4 _worldMatrix{1};
-    mutable bool _isWorldMatrixStale = true;
+    mutable Quat _worldRotation = kNoRotation;
+    mutable Vec3 _worldScale{1};
+    mutable bool _isWorldMatrixStale = true;  // and so are the world rotation and scale
     bool _isActive = true;
     bool _isActiveInHierarchy;
     bool _isBeingDestroyed = false;
