@@ -4,6 +4,7 @@
 
 #include "drive/command.h"
 #include "drive/hand.h"
+#include "drive/monkey.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/tween/tweens.h"
 #include "services/ads/ads_manager.h"
@@ -91,6 +92,8 @@ constexpr Command kCommands[] = {
     {"pause", "minimises the window", Minimise<true>},
     {"resume", "", Minimise<false>},
     {"advert", "interstitial|banner|coin|gem: asks for one as the game would", Advert},
+    {"monkey", "SECONDS [SEED]: taps, drags, resizes and pauses at random, and fails on a screen without a way out",
+     RandomRun},
     {"stats", "frame times since the last stats, and what the scene holds", Statistics},
     {"quit", "", Quit},
 };
