@@ -48,7 +48,7 @@ void DescribeOptions(CLI::App& program, server::ServerOptions& options) {
         .add_option_function<std::string>("--public-address", SettingAddress("--public-address", options.publicAddress),
                                           "Where the servers that share the database send players here; port 0 is "
                                           "the listening one. By default the listening address, which with "
-                                          "--database must then not be every address")
+                                          "--database must then be neither every address nor loopback")
         ->type_name("HOST:PORT");
 
     options.dataFolder = "korvalen-data";

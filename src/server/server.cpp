@@ -1,9 +1,13 @@
 #include "server/server.h"
 
+#include <algorithm>
+#include <span>
+
 #include <arpa/inet.h>
 #include <fmt/core.h>
 
 #include "base/log.h"
+#include "base/utf8.h"
 #include "protocol/transport/datagram_socket.h"
 #include "server/accounts/login_service.h"
 #include "server/accounts/tickets.h"
@@ -50,15 +54,34 @@ bool IsEveryAddress(const std::string& host) {
     return isNumber && std::ranges::all_of(ip, [](uint8_t byte) { return byte == 0; });
 }
 
-// Before anything starts. Other servers cannot send anyone to an address that stands for all of this one's.
+// This machine's own, which it alone reaches.
+bool IsLoopback(const std::string& host) {
+    uint8_t ip[16] = {};
+    if (inet_pton(AF_INET, host.c_str(), ip) == 1) return ip[0] == 127;
+    if (inet_pton(AF_INET6, host.c_str(), ip) != 1) return utf8::ToLower(host) == "localhost";
+    constexpr uint8_t kMappedPrefix[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff};
+    if (std::ranges::equal(std::span(ip).first(12), kMappedPrefix)) return ip[12] == 127;
+    return std::ranges::all_of(std::span(ip).first(15), [](uint8_t byte) { return byte == 0; }) && ip[15] == 1;
+}
+
+// Before anything starts. Other servers cannot send anyone to an address that stands for all of this one's, nor to
+// one that would lead each to itself.
 const ServerOptions& Checked(const ServerOptions& options) {
     if (protocol::ParseRegion(options.region).value_or(protocol::Region::None) == protocol::Region::None) {
         throw std::runtime_error("\"" + options.region + "\" is not a region code");
     }
-    if (!options.database.empty() && options.publicAddress.host.empty() && IsEveryAddress(options.listen.host)) {
+    if (options.database.empty() || !options.publicAddress.host.empty()) return options;
+    if (IsEveryAddress(options.listen.host)) {
         throw std::runtime_error(
             "A server that shares its database and listens on every address needs a public address (--public-address) "
             "to give the others");
+    }
+    if (IsLoopback(options.listen.host)) {
+        throw std::runtime_error(fmt::format(
+            "A server that shares its database and listens on loopback ({}) needs a public address (--public-address), "
+            "or the others would send its players to their own machines; give a loopback one only when every server "
+            "runs on this machine",
+            options.listen.host));
     }
     return options;
 }

@@ -1,5 +1,6 @@
 #include "server/server_program.h"
 
+#include <algorithm>
 #include <csignal>
 #include <sstream>
 
@@ -12,6 +13,10 @@ std::vector<std::string> Arguments(const Path& dataFolder, const protocol::HostA
     std::vector<std::string> arguments{"--listen", listen.ToString(), "--data-dir", dataFolder};
     if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
     arguments.insert(arguments.end(), more.begin(), more.end());
+    // The servers that share a test's database are all on this machine.
+    if (!database.empty() && std::ranges::find(more, "--public-address") == more.end()) {
+        arguments.insert(arguments.end(), {"--public-address", protocol::HostAndPort{listen.host, 0}.ToString()});
+    }
     return arguments;
 }
 

@@ -6,6 +6,10 @@ namespace korvalen {
 
 TestServer::TestServer(server::ServerOptions options) : _options(std::move(options)) {
     _options.dataFolder = _folder.Root();
+    // The servers that share a test's database are all on this machine.
+    if (!_options.database.empty() && _options.publicAddress.host.empty()) {
+        _options.publicAddress = {_options.listen.host, 0};
+    }
     Start();
 }
 
