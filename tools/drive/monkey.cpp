@@ -23,7 +23,7 @@ namespace {
 
 // Of the game's clock: so long the same before a way out is sought, and then for the screen to change by itself.
 constexpr double kStallSeconds = 30;
-constexpr double kPatienceSeconds = 30;
+constexpr double kPatienceSeconds = 60;
 constexpr double kDrawingInterval = 0.5;
 
 // Of real time, for the slowest build on a busy machine.
