@@ -172,8 +172,16 @@ private:
             }
             from = to;
         }
-        // A button may be tapped with another finger while the stick is held.
-        if (holdSeconds > 0 && _random.Chance(0.3F)) TapWidget();
+        // While the finger is held, another may tap a button, or the window be minimised or resized.
+        if (holdSeconds > 0) {
+            switch (_random.Range(0, 6)) {
+                case 0:
+                case 1: TapWidget(); break;
+                case 2: Pause(); break;
+                case 3: Resize(); break;
+                default: break;
+            }
+        }
         RunFor(holdSeconds);
         Do("release");
     }
