@@ -127,6 +127,22 @@ TEST_F(TwoServers, AKilledServersPlayersGoOfflineAreToldAndPlayOnAtTheOtherWithN
     EXPECT_EQ(CountUnsentChanges("Annika"), 0U);
 }
 
+// Annika's own link drops her connections, while the other server still answers.
+TEST_F(TwoServers, AShortDropOnThePlayersSideLeavesTheMatchToRejoinAtItsServer) {
+    FaultyProxy annLink(ServerIn("eu").address);
+    const auto [ann] = Meet({{"Annika", ServerIn("eu", annLink)}});
+    ann->Tap("play_Button");
+    const int tick = MatchState::AwaitState(*ann, "game").data["tick"].AsInt();
+    annLink.DropConnections();
+    ann->Wait("GUIViewReconnecting");
+    ann->WaitGone("GUIViewReconnecting");
+    ann->Wait("scoreboard");
+    EXPECT_GT(MatchState::Of(*ann).data["tick"].AsInt(), tick);
+    EXPECT_THAT(ann->Texts(), Not(Contains(HasSubstr("Lost the connection"))));
+    EXPECT_EQ(RegionOf("Annika"), "eu");
+    ann->Quit();
+}
+
 struct TwoServersAndARestart : TwoServers {
     TwoServersAndARestart() : TwoServers(true) {}
 };

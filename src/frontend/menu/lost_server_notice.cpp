@@ -40,27 +40,32 @@ std::string LostServerNotice::Wording(const protocol::ServerEntry& now) {
 }
 
 void LostServerNotice::Awake() {
-    if (ServerDirectory* servers = GetScene().Services().Find<ServerDirectory>()) {
-        servers->movedOn.Subscribe(*this, [this](const protocol::ServerEntry& now) { OnMovedOn(now); });
-        servers->otherLost.Subscribe(*this, [this](const ServerEndpoint&) { OnOtherLost(); });
-    }
+    _servers = GetScene().Services().Find<ServerDirectory>();
+    if (!_servers) return;
+    _servers->movedOn.Subscribe(*this, [this](const protocol::ServerEntry& now) { OnMovedOn(now); });
+    _servers->otherLost.Subscribe(*this, [this](const ServerEndpoint&) { OnOtherLost(); });
 }
 
 void LostServerNotice::OnMovedOn(const protocol::ServerEntry& now) {
     _message = Wording(now);
     _lostAt = GetScene().GetClock().Seconds();
     _isDue = true;
+    _isTold = false;
     // A match that is held at another server goes on, and the notice waits for its end.
     if (!_view.Context()) Show();
 }
 
-// Between matches, a room at another server is for the lobby or the matchmaking to tell of.
+// Between matches, a room at another server is for the lobby or the matchmaking to tell of, unless a match whose
+// connection was lost waits to hear whether this is why.
 void LostServerNotice::OnOtherLost() {
-    if (!_view.Context()) return;
-    _lostAt = GetScene().GetClock().Seconds();
-    // A move that is still to be told says more.
-    if (!_isDue) _message = kLost;
-    _isDue = true;
+    const double now = GetScene().GetClock().Seconds();
+    // A loss that is still to be told, or was told just now, says enough.
+    const bool isToldOf = _isDue || (_lostAt && now - *_lostAt <= kRecentSeconds);
+    _lostAt = now;
+    if (isToldOf) return;
+    _message = kLost;
+    _isDue = _view.Context() != nullptr;
+    _isTold = false;
 }
 
 void LostServerNotice::Update() {
@@ -69,12 +74,13 @@ void LostServerNotice::Update() {
 
 bool LostServerNotice::EndsLostMatch() {
     if (!_lostAt || GetScene().GetClock().Seconds() - *_lostAt > kRecentSeconds) return false;
-    if (_isDue) Show();
+    if (!_isTold) Show();
     return true;
 }
 
 void LostServerNotice::Show() {
     _isDue = false;
+    _isTold = true;
     if (GUIViewMessage* message = _view.Popup<GUIViewMessage>()) message->SetMessage(_message);
 }
 

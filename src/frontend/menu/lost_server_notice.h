@@ -5,16 +5,16 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
-#include "protocol/server_list.h"
+#include "platform/net/server_directory.h"
 
 namespace korvalen {
 
 class GUIView;
 
-// Tells the player that the server they played on was lost, and where the game went: at once between matches, and once
-// the view is open again after a match. Another server than the game's, lost during a match, may have held that match,
-// and is told of in the same way without a move. It is a component of that view's object, and does nothing in a game
-// without a ServerDirectory.
+// Tells the player that the server they played on is gone, and where the game went: at once between matches, and once
+// the view is open again after a match. Another server than the game's, gone during a match or while the game found
+// out whether it was, may have held that match, and is told of in the same way without a move. It is a component of
+// that view's object, and does nothing in a game without a ServerDirectory.
 class LostServerNotice final : public Component {
 public:
     // How long after a loss a match whose connection has gone is taken to have gone with the server.
@@ -27,8 +27,12 @@ public:
     // "Lost the connection to the server. Now playing on Europe."
     static std::string Wording(const protocol::ServerEntry& now);
 
-    // Whether a server was lost just now, so that a match whose connection was lost cannot go on. Shows the notice in
-    // place of the attempt to rejoin it.
+    // Whether the game is still finding out if a server that it lost touch with is gone. EndsLostMatch tells only
+    // afterwards.
+    bool IsFindingOut() const { return _servers && _servers->IsCheckingLoss(); }
+
+    // Whether a server is found gone just now, so that a match whose connection was lost cannot go on. Shows the notice
+    // in place of the attempt to rejoin it, unless it has been shown.
     bool EndsLostMatch();
 
 private:
@@ -40,8 +44,10 @@ private:
     void Show();
 
     GUIView& _view;
+    ServerDirectory* _servers = nullptr;
     std::string _message;
     bool _isDue = false;
+    bool _isTold = false;  // of the last loss
     std::optional<double> _lostAt;
 };
 

@@ -101,22 +101,32 @@ std::vector<ServerEntry> NearestServers::Servers() const {
 }
 
 void NearestServers::ReportLost(const ServerEndpoint& server) {
-    Known* known = Lookup(server.address);
-    const bool isNews = !known || !known->isLost;
-    if (known) known->isLost = true;
+    const Known* known = Lookup(server.address);
+    if ((known && known->isLost) || IsDoubted(server.address)) return;
+    log::Warning("Lost touch with the server at {}", server.address.ToString());
+    _doubted.push_back(server);
+    Check();
+}
 
-    const bool wasCurrent = server.address == _current.address;
-    if (wasCurrent) {
-        if (const Known* next = NearestReachable()) {
-            MakeCurrent(*next, true);
-        } else {
-            _isCurrentLost = true;
+// Every server is timed afresh, the doubted among them, before any is taken for gone.
+void NearestServers::Check() {
+    _isChecking = true;
+    _lister.Disconnect();
+    _probes.clear();
+    _measuring.clear();
+    _nextRound.Cancel();
+
+    std::vector<Known> servers = _servers;
+    for (const ServerEndpoint& doubted : _doubted) {
+        if (!Lookup(doubted.address)) {
+            servers.push_back({.entry = {Region::None, doubted.address, doubted.fingerprint}});
         }
-    } else if (isNews) {
-        log::Warning("Lost the server at {}", server.address.ToString());
-        otherLost.Raise(server);
     }
-    if ((known && isNews) || (wasCurrent && !known)) Refresh();
+    Measure(std::move(servers), false);
+}
+
+bool NearestServers::IsDoubted(const protocol::HostAndPort& address) const {
+    return std::ranges::find(_doubted, address, &ServerEndpoint::address) != _doubted.end();
 }
 
 void NearestServers::Refresh() {
@@ -213,8 +223,9 @@ void NearestServers::Save() {
 }
 
 void NearestServers::Measure(std::vector<Known> servers, bool isFresh) {
-    // With only the current server there is nothing to choose.
+    // With only the current server there is nothing to choose, nor another to answer in its place.
     if (servers.size() == 1 && servers.front().entry.address == _current.address) {
+        _isChecking = false;
         _servers = std::move(servers);
         if (isFresh) Save();
         _nextRound.Start(kRefreshSeconds, [this] { Refresh(); });
@@ -237,8 +248,12 @@ void NearestServers::Measure(std::vector<Known> servers, bool isFresh) {
 void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
     // The last probe is still on the stack, and does nothing more.
     _probes.clear();
+    _isChecking = false;
+    const std::vector<ServerEndpoint> gone = Judge(measured);
+    const protocol::HostAndPort wasCurrent = _current.address;
+    const bool isCurrentGone = std::ranges::find(gone, wasCurrent, &ServerEndpoint::address) != gone.end();
 
-    // Ties keep the order in which they came.
+    // Ties keep the order in which they came. Those that were timed only for a doubt are not kept.
     std::vector<size_t> order(measured.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::ranges::sort(order, {}, [&](size_t index) {
@@ -246,11 +261,15 @@ void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
         return std::tuple(known.isLost, known.isSilent, known.roundTripSeconds, index);
     });
     _servers.clear();
-    for (const size_t index : order) _servers.push_back(std::move(measured[index]));
+    for (const size_t index : order) {
+        if (measured[index].isListed || measured[index].entry.address == _given.address) {
+            _servers.push_back(std::move(measured[index]));
+        }
+    }
     if (isFresh) Save();
     for (const Known& known : _servers) {
         log::Debug("Server {} in {}: {}", known.entry.address.ToString(), protocol::RegionCode(known.entry.region),
-                   known.isLost     ? "lost"
+                   known.isLost     ? "gone"
                    : known.isSilent ? "no answer"
                                     : fmt::format("{:.1f} ms", known.roundTripSeconds * 1000));
     }
@@ -258,11 +277,37 @@ void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
     const Known* nearest = NearestReachable();
     _nextRound.Start(nearest ? kRefreshSeconds : kRetrySeconds, [this] { Refresh(); });
     const Known* current = Lookup(_current.address);
-    const bool isCurrentAnswering = current && IsReachable(*current);
-    if (isCurrentAnswering) _isCurrentLost = false;
-    if (!nearest || nearest->entry.address == _current.address) return;
     // One that is slow to answer, or not listed for now, may still serve the connections that the game has there.
-    if (_isCurrentLost || isCurrentAnswering) MakeCurrent(*nearest, _isCurrentLost);
+    const bool mayMove = isCurrentGone || (current && IsReachable(*current));
+    if (nearest && nearest->entry.address != _current.address && mayMove) MakeCurrent(*nearest, isCurrentGone);
+    for (const ServerEndpoint& server : gone) {
+        if (server.address == wasCurrent) continue;
+        log::Warning("Lost the server at {}", server.address.ToString());
+        otherLost.Raise(server);
+    }
+}
+
+// A doubted server is gone once it fails to answer while another answers, and is back once it answers. While none
+// answers, the link that is down may well be the player's own, and nothing is decided.
+std::vector<ServerEndpoint> NearestServers::Judge(std::vector<Known>& measured) {
+    const auto answered = [&](const protocol::HostAndPort& address) {
+        const auto found = std::ranges::find(measured, address, [](const Known& known) { return known.entry.address; });
+        return found != measured.end() && !found->isSilent;
+    };
+    std::vector<ServerEndpoint> gone;
+    std::erase_if(_doubted, [&](const ServerEndpoint& doubted) {
+        if (answered(doubted.address)) {
+            log::Info("The server at {} answers again", doubted.address.ToString());
+            return true;
+        }
+        const bool isAnotherAnswering = std::ranges::any_of(
+            measured, [&](const Known& known) { return !known.isSilent && known.entry.address != doubted.address; });
+        if (!isAnotherAnswering) return false;
+        for (Known& known : measured) known.isLost = known.isLost || known.entry.address == doubted.address;
+        gone.push_back(doubted);
+        return true;
+    });
+    return gone;
 }
 
 // Servers may share a certificate, so a fingerprint tells none of them apart.
@@ -283,7 +328,6 @@ const NearestServers::Known* NearestServers::NearestReachable() const {
 void NearestServers::MakeCurrent(const Known& server, bool afterLoss) {
     const ServerEntry entry = server.entry;
     _current = EndpointOf(entry);
-    _isCurrentLost = false;
     if (!afterLoss) return log::Info("Playing on the server at {}", entry.address.ToString());
 
     log::Warning("Lost the server; now playing on the one at {} in {}", entry.address.ToString(),

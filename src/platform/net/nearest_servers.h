@@ -13,14 +13,15 @@ namespace korvalen {
 
 // The servers that share the game's back end, nearest first. It asks the server that the game was given for the others,
 // times a small request to each (the best of a few round trips, from send to reply) and does so again every minute,
-// and at once after a loss. Until the list and the times are in, or when the list cannot be had, it is the given server
-// alone, or with those of the list file. The given server is the entry at the address that the game was given, and
-// keeps the trust that the game was given for it. One that lists itself at another address is known twice, and at the
-// given address in no region.
+// and at once when it loses touch with one. Until the list and the times are in, or when the list cannot be had, it is
+// the given server alone, or with those of the list file. The given server is the entry at the address that the game
+// was given, and keeps the trust that the game was given for it. One that lists itself at another address is known
+// twice, and at the given address in no region.
 //
 // A server that answers the timed request late or not at all only goes to the end of the order. The game leaves its
-// current server quietly for a nearer one while both answer, and otherwise only once a connection there was lost,
-// which movedOn tells.
+// current server quietly for a nearer one while both answer, and otherwise only once it is gone, which movedOn tells: a
+// connection there was lost, and then the server failed to answer while another answered. While none answers, the link
+// that is down may be the player's own, and the game stays.
 //
 // With a list file, it keeps there the last list that a server gave, and starts from that list as well as the given
 // server: when the given one is down, it goes on at the nearest of the others, as after a loss. A file that cannot be
@@ -42,8 +43,9 @@ public:
     const ServerEndpoint& Current() const override { return _current; }
     std::optional<protocol::ServerEntry> Find(protocol::Region region) const override;
     void ReportLost(const ServerEndpoint& server) override;
+    bool IsCheckingLoss() const override { return _isChecking; }
 
-    // Those that answered nearest first, then those that did not, then those that were lost. A server not known to be
+    // Those that answered nearest first, then those that did not, then those that are gone. A server not known to be
     // in a region is in Region::None.
     std::vector<protocol::ServerEntry> Servers() const;
 
@@ -55,16 +57,19 @@ private:
         protocol::ServerEntry entry;
         double roundTripSeconds = 0;
         bool isSilent = false;  // gave the last round no timely answer
-        bool isLost = false;    // a connection to it was lost or refused since it last answered
+        bool isLost = false;    // gone: it failed to answer while another answered, and has not answered since
         bool isListed = false;  // rather than only given
     };
     class Probe;
 
+    void Check();
+    bool IsDoubted(const protocol::HostAndPort& address) const;
     void AskForList(std::vector<ServerEndpoint> sources);
     std::vector<Known> Merge(const std::vector<protocol::ServerEntry>& listed) const;
     std::optional<std::vector<protocol::ServerEntry>> ReadSaved() const;
     void Measure(std::vector<Known> servers, bool isFresh);
     void Publish(std::vector<Known> measured, bool isFresh);
+    std::vector<ServerEndpoint> Judge(std::vector<Known>& measured);
     void Save();
     bool IsGiven(const protocol::ServerEntry& entry) const;
     Known* Lookup(const protocol::HostAndPort& address);
@@ -78,8 +83,10 @@ private:
     std::optional<Path> _listFile;
     std::optional<std::vector<protocol::ServerEntry>> _saved;  // what the file holds; nothing when it cannot be read
     ServerEndpoint _current;
-    bool _isCurrentLost = false;
-    std::vector<Known> _servers;  // nearest first, the silent and the lost last
+    // Lost touch with since they last answered, and not known to be gone.
+    std::vector<ServerEndpoint> _doubted;
+    bool _isChecking = false;
+    std::vector<Known> _servers;  // nearest first, the silent and the gone last
     ServerConnection _lister;
     std::vector<std::unique_ptr<Probe>> _probes;
     std::vector<Known> _measuring;

@@ -21,15 +21,19 @@ public:
     // stands in the region. A server whose region is not known yet stands in every region, as Region::None.
     virtual std::optional<protocol::ServerEntry> Find(protocol::Region region) const = 0;
 
-    // A connection to the server could not be opened, or was lost.
+    // A connection to the server could not be opened, or was lost. The server is taken for gone only once it still
+    // fails while another answers, when all have been asked afresh: while none answers, the link that is down may be
+    // the player's own.
     virtual void ReportLost(const ServerEndpoint& server) = 0;
 
-    // Current() has moved on from a server that was lost, to this one: from ReportLost, or from Network::Poll when no
-    // other could be reached at the time.
+    // From a report until the fresh answers, or the lack of any, have told whether the server is gone.
+    virtual bool IsCheckingLoss() const { return false; }
+
+    // Current() has moved on from a server that is gone, to this one. From Network::Poll.
     Event<const protocol::ServerEntry&> movedOn;
 
-    // A server other than Current(), such as one that holds a room, was lost and Current() stays: from ReportLost, and
-    // not again while the server is known to be lost.
+    // A server other than Current(), such as one that holds a room, is gone and Current() stays. From Network::Poll,
+    // and not again while the server is known to be gone.
     Event<const ServerEndpoint&> otherLost;
 };
 

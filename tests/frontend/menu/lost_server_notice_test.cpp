@@ -102,6 +102,30 @@ TEST_F(LostMatchServerTest, AMatchHeldAtAnotherServerThanTheGamesEndsWithItWitho
     EXPECT_FALSE(MatchmakingHelper(cyd->scene).TryGetCurrentMatchRoom());
     EXPECT_EQ(cyd->directory->Current().address, UsAt().address);
     EXPECT_EQ(moves, 0);
+
+    cyd->Screen<GUIViewMessage>().OnOKClicked();
+    cyd->scene.Tick(kFrameSeconds);
+    EXPECT_FALSE(cyd->Shows(LostServerNotice::kLost)) << "told once";
+}
+
+// Cyd's connections to her server are dropped on her side while the European one still answers.
+TEST_F(LostMatchServerTest, AShortDropLeavesTheRunningMatchToRejoinAtTheSameServer) {
+    ChooseTeamSize(1);
+    cyd->home->lobby->OnPlayButtonPressed();
+    PlayUntil([&] { return cyd->rooms.InRoom(); });
+    cyd->scene.Tick(kSoftTimeout);
+    PlayUntil([&] { return cyd->IsPlaying(); });
+    ASSERT_EQ(cyd->rooms.CurrentRegion(), protocol::Region::Us);
+    const std::string room = cyd->rooms.CurrentRoom()->name;
+
+    usRoad.proxy.DropConnections();
+    PlayUntil([&] { return !cyd->game->Context(); });
+    PlayUntil([&] { return cyd->IsPlaying(); });
+    EXPECT_TRUE(cyd->Match().IsReconnecting);
+    EXPECT_EQ(cyd->rooms.CurrentRoom()->name, room);
+    EXPECT_EQ(cyd->directory->Current().address, UsAt().address);
+    EXPECT_EQ(moves, 0);
+    EXPECT_FALSE(cyd->Screen<GUIViewMessage>().IsOpen());
 }
 
 }  // namespace

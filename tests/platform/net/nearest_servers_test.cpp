@@ -52,6 +52,11 @@ struct NearestServersTest : testing::Test {
         MakeServers();
     }
 
+    // While the game finds out whether a server that it lost touch with is gone.
+    void AwaitCheck() {
+        PollUntil(network, [&] { return !servers->IsCheckingLoss(); });
+    }
+
     // Each server enters itself in the table a moment after it starts.
     void AwaitBothListed() { AwaitServersListed(network, europe->Endpoint(), 2); }
 
@@ -81,28 +86,68 @@ TEST_F(NearestServersTest, PicksTheNearestAndFindsEachRegionAtTheAddressThatTheG
     EXPECT_THAT(moves, IsEmpty()) << "moving to a nearer server loses nothing";
 }
 
-TEST_F(NearestServersTest, MovesOnFromALostServerAtOnceAndForgetsItOnceItIsGone) {
+TEST_F(NearestServersTest, MovesOnFromAServerOnceItFailsWhileAnotherAnswersAndForgetsItOnceItIsGone) {
+    int othersLost = 0;
+    servers->otherLost.Subscribe(lifetime, [&](const ServerEndpoint&) { ++othersLost; });
     const ServerEndpoint lost = servers->Current();
     us->Stop();
     servers->ReportLost(lost);
+    EXPECT_TRUE(servers->IsCheckingLoss());
+    EXPECT_EQ(servers->Current().address, lost.address) << "not before every server has been asked";
+    AwaitCheck();
     EXPECT_EQ(servers->Current().address, given.address);
     ASSERT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Eu)));
+    EXPECT_EQ(othersLost, 0) << "the move tells of it";
 
     servers->ReportLost(lost);
-    EXPECT_EQ(moves.size(), 1U) << "a loss is told once";
+    EXPECT_FALSE(servers->IsCheckingLoss()) << "it is known to be gone";
+    EXPECT_EQ(moves.size(), 1U);
     PollUntil(network, [&] { return !servers->Find(Region::Us); });
     EXPECT_THAT(servers->Servers(), ElementsAre(At(given.address)));
 
-    // With no other to go to, the game stays where it is, and is not told of a move.
+    // With no other to answer in its place, the game stays where it is, and is not told of a move.
+    europe->Stop();
     servers->ReportLost(given);
+    EXPECT_FALSE(servers->IsCheckingLoss());
     EXPECT_EQ(servers->Current().address, given.address);
     EXPECT_EQ(moves.size(), 1U);
 }
 
-TEST_F(NearestServersTest, TellsOfALostServerThatItIsNotOnOnceAndStaysWhereItIs) {
+// The player's connections are dropped, and then their link is down for a while.
+TEST_F(NearestServersTest, StaysOnAServerThatAnswersAfterADropAndWhileNoneAnswers) {
     std::vector<protocol::HostAndPort> othersLost;
     servers->otherLost.Subscribe(lifetime, [&](const ServerEndpoint& lost) { othersLost.push_back(lost.address); });
+    usRoad.proxy.DropConnections();
+    servers->ReportLost(usAt);
+    AwaitCheck();
+    EXPECT_TRUE(log.Contains("The server at " + usAt.address.ToString() + " answers again"));
+
+    for (ServerRoad* road : {&europeRoad, &usRoad}) road->proxy.SetConditions({.isCut = true});
+    servers->ReportLost(usAt);
     servers->ReportLost(given);
+    AwaitCheck();
+    EXPECT_EQ(servers->Current().address, usAt.address);
+
+    const size_t logged = log.Text().size();
+    europeRoad.proxy.SetConditions({.delaySeconds = 0.05});
+    usRoad.proxy.SetConditions({});
+    PollUntil(network, [&] {
+        const std::string since = log.Text().substr(logged);
+        return since.find("The server at " + usAt.address.ToString() + " answers again") != std::string::npos &&
+               since.find("The server at " + given.address.ToString() + " answers again") != std::string::npos;
+    });
+    EXPECT_EQ(servers->Current().address, usAt.address);
+    EXPECT_THAT(moves, IsEmpty());
+    EXPECT_THAT(othersLost, IsEmpty());
+}
+
+TEST_F(NearestServersTest, TellsOnceOfAnotherServerThatIsGoneAndStaysWhereItIs) {
+    std::vector<protocol::HostAndPort> othersLost;
+    servers->otherLost.Subscribe(lifetime, [&](const ServerEndpoint& lost) { othersLost.push_back(lost.address); });
+    europe->Stop();
+    servers->ReportLost(given);
+    servers->ReportLost(given);
+    AwaitCheck();
     servers->ReportLost(given);
     EXPECT_THAT(othersLost, ElementsAre(given.address));
     EXPECT_EQ(servers->Current().address, usAt.address);
@@ -124,14 +169,16 @@ TEST_F(NearestServersTest, PassesOverAGivenServerThatIsDownAtStartAndLeavesItOnl
     EXPECT_THAT(moves, IsEmpty());
 
     servers->ReportLost(given);
+    AwaitCheck();
     EXPECT_EQ(servers->Current().address, usAt.address);
     EXPECT_EQ(servers->Current().fingerprint, usAt.fingerprint);
     EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
 }
 
-TEST_F(NearestServersTest, MovesOnToASavedServerAtOnceWhenTheGivenOneIsLostBeforeAnyListIsIn) {
+TEST_F(NearestServersTest, MovesOnToASavedServerWhenTheGivenOneIsLostBeforeAnyListIsIn) {
     StartAgainWithTheGivenServerDown();
     servers->ReportLost(given);
+    AwaitCheck();
     EXPECT_EQ(servers->Current().address, usAt.address);
     EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
 
@@ -182,6 +229,7 @@ TEST(NearestServersAlone, IsTheGivenServerWhenTheListCannotBeHad) {
         EXPECT_EQ(servers.Find(region), (ServerEntry{Region::None, given.address, given.fingerprint}));
     }
     servers.ReportLost(given);
+    EXPECT_FALSE(servers.IsCheckingLoss()) << "no other could answer in its place";
     EXPECT_EQ(servers.Current().address, given.address);
     EXPECT_EQ(moves, 0);
 }

@@ -32,13 +32,19 @@ bool MatchRejoiner::AskTryToConnectToRunningGame() {
 }
 
 bool MatchRejoiner::TryToConnectToRunningGame() {
+    if (_awaitingLoss) return true;
     const std::optional<SavedMatch> match = MatchmakingHelper(GetScene()).TryGetCurrentMatchRoom();
     const auto config = match ? MatchSetup(GetScene()).CreateRuntimeConfig(match->gameplaySettings) : std::nullopt;
     if (!config) {
         SetPresence(presence::kMenu);
         return false;
     }
-    if (LostServerNotice* notice = Object().Get<LostServerNotice>(); notice && notice->EndsLostMatch()) {
+    LostServerNotice* notice = Object().Get<LostServerNotice>();
+    if (notice && notice->IsFindingOut()) {
+        _awaitingLoss = StartRoutine(TryOnceTheLossIsKnown(*notice));
+        return true;
+    }
+    if (notice && notice->EndsLostMatch()) {
         log::Info("The running match {} was lost with its server", match->roomName);
         MatchmakingHelper(GetScene()).SaveMatchRoomLeft();
         SetPresence(presence::kMenu);
@@ -55,6 +61,15 @@ bool MatchRejoiner::TryToConnectToRunningGame() {
     SetPresence(presence::kMatch);
     StartReconnecting(*match, *config);
     return true;
+}
+
+// A drop on the player's side leaves the match to rejoin; only a server that is gone ends it.
+Routine MatchRejoiner::TryOnceTheLossIsKnown(const LostServerNotice& notice) {
+    _playButton->SetInteractable(false);
+    co_await WaitUntil([&notice] { return !notice.IsFindingOut(); });
+    _playButton->SetInteractable(true);
+    _awaitingLoss = nullptr;
+    TryToConnectToRunningGame();
 }
 
 void MatchRejoiner::StartReconnecting(const SavedMatch& match, const sim::RuntimeConfig& gameConfig) {

@@ -5,12 +5,12 @@
 
 namespace korvalen {
 
+class LostServerNotice;
 class PartyLobby;
 struct SavedMatch;
 
 // Takes the player back into a match that is still running, after a restart or a lost connection, unless the match's
-// server has just been lost with it (see LostServerNotice, on the same object). It is a component of the main menu's
-// object.
+// server is found gone with it (see LostServerNotice, on the same object). It is a component of the main menu's object.
 class MatchRejoiner final : public Component {
 public:
     MatchRejoiner(GUIView& menu, PartyLobby& lobby, Handle<ui::Button> playButton)
@@ -21,6 +21,7 @@ public:
     bool TryToConnectToRunningGame();
 
 private:
+    Routine TryOnceTheLossIsKnown(const LostServerNotice& notice);
     void StartReconnecting(const SavedMatch& match, const sim::RuntimeConfig& gameConfig);
     void OnReconnectingSuccess(GameInfo gameInfo);
     void OnReconnectingFail(const MatchmakingResult& result);
@@ -28,6 +29,7 @@ private:
     GUIView& _menu;
     PartyLobby& _lobby;
     Handle<ui::Button> _playButton;
+    Handle<RunningRoutine> _awaitingLoss;
 };
 
 }  // namespace korvalen
