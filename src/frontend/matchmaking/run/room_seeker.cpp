@@ -1,6 +1,7 @@
 #include "frontend/matchmaking/run/room_seeker.h"
 
 #include <algorithm>
+#include <array>
 
 #include <fmt/core.h>
 
@@ -19,6 +20,8 @@ namespace {
 using Mode = MatchmakingMode;
 
 constexpr float kRetrySeconds = 1;
+// A server answers that it is full also while it cannot reach its database, which is back soon after.
+constexpr std::array kFullServerPauses{1.F, 2.F, 4.F};
 
 std::string NewGuid() {
     using protocol::SecureRandomHex;
@@ -44,6 +47,7 @@ void RoomSeeker::Begin() {
     _currentMode = _run.Mode;
     _createAttempts = Settings().CreateRoomAttempts;
     _joinAttempts = Settings().JoinRoomAttempts;
+    _fullServerRefusals = 0;
     _keepsTryingToJoin = false;
     _previousRoom = Network().InRoom() ? Network().CurrentRoom()->name : "";
 
@@ -79,12 +83,12 @@ Routine RoomSeeker::ReconnectRoutine() {
     if (!Network().Connect(version, _run.Region)) Fail("ConnectUsingSettings failed");
 }
 
-void RoomSeeker::RetryLater() {
-    if (!_retry) _retry = StartRoutine(RetryRoutine());
+void RoomSeeker::RetryLater(float seconds) {
+    if (!_retry) _retry = StartRoutine(RetryRoutine(seconds));
 }
 
-Routine RoomSeeker::RetryRoutine() {
-    co_await WaitRealtime(kRetrySeconds);
+Routine RoomSeeker::RetryRoutine(float seconds) {
+    co_await WaitRealtime(seconds);
     _retry = nullptr;
     JoinOrCreateRoom();
 }
@@ -204,30 +208,42 @@ void RoomSeeker::LogRefusal(std::string_view tag, const RoomFailure& failure) co
     _run.Log(fmt::format("{} {} {}", tag, static_cast<int>(failure.code), failure.message));
 }
 
+// The same is asked again after a pause that grows, for as long as the soft time-out allows.
+bool RoomSeeker::WaitsForRoom(const RoomFailure& failure) {
+    if (failure.code != RoomError::ServerFull || !_run.isActive || _isReconnecting || _run.IsSoftTimeout(Time())) {
+        return false;
+    }
+    const size_t pause = std::min(_fullServerRefusals++, kFullServerPauses.size() - 1);
+    _run.Log(fmt::format("The server is full, asking again in {} s", kFullServerPauses[pause]));
+    RetryLater(kFullServerPauses[pause]);
+    return true;
+}
+
 void RoomSeeker::OnNetworkCreateRoomFailed(const RoomFailure& failure) {
     LogRefusal("[OnNetworkCreateRoomFailed]", failure);
+    if (WaitsForRoom(failure)) return;
     if (_createAttempts <= 0) return Fail(failure);
     JoinOrCreateRoom();
 }
 
 void RoomSeeker::OnNetworkRandomJoinFailed(const RoomFailure& failure) {
     LogRefusal("[OnNetworkRandomJoinFailed]", failure);
-    if (_currentMode != Mode::JoinRandom) return;
+    if (_currentMode != Mode::JoinRandom || WaitsForRoom(failure)) return;
     _currentMode = Mode::Create;
     JoinOrCreateRoom();
 }
 
 void RoomSeeker::OnNetworkJoinRoomFailed(const RoomFailure& failure) {
     LogRefusal("[OnNetworkJoinRoomFailed]", failure);
-    if (!_run.isActive || _isReconnecting) return;
+    if (!_run.isActive || _isReconnecting || WaitsForRoom(failure)) return;
     if (_run.IsSoftTimeout(Time())) return Fail(failure);
-    if (_currentMode == Mode::Join && _keepsTryingToJoin) return RetryLater();
+    if (_currentMode == Mode::Join && _keepsTryingToJoin) return RetryLater(kRetrySeconds);
 
     const bool shouldJoin = _currentMode == Mode::ReJoin && failure.code == RoomError::NoInactiveMember;
     const bool shouldRejoin = _currentMode == Mode::Join && failure.code == RoomError::StillInactiveMember;
     if (_joinAttempts <= 0 || !(shouldJoin || shouldRejoin)) return Fail(failure);
     _currentMode = shouldJoin ? Mode::Join : Mode::ReJoin;
-    RetryLater();
+    RetryLater(kRetrySeconds);
 }
 
 void RoomSeeker::OnUpdatedFriendList(std::span<const FriendLocation> friends) {
@@ -241,7 +257,7 @@ void RoomSeeker::OnUpdatedFriendList(std::span<const FriendLocation> friends) {
         return MasterFound.Raise(master->room);
     }
     if (_run.IsSoftTimeout(Time())) return Fail("OnUpdatedFriendList() IsSoftTimeout");
-    RetryLater();
+    RetryLater(kRetrySeconds);
 }
 
 }  // namespace korvalen

@@ -11,7 +11,8 @@ class RoomNetwork;
 struct MatchmakingSettings;
 
 // The first half of a matchmaking run: it gets the player connected and into a room, and again whenever the room is
-// lost. It retries for as long as the run's limits allow.
+// lost. It retries for as long as the run's limits allow, and asks a server that is full again after a pause of 1 s to
+// 4 s, until the soft time-out.
 class RoomSeeker final : public Component, public RoomListener {
 public:
     RoomSeeker(MatchmakingRun& run, const RoomNames& roomNames) : _run(run), _roomNames(roomNames) {}
@@ -41,8 +42,9 @@ private:
 
     void Reconnect();
     Routine ReconnectRoutine();
-    void RetryLater();
-    Routine RetryRoutine();
+    void RetryLater(float seconds);
+    Routine RetryRoutine(float seconds);
+    bool WaitsForRoom(const RoomFailure& failure);
 
     void JoinOrCreateRoom();
     bool SendRoomOperation();
@@ -62,6 +64,7 @@ private:
     MatchmakingMode _currentMode = MatchmakingMode::None;
     int _createAttempts = 0;
     int _joinAttempts = 0;
+    size_t _fullServerRefusals = 0;
     bool _keepsTryingToJoin = false;
     bool _isReconnecting = false;
     std::string _previousRoom;  // the one that was left for this run
