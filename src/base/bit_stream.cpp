@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -37,14 +38,43 @@ uint64_t BitStream::ReadBits(int count) {
 
 void BitStream::WriteBits(uint64_t value, int count) {
     RequireBits(count);
-    for (int done = 0; done < count;) {
-        const int offset = static_cast<int>(_position % 8);
-        const int taken = std::min(8 - offset, count - done);
-        uint8_t& byte = _writable[_position / 8];
-        byte = static_cast<uint8_t>((offset == 0 ? 0 : byte) | LowBits(value >> done, taken) << offset);
-        done += taken;
-        _position += taken;
+    if (count == 0) return;
+    if (count < 64) value &= (uint64_t{1} << count) - 1;
+
+    // The bits above the position are still zero: the first byte takes its share with an or, the others whole.
+    const int offset = static_cast<int>(_position % 8);
+    uint8_t* byte = _writable + _position / 8;
+    *byte = static_cast<uint8_t>((offset == 0 ? 0 : *byte) | value << offset);
+    for (int done = 8 - offset; done < count; done += 8) *++byte = static_cast<uint8_t>(value >> done);
+    _position += count;
+}
+
+void BitStream::SerializeBytes(std::span<uint8_t> bytes) {
+    RequireBits(uint64_t{bytes.size()} * 8);
+    if (_position % 8 == 0) {
+        const size_t at = _position / 8;
+        if (!bytes.empty()) {
+            std::memcpy(IsReading() ? bytes.data() : _writable + at, IsReading() ? _bytes.data() + at : bytes.data(),
+                        bytes.size());
+        }
+        _position += bytes.size() * 8;
+        return;
     }
+
+    // Off a byte's start, eight at a time: the first byte is the lowest of the word, so it goes first.
+    size_t done = 0;
+    for (; done + 8 <= bytes.size(); done += 8) {
+        uint8_t* const eight = bytes.data() + done;
+        if (IsReading()) {
+            const uint64_t word = ReadBits(64);
+            for (int index = 0; index < 8; ++index) eight[index] = static_cast<uint8_t>(word >> 8 * index);
+        } else {
+            uint64_t word = 0;
+            for (int index = 0; index < 8; ++index) word |= uint64_t{eight[index]} << 8 * index;
+            WriteBits(word, 64);
+        }
+    }
+    for (; done < bytes.size(); ++done) Serialize(bytes[done]);
 }
 
 void BitStream::Serialize(float& value) {
@@ -67,23 +97,14 @@ void BitStream::SerializeSequence(Sequence& sequence, bool& isPresent, bool pres
     Serialize(count);
     RequireBits(uint64_t{count} * 8);
     sequence.resize(count);
-    for (auto& element : sequence) Serialize(element);
-}
-
-template <class Sequence>
-void BitStream::SerializeOptional(std::optional<Sequence>& sequence, bool presentBit) {
-    bool isPresent = sequence.has_value();
-    if (!isPresent) sequence.emplace();
-    SerializeSequence(*sequence, isPresent, presentBit);
-    if (!isPresent) sequence.reset();
+    SerializeBytes({reinterpret_cast<uint8_t*>(sequence.data()), sequence.size()});
 }
 
 void BitStream::Serialize(std::optional<std::string>& text) {
-    SerializeOptional(text, kTextPresentBit);
-}
-
-void BitStream::Serialize(std::optional<Bytes>& bytes) {
-    SerializeOptional(bytes, kBytesPresentBit);
+    bool isPresent = text.has_value();
+    if (!isPresent) text.emplace();
+    SerializeSequence(*text, isPresent, kTextPresentBit);
+    if (!isPresent) text.reset();
 }
 
 void BitStream::Serialize(std::string& text) {

@@ -48,10 +48,7 @@ public:
     // A bit that is set for null, then a 16-bit count and the UTF-8 bytes.
     void Serialize(std::optional<std::string>& text);
 
-    // A bit that is set when present, then a 16-bit count and the bytes.
-    void Serialize(std::optional<Bytes>& bytes);
-
-    // Encoded like the optional forms; null reads as empty.
+    // Text as the optional text. Bytes likewise, but with a bit that is set when present. Null reads as empty.
     void Serialize(std::string& text);
     void Serialize(Bytes& bytes);
 
@@ -78,8 +75,8 @@ private:
 
     template <class Sequence>
     void SerializeSequence(Sequence& sequence, bool& isPresent, bool presentBit);
-    template <class Sequence>
-    void SerializeOptional(std::optional<Sequence>& sequence, bool presentBit);
+    // Each byte where Serialize(uint8_t&) would put it, but copied whole or eight at a time.
+    void SerializeBytes(std::span<uint8_t> bytes);
 
     ByteView _bytes;
     uint8_t* _writable;
