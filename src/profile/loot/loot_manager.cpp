@@ -37,7 +37,9 @@ void LootManager::Init() {
 }
 
 const Economy& LootManager::GetEconomy() const {
-    return GetScene().Services().Get<const Economy>();
+    // Every slot asks on every frame, and the economy outlives the scene.
+    if (!_economy) _economy = &GetScene().Services().Get<const Economy>();
+    return *_economy;
 }
 
 void LootManager::Update() {

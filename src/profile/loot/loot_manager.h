@@ -65,6 +65,8 @@ private:
     RolledLoot DecideLoot(const Chest& chest) const;
     void GrantItems(const RolledLoot& loot) const;
     void GrantCurrencies(const RolledLoot& loot) const;
+
+    mutable const Economy* _economy = nullptr;  // found at the first ask
 };
 
 }  // namespace korvalen
