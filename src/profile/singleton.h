@@ -31,6 +31,9 @@ protected:
     bool IsInstance() const { return _instance.Get() == this; }
 
 private:
+    friend T;
+    Singleton() = default;
+
     static inline Handle<T> _instance;
 };
 

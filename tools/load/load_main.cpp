@@ -30,7 +30,7 @@ struct Options {
 };
 
 protocol::HostAndPort ParseLoopback(const std::string& text) {
-    const protocol::HostAndPort server = protocol::HostAndPort::Parse(text).value_or(protocol::HostAndPort{});
+    protocol::HostAndPort server = protocol::HostAndPort::Parse(text).value_or(protocol::HostAndPort{});
     if (server.host == "localhost") return {"127.0.0.1", server.port};
 
     protocol::Address address{.isV6 = server.host.find(':') != std::string::npos};
@@ -111,7 +111,7 @@ int Run(const Options& options) {
 }  // namespace
 }  // namespace korvalen::load
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     korvalen::load::Options options;
     CLI::App app("Plays synthetic 3v3 matches against Korvalen servers on this machine.");
     app.add_option("--server", options.servers, "HOST:PORT, on loopback; once for each server, which share the matches")
@@ -121,11 +121,8 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", options.seconds, "measured once all are playing")->check(CLI::Range(0.5, 300.0));
     app.add_option("--logins-per-second", options.loginsPerSecond, "made meanwhile")->check(CLI::Range(0, 1000));
     CLI11_PARSE(app, argc, argv);
-
-    try {
-        return korvalen::load::Run(options);
-    } catch (const std::exception& error) {
-        korvalen::log::Error("{}", error.what());
-        return 2;
-    }
+    return korvalen::load::Run(options);
+} catch (const std::exception& error) {
+    korvalen::log::Error("{}", error.what());
+    return 2;
 }

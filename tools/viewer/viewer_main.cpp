@@ -93,7 +93,7 @@ void DrawSheet(const Options& options) {
 }  // namespace
 }  // namespace korvalen
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     korvalen::Options options;
     CLI::App app("Draws models onto a contact sheet.");
     app.add_option("models", options.models, "Asset names, such as models/balls/ball_00.json")->required();
@@ -104,10 +104,8 @@ int main(int argc, char** argv) {
     app.add_option("--texture", options.textures, "MATERIAL ASSET")->allow_extra_args(false);
     app.add_option("--show", options.shown, "A node to activate")->allow_extra_args(false);
     CLI11_PARSE(app, argc, argv);
-    try {
-        korvalen::DrawSheet(options);
-    } catch (const std::exception& error) {
-        korvalen::log::Error("{}", error.what());
-        return 1;
-    }
+    korvalen::DrawSheet(options);
+} catch (const std::exception& error) {
+    korvalen::log::Error("{}", error.what());
+    return 1;
 }

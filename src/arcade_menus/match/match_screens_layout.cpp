@@ -180,7 +180,7 @@ void MatchScreens::BuildEndGameCanvas(SceneObject& canvas) {
 
     // The ways on. Each closes this canvas first.
     const Widget buttons = Row(Group(endGame, "endGameButtons"), {.spacing = 40}).AlongBottom(170, 200);
-    const auto leave = [this] {
+    const auto leave = [] {
         Menu().CloseEndGameCanvas();
         GameManager::Instance()->Continue();
     };
@@ -209,7 +209,7 @@ void MatchScreens::BuildEndGameCanvas(SceneObject& canvas) {
 
 void MatchScreens::BuildEndGameBoard(SceneObject& endGame) {
     const Widget board = Panel(endGame, "endGameBoard").At(kTop, {0, -540}).Size(kBoardWidth, 620);
-    const auto side = [&](Vec2 point, float x, std::string prefix, const Color& color,
+    const auto side = [&](Vec2 point, float x, const std::string& prefix, const Color& color,
                           Handle<ui::Image>& scorePanelImage, Handle<ui::Text>& nameText, Handle<ui::Text>& scoreText,
                           std::vector<Handle<ui::Image>>& rows, std::vector<Handle<ui::Text>>& names,
                           std::vector<Handle<ui::Text>>& counts) {
@@ -285,7 +285,7 @@ void MatchScreens::BuildPopups(SceneObject& canvas) {
     Icon(out, "warning").Size(160);
     playerDiesInstantHeader = Paragraph(out, "playerDiesInstantHeader", "", {60}).FitHeight();
     playerDiesInstantRankText = Heading(out, "playerDiesInstantRankText", "", {64}).Height(90);
-    const auto leaveMatch = [this] {
+    const auto leaveMatch = [] {
         Menu().ClosePlayerDiesInstantCanvas();
         if (GameManager::Instance()->IsMatchRunning()) GameManager::Instance()->EndMatch();
     };
@@ -305,7 +305,7 @@ void MatchScreens::BuildPopups(SceneObject& canvas) {
     }
     Localize(Paragraph(rate, "", "", {theme::kBodyText}), "rate_us_text").FitHeight();
     const Widget answers = Row(Group(rate), {.spacing = 40}).Height(160);
-    Localize(Button(answers, "rateUsLaterButton", {.caption = kKeyedCaption}, [this] { Menu().CloseRateUsPanel(); }),
+    Localize(Button(answers, "rateUsLaterButton", {.caption = kKeyedCaption}, [] { Menu().CloseRateUsPanel(); }),
              "later_button")
         .Size(300, 150);
     Localize(Button(answers, "rateUsButton", {.caption = kKeyedCaption, .icon = "star", .color = theme::kConfirm},
@@ -320,7 +320,7 @@ void MatchScreens::BuildPopups(SceneObject& canvas) {
     Icon(disqualified, "warning").Size(160);
     Localize(Paragraph(disqualified, "", "", {theme::kBodyText}), "disqualified_text").FitHeight();
     Localize(Button(disqualified, "disqualifyOkButton", {.caption = kKeyedCaption, .color = theme::kConfirm},
-                    [this] { Menu().CloseDisqualifyPanel(); }),
+                    [] { Menu().CloseDisqualifyPanel(); }),
              "ok_button")
         .Size(360, 150);
 

@@ -15,7 +15,7 @@ std::string Localized(std::string_view key);
 // A text of the table with {0}, {1} in it. A text that will not format is shown as it stands.
 template <class... Arguments>
 std::string LocalizedFormat(std::string_view key, const Arguments&... arguments) {
-    const std::string format = Localized(key);
+    std::string format = Localized(key);
     try {
         return fmt::format(fmt::runtime(format), arguments...);
     } catch (const fmt::format_error&) {

@@ -88,6 +88,7 @@ CarRoot& SpawnCarModel(const std::string& prefab, const std::vector<HatModel>& h
 CarRoot& SpawnCar(std::string_view carId, SceneObject& parent) {
     const Catalogue& catalogue = parent.GetScene().Services().Get<const Catalogue>();
     std::vector<HatModel> hats;
+    hats.reserve(catalogue.hatsList.products.size());
     for (const KorvalenProduct& hat : catalogue.hatsList.products) hats.push_back({hat.ID, hat.prefab});
     return SpawnCarModel(catalogue.carsList.GetPrefabWithID(carId), hats, parent);
 }

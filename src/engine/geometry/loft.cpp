@@ -22,6 +22,7 @@ struct Rib {
 std::vector<Vec3> RoundedHalf(const Loft::Section& section, int steps) {
     // The curve starts and ends on the other side, so that it crosses the middle without a kink.
     std::vector<Vec3> points;
+    points.reserve(section.points.size() + 2);
     for (Vec2 point : section.points) points.emplace_back(point, section.z);
     const Vec3 mirror(-1, 1, 1);
     const Vec3 bottom = points.front(), top = points.back();
@@ -37,11 +38,13 @@ std::vector<Vec3> RoundedHalf(const Loft::Section& section, int steps) {
 
 std::vector<Rib> SmoothRibs(const Loft& loft) {
     std::vector<std::vector<Vec3>> halves;
+    halves.reserve(loft.sections.size());
     for (const Loft::Section& section : loft.sections) halves.push_back(RoundedHalf(section, loft.roundSteps));
 
     std::vector<Rib> ribs((halves.size() - 1) * loft.lengthSteps + 1);
     for (size_t point = 0; point < halves.front().size(); ++point) {
         std::vector<Vec3> line;
+        line.reserve(halves.size());
         for (const std::vector<Vec3>& half : halves) line.push_back(half[point]);
         line = SmoothCurve(line, loft.lengthSteps);
         for (size_t i = 0; i < ribs.size(); ++i) {

@@ -3,6 +3,14 @@
 #include <GLES3/gl3.h>
 
 namespace korvalen {
+namespace {
+
+// GL takes an offset into the bound buffer in the place of a pointer.
+const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): not a pointer to anything
+}
+
+}  // namespace
 
 TriangleBuffer::TriangleBuffer(size_t vertexSize, std::initializer_list<VertexAttribute> attributes, Usage usage)
     : _usage(usage) {
@@ -14,7 +22,7 @@ TriangleBuffer::TriangleBuffer(size_t vertexSize, std::initializer_list<VertexAt
         const bool isByte = attribute.type == VertexAttribute::Type::UnitByte;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location++, attribute.components, isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte,
-                              static_cast<GLsizei>(vertexSize), reinterpret_cast<const void*>(attribute.offset));
+                              static_cast<GLsizei>(vertexSize), BufferOffset(attribute.offset));
     }
 }
 
@@ -31,7 +39,7 @@ void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) const {
     if (indexCount == 0) return;
     glBindVertexArray(_layout.Name());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+                   BufferOffset(firstIndex * sizeof(uint32_t)));
 }
 
 }  // namespace korvalen

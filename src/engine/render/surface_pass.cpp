@@ -1,6 +1,7 @@
 #include "engine/render/surface_pass.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <glm/matrix.hpp>
 
@@ -48,8 +49,9 @@ SurfacePass::SurfacePass(const RenderQueue& queue, const Lighting& lighting, Sha
 }
 
 void SurfacePass::DrawSolid() {
-    std::ranges::stable_sort(_solid, {}, [](const Entry& entry) {
-        return std::pair(entry.surface->material->shading != Shading::Glossy, entry.distance);
+    // A tie keeps the queue's order, in which the surfaces lie.
+    std::ranges::sort(_solid, {}, [](const Entry& entry) {
+        return std::tuple(entry.surface->material->shading != Shading::Glossy, entry.distance, entry.surface);
     });
     _program = nullptr;
     for (const Entry& entry : _solid) Draw(*entry.surface, false);
@@ -57,8 +59,8 @@ void SurfacePass::DrawSolid() {
 
 void SurfacePass::DrawSeeThrough() {
     // A sticker lies on a solid surface, so whatever else shows at its pixels is in front of it.
-    std::ranges::stable_sort(_seeThrough, {}, [](const Entry& entry) {
-        return std::pair(!entry.surface->material->sticker, -entry.distance);
+    std::ranges::sort(_seeThrough, {}, [](const Entry& entry) {
+        return std::tuple(!entry.surface->material->sticker, -entry.distance, entry.surface);
     });
     _program = nullptr;
     for (const Entry& entry : _seeThrough) Draw(*entry.surface, true);

@@ -47,6 +47,10 @@ protected:
         std::erase_if(rivals, [this](const Handle<Derived>& rival) { return !rival || rival.Get() == this; });
         rivals.emplace_back(static_cast<Derived*>(this));
     }
+
+private:
+    friend Derived;
+    LastEnabledWins() = default;
 };
 
 }  // namespace korvalen

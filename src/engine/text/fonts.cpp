@@ -20,7 +20,7 @@ std::optional<Path> FindInstalledFont(const std::string& name) {
     const char* const configured = std::getenv("XDG_DATA_DIRS");
     const std::string folders = std::string(configured ? configured : "") + ":/usr/local/share:/usr/share:";
     for (size_t start = 0, end = 0; (end = folders.find(':', start)) != std::string::npos; start = end + 1) {
-        const Path path = Path(folders.substr(start, end - start)) / "fonts" / name;
+        Path path = Path(folders.substr(start, end - start)) / "fonts" / name;
         std::error_code ignored;
         if (path.is_absolute() && std::filesystem::is_regular_file(path, ignored)) return path;
     }

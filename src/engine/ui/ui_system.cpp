@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "base/sorting.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/display_list.h"
@@ -43,7 +44,7 @@ bool UiSystem::HidesWorld() {
 
 const DisplayList& UiSystem::Survey() {
     std::erase(_canvases, nullptr);
-    std::ranges::stable_sort(_canvases, {}, [](const Handle<Canvas>& canvas) { return canvas->sortOrder; });
+    SortKeepingTies(_canvases, std::less(), [](const Handle<Canvas>& canvas) { return canvas->sortOrder; });
     _list->Clear();
     for (const Handle<Canvas>& canvas : _canvases) {
         if (canvas->IsActiveAndEnabled()) _list->Add(*canvas, _screenSize);

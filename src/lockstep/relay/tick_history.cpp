@@ -8,8 +8,8 @@ void TickHistory::Append(const ConfirmedTick& tick) {
 }
 
 Bytes TickHistory::PackRecent(int32_t first, int32_t last, size_t maxSize) const {
-    const auto sinceFirst = std::span(_recent).last(static_cast<size_t>(_newestTick - first + 1));
-    return PackTicks(sinceFirst.first(static_cast<size_t>(last - first + 1)), last, maxSize);
+    const auto sinceFirst = std::span(_recent).last(static_cast<size_t>(_newestTick) - first + 1);
+    return PackTicks(sinceFirst.first(static_cast<size_t>(last) - first + 1), last, maxSize);
 }
 
 TickHistory::Block TickHistory::BlockOf(int32_t tick) const {

@@ -18,6 +18,7 @@ public:
     virtual double InterpolationFraction() const = 0;
 
     virtual std::span<const int> LocalSeats() const { return {}; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink
     virtual void SendPlayerData(int /*localSeat*/, Bytes /*data*/) {}
     virtual double ServerTime() const { return 0; }
     virtual void Leave() {}

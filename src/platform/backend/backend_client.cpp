@@ -160,7 +160,7 @@ void BackendClient::LoadPlayerObject(const protocol::UserId& key, PlayerHandler 
         if (!players.empty()) return onLoaded(std::move(players.front()));
         if (onFailure) onFailure({Failure::kNotFound, "There is no such player"});
     };
-    LoadPlayerObjects({key}, takeOnlyOne, onFailure);
+    LoadPlayerObjects({key}, takeOnlyOne, std::move(onFailure));
 }
 
 void BackendClient::LoadPlayerObjects(std::vector<protocol::UserId> keys, PlayersHandler onLoaded,

@@ -70,7 +70,9 @@ void EventBackendClient::Ask(Request request, Delivery delivery, AnswerHandler<t
         }
     };
     kept->needsLogin = !std::is_same_v<Request, protocol::LogInDevice>;
-    kept->send = [=, this] { _connection.Ask(request, finish, retryOrFail); };
+    kept->send = [this, request = std::move(request), finish, retryOrFail] {
+        _connection.Ask(request, finish, retryOrFail);
+    };
     SendDurableRequests();
 }
 

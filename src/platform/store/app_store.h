@@ -66,6 +66,7 @@ public:
     virtual bool CanRestore() const { return false; }
 
     // False from a store that has no such thing.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink
     virtual bool RestoreTransactions(std::function<void(bool result)> /*onDone*/) { return false; }
 
 protected:

@@ -104,7 +104,8 @@ void TestStore::Load() {
 
 void TestStore::Save(const Transactions& transactions) {
     std::string text;
-    for (const auto& [transactionID, productID] : transactions) text += transactionID + ' ' + productID + '\n';
+    for (const auto& [transactionID, productID] : transactions)
+        text += fmt::format("{} {}\n", transactionID, productID);
     WriteFileAtomically(_file, text);
     _unconsumed = transactions;
 }

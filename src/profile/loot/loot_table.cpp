@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/sorting.h"
 #include "engine/math/random.h"
 #include "profile/catalogue/korvalen_product.h"
 #include "profile/loot/holdings.h"
@@ -74,7 +75,7 @@ void LootTable::SetLootTable() {
             if (!ContainsLootID(item.ID)) loots.push_back({item.ID, 1});
         }
     }
-    std::ranges::stable_sort(loots, std::greater(), &Loot::rarity);
+    SortKeepingTies(loots, std::greater(), &Loot::rarity);
 }
 
 int LootTableWithRoll::GetRandomRoll(Random& random) const {

@@ -1,5 +1,7 @@
 #include "protocol/transport/datagram_socket.h"
 
+#include <tuple>
+
 #include <asio/io_context.hpp>
 #include <asio/ip/udp.hpp>
 
@@ -56,7 +58,7 @@ DatagramSocket::DatagramSocket(EventLoop& loop, const Address& local)
 
 DatagramSocket::~DatagramSocket() {
     std::error_code ignored;
-    _state->socket.close(ignored);
+    std::ignore = _state->socket.close(ignored);
 }
 
 void DatagramSocket::StartReceiving(Receiver receiver) {

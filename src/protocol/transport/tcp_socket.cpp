@@ -1,5 +1,7 @@
 #include "protocol/transport/tcp_socket.h"
 
+#include <tuple>
+
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
@@ -45,8 +47,8 @@ struct TcpSocket::State : std::enable_shared_from_this<State> {
 
     void Start() {
         std::error_code seenByTheFirstRead;
-        socket.non_blocking(true, seenByTheFirstRead);
-        socket.set_option(tcp::no_delay(true), seenByTheFirstRead);
+        std::ignore = socket.non_blocking(true, seenByTheFirstRead);
+        std::ignore = socket.set_option(tcp::no_delay(true), seenByTheFirstRead);
         AwaitData();
     }
 
@@ -94,7 +96,7 @@ TcpSocket::~TcpSocket() {
     std::error_code ignored;
     _state->ended = true;
     _state->resolver.cancel();
-    _state->socket.close(ignored);
+    std::ignore = _state->socket.close(ignored);
 }
 
 void TcpSocket::Connect(const HostAndPort& server, Handlers handlers) {
@@ -160,7 +162,7 @@ TcpListener::TcpListener(EventLoop& loop, const HostAndPort& local) : _state(std
 
 TcpListener::~TcpListener() {
     std::error_code ignored;
-    _state->listener.close(ignored);
+    std::ignore = _state->listener.close(ignored);
 }
 
 void TcpListener::StartAccepting(Acceptor acceptor) {

@@ -36,7 +36,7 @@ std::optional<Credentials> CredentialsFile::Read() const {
 
 std::optional<std::string> CredentialsFile::ReadLines() const {
     try {
-        const std::optional<std::string> content = ReadFile(_path);
+        std::optional<std::string> content = ReadFile(_path);
         if (!content || !content->starts_with(kSealedMark)) return content;
         const std::optional<Bytes> sealed = FromHex(Trimmed(content->substr(kSealedMark.size())));
         if (const auto lines = sealed ? _keys.Open(*sealed) : std::nullopt) return std::string(AsText(*lines));

@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/sorting.h"
 #include "services/backend/backend_support.h"
 #include "services/backend/own_player.h"
 #include "services/backend/service_room.h"
@@ -51,8 +52,9 @@ void Friends::fillFriendCache(const PlayerObject& player, std::function<void()> 
     }
 
     std::vector<UserId> ids;
+    ids.reserve(player.friends.size());
     for (const auto& [id, state] : player.friends) ids.push_back(id);
-    const auto onLoaded = [=, this](const std::vector<PlayerObject>& users) {
+    const auto onLoaded = [this, refill, onReload = std::move(onReload)](const std::vector<PlayerObject>& users) {
         refill(users);
         log::Debug("Refreshed friend cache, friends: {}, requested: {}, pending: {}", _friendCache.size(),
                    _requestedFriendCache.size(), _pendingFriendCache.size());
@@ -230,7 +232,7 @@ std::vector<const PlayerObject*> Friends::FriendsByPoints() const {
     std::vector<const PlayerObject*> users;
     if (_own.Loaded()) users.push_back(_own.Loaded());
     for (const auto& [id, user] : _friendCache) users.push_back(&user);
-    std::ranges::stable_sort(users, std::greater(), &PlayerObject::totalPoint);
+    SortKeepingTies(users, std::greater(), &PlayerObject::totalPoint);
     return users;
 }
 

@@ -30,6 +30,7 @@ float FrontOf(const StadiumShape& shape) {
 void AddCutOut(Geometry& stand, const std::vector<Vec2>& outline, Vec3 foot, Vec3 right, Vec3 up, Color tint,
                int material) {
     std::vector<Corner> corners;
+    corners.reserve(outline.size());
     for (Vec2 point : outline) corners.push_back({.position = foot + right * point.x + up * point.y, .tint = tint});
     stand.AddPolygon(corners, material);
 }

@@ -15,6 +15,7 @@ void GUIViewDialog::Set(std::string_view text, std::string_view optionA, std::st
     _isAnswered = false;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the action may replace itself
 void GUIViewDialog::Answer(Action action) {
     // An action that fails at once may ask the next question, which must stay on screen.
     _isAnswered = true;

@@ -1,5 +1,7 @@
 #include "engine/ui/paint/brush.h"
 
+#include <cmath>
+
 namespace korvalen::ui {
 
 TriangleBatch::Vertex Brush::VertexAt(Vec2 point, Vec2 coordinates, const Color& color) const {
@@ -7,10 +9,11 @@ TriangleBatch::Vertex Brush::VertexAt(Vec2 point, Vec2 coordinates, const Color&
     const float lightness = 0.3F * color.r + 0.55F * color.g + 0.15F * color.b;
     // The grey of a disabled widget leans to blue.
     const auto channel = [&](float value, float tint) {
-        return static_cast<uint8_t>(std::clamp(value + (lightness * tint - value) * grey, 0.0F, 1.0F) * opacity + 0.5F);
+        return static_cast<uint8_t>(
+            std::lround(std::clamp(value + (lightness * tint - value) * grey, 0.0F, 1.0F) * opacity));
     };
     const Pixel pixel{channel(color.r, 0.92F), channel(color.g, 1.0F), channel(color.b, 1.18F),
-                      static_cast<uint8_t>(opacity + 0.5F)};
+                      static_cast<uint8_t>(std::lround(opacity))};
     return {toScreen.Apply(point), coordinates, pixel, grey};
 }
 

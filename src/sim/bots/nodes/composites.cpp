@@ -51,7 +51,8 @@ BTStatus BTRandomSelector::OnUpdate(const BTParams& p) const {
     }
     YieldToHigherPriority(p, data);
 
-    for (; data.CurrentOrderIndex < ChildCount(); ++data.CurrentOrderIndex) {
+    const auto children = static_cast<uint8_t>(ChildCount());  // at most kMaxChildren
+    for (; data.CurrentOrderIndex < children; ++data.CurrentOrderIndex) {
         const BTNode& child = Child(data.Order[data.CurrentOrderIndex]);
         if (child.IsDeactivated) continue;
         const BTStatus status = child.Update(p);
