@@ -3,43 +3,20 @@
 #include <chrono>
 #include <csignal>
 #include <ostream>
+#include <stdexcept>
 #include <thread>
 
 #include <fmt/core.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "platform/backend/change_journal.h"
 #include "protocol/server_list.h"
 #include "server/storage/database.h"
 #include "server/waiting.h"
+#include "support/free_port.h"
 
 namespace korvalen {
 
 namespace {
-
-bool IsBound(int socket, uint16_t port) {
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    return bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-}
-
-// A loopback port that is free for TCP and UDP now, for a server whose proxy must know it before it starts.
-uint16_t FreePort() {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const int stream = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const int datagrams = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in bound{};
-        socklen_t size = sizeof bound;
-        const bool isFree = IsBound(stream, 0) &&
-                            getsockname(stream, reinterpret_cast<sockaddr*>(&bound), &size) == 0 &&
-                            IsBound(datagrams, ntohs(bound.sin_port));
-        close(stream);
-        close(datagrams);
-        if (isFree) return ntohs(bound.sin_port);
-    }
-    throw std::runtime_error("No loopback port is free for TCP and UDP");
-}
 
 std::string Describe(const TwoServerWorld::Totals& totals) {
     return fmt::format("{} coins, {} gems, {} points after {} matches", totals.coins, totals.gems, totals.points,

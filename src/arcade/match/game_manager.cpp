@@ -242,12 +242,16 @@ Routine GameManager::ThrowConfetti(Vec3 place) {
     }
 }
 
-void GameManager::Continue() {
+void GameManager::PrepareNextMatch(void (Progression::*save)()) {
     LeaveMatch();
-    Tell(GetScene(), &Progression::SaveProgress);
+    Tell(GetScene(), save);
     ChangeEnvironments();
     ChangeAwayColorForNewMatch();
     ClearField();
+}
+
+void GameManager::Continue() {
+    PrepareNextMatch(&Progression::SaveProgress);
     if (const std::optional<std::string> icon = markets.spinnerMarketList.CheckSkins(*DataManager::Instance()))
         Tell(GetScene(), &MatchMenus::OpenNotificationPanel, *icon);
     SpawnPlayer(false, 1);
@@ -256,11 +260,7 @@ void GameManager::Continue() {
 }
 
 void GameManager::NextMatch() {
-    LeaveMatch();
-    Tell(GetScene(), &Progression::SaveProgressNextMatch);
-    ChangeEnvironments();
-    ChangeAwayColorForNewMatch();
-    ClearField();
+    PrepareNextMatch(&Progression::SaveProgressNextMatch);
     SpawnPlayer(false, 1);
     StartRoutine(ReMatchAsync());
 }

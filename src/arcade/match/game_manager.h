@@ -12,6 +12,7 @@ namespace korvalen::arcade {
 class Arena;
 class Ball;
 class MatchCameras;
+class Progression;
 class RocketCar;
 
 enum class GameState { inMenu, inPreGame, inGame, endGame, goal };
@@ -91,6 +92,8 @@ private:
     void OfferTutorial();
     void EnterPlay();
     void LeaveMatch();
+    // Leaves the match, saves it with `save` and sets up the field afresh, in new surroundings and away colours.
+    void PrepareNextMatch(void (Progression::*save)());
     void ClearField();
     void AddCrown();
     void SpinTurntable();
