@@ -21,8 +21,9 @@ class RemoteConfig;
 class RoomNetwork;
 
 // The game's way to its servers: the one named in the options, or else one of its own on loopback, and those that it
-// lists, which are kept in the data folder for the next start. It provides the Network, ServerDirectory, ServerEndpoint
-// (the current server), RoomNetwork, RemoteConfig and Device services, and polls the network in every frame.
+// lists, which are kept in the data folder for the next start that names the same one. It provides the Network,
+// ServerDirectory, ServerEndpoint (the current server), RoomNetwork, RemoteConfig and Device services, and polls the
+// network in every frame.
 class ServerLink : private Lifetime {
 public:
     ServerLink(Application& application, const GameOptions& options, const Path& dataFolder);

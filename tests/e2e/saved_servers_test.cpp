@@ -14,7 +14,7 @@ struct SavedServers : testing::Test, TwoServerWorld {
     }
 
     size_t CountSavedServers(const std::string& name) const {
-        return ReadServerList(FolderOf(name) / "servers.json").size();
+        return ReadServerList(FolderOf(name) / "servers.json").value_or(SavedServerList{}).servers.size();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/net/nearest_servers.h"
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <tuple>
 
@@ -17,6 +18,11 @@ namespace {
 
 ServerEndpoint EndpointOf(const ServerEntry& entry) {
     return {entry.address, entry.fingerprint};
+}
+
+bool IsSame(const ServerEndpoint& a, const ServerEndpoint& b) {
+    const auto isSameDigit = [](char x, char y) { return std::tolower(x) == std::tolower(y); };
+    return a.address == b.address && std::ranges::equal(a.fingerprint, b.fingerprint, isSameDigit);
 }
 
 }  // namespace
@@ -197,7 +203,11 @@ std::vector<NearestServers::Known> NearestServers::Merge(const std::vector<Serve
 std::optional<std::vector<ServerEntry>> NearestServers::ReadSaved() const {
     if (!_listFile) return std::vector<ServerEntry>{};
     try {
-        return ReadServerList(*_listFile);
+        const std::optional<SavedServerList> saved = ReadServerList(*_listFile);
+        if (!saved) return std::vector<ServerEntry>{};
+        if (IsSame(saved->given, _given)) return saved->servers;
+        log::Info("Ignored the saved servers, which were learned from {}", saved->given.address.ToString());
+        return std::nullopt;
     } catch (const FileError& error) {
         log::Warning("Ignored the saved servers: {}", error.what());
     } catch (const DataError& error) {
@@ -215,7 +225,7 @@ void NearestServers::Save() {
     }
     if (listed == _saved) return;
     try {
-        WriteServerList(*_listFile, listed);
+        WriteServerList(*_listFile, {_given, listed});
         _saved = std::move(listed);
     } catch (const FileError& error) {
         log::Warning("Could not save the servers: {}", error.what());

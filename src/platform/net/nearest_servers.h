@@ -23,9 +23,10 @@ namespace korvalen {
 // connection there was lost, and then the server failed to answer while another answered. While none answers, the link
 // that is down may be the player's own, and the game stays.
 //
-// With a list file, it keeps there the last list that a server gave, and starts from that list as well as the given
-// server: when the given one is down, it goes on at the nearest of the others, as after a loss. A file that cannot be
-// read counts as empty.
+// With a list file, it keeps there the last list that a server gave, with the server that the game was given, and
+// starts from that list as well as the given server when the game is given the same one: when that is down, it goes on
+// at the nearest of the others, as after a loss. A list learned from another given server, and a file that cannot be
+// read, count as empty, and are replaced with the next list.
 //
 // Main thread only. It works from Network::Poll and never waits. Destroy it before the Network.
 class NearestServers final : public ServerDirectory {
@@ -81,7 +82,8 @@ private:
     const Clock& _clock;
     ServerEndpoint _given;
     std::optional<Path> _listFile;
-    std::optional<std::vector<protocol::ServerEntry>> _saved;  // what the file holds; nothing when it cannot be read
+    // What the file holds; nothing when it cannot be read, or was learned from another given server.
+    std::optional<std::vector<protocol::ServerEntry>> _saved;
     ServerEndpoint _current;
     // Lost touch with since they last answered, and not known to be gone.
     std::vector<ServerEndpoint> _doubted;

@@ -1,20 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/files.h"
+#include "platform/net/network.h"
 #include "protocol/server_list.h"
 
 namespace korvalen {
 
-// The servers that the game last learned, kept in the player's data folder for its next start: the entries alone, in
-// the order given, and nothing of their round trips or reach. A JSON array of {"region", "address", "fingerprint"}.
+// The servers that the game last learned, kept in the player's data folder for its next start: the server that the game
+// was given then, and the entries alone, in the order given, with nothing of their round trips or reach. A JSON object
+// {"given": {"address", "fingerprint"}, "servers": [{"region", "address", "fingerprint"}, ...]}.
+struct SavedServerList {
+    ServerEndpoint given;
+    std::vector<protocol::ServerEntry> servers;
+};
 
-// Empty when there is no file. Throws FileError when it cannot be read, and DataError when it holds anything but
-// well-formed entries.
-std::vector<protocol::ServerEntry> ReadServerList(const Path& file);
+// Nothing when there is no file. Throws FileError when it cannot be read, and DataError when it holds anything but a
+// well-formed list.
+std::optional<SavedServerList> ReadServerList(const Path& file);
 
 // Replaces the file at once; throws FileError.
-void WriteServerList(const Path& file, const std::vector<protocol::ServerEntry>& servers);
+void WriteServerList(const Path& file, const SavedServerList& saved);
 
 }  // namespace korvalen

@@ -1,5 +1,8 @@
 #include "platform/net/nearest_servers.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <gmock/gmock.h>
 
 #include "platform/net/server_list_file.h"
@@ -56,6 +59,8 @@ struct NearestServersTest : testing::Test {
     void AwaitCheck() {
         PollUntil(network, [&] { return !servers->IsCheckingLoss(); });
     }
+
+    std::vector<ServerEntry> Saved() const { return ReadServerList(listFile).value_or(SavedServerList{}).servers; }
 
     // Each server enters itself in the table a moment after it starts.
     void AwaitBothListed() { AwaitServersListed(network, europe->Endpoint(), 2); }
@@ -157,11 +162,11 @@ TEST_F(NearestServersTest, TellsOnceOfAnotherServerThatIsGoneAndStaysWhereItIs) 
 // A server that does not answer the timed requests only goes to the end; the game leaves it once a connection of its
 // own there fails.
 TEST_F(NearestServersTest, PassesOverAGivenServerThatIsDownAtStartAndLeavesItOnlyWhenAConnectionThereFails) {
-    EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(usAt.address), At(given.address)));
+    EXPECT_THAT(Saved(), ElementsAre(At(usAt.address), At(given.address)));
 
     StartAgainWithTheGivenServerDown();
-    PollUntil(network, [&] { return ReadServerList(listFile).size() == 1; });
-    EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(usAt.address)));
+    PollUntil(network, [&] { return Saved().size() == 1; });
+    EXPECT_THAT(Saved(), ElementsAre(At(usAt.address)));
     EXPECT_THAT(servers->Servers(), ElementsAre(At(usAt.address), At(given.address)))
         << "the given server is kept, as it may come back";
     EXPECT_EQ(servers->Find(Region::None)->address, usAt.address);
@@ -182,7 +187,7 @@ TEST_F(NearestServersTest, MovesOnToASavedServerWhenTheGivenOneIsLostBeforeAnyLi
     EXPECT_EQ(servers->Current().address, usAt.address);
     EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
 
-    PollUntil(network, [&] { return ReadServerList(listFile).size() == 1; });
+    PollUntil(network, [&] { return Saved().size() == 1; });
     EXPECT_EQ(servers->Current().address, usAt.address);
     EXPECT_EQ(moves.size(), 1U);
 }
@@ -248,7 +253,43 @@ TEST(NearestServersAlone, IgnoresASavedListThatCannotBeReadAndReplacesItWithTheN
     EXPECT_EQ(servers.Current().address, given.Endpoint().address);
 
     PollUntil(network, [&] { return ReadFile(listFile) != damaged; });
-    EXPECT_THAT(ReadServerList(listFile), ElementsAre(At(given.Endpoint().address)));
+    EXPECT_THAT(ReadServerList(listFile)->servers, ElementsAre(At(given.Endpoint().address)));
+}
+
+TEST(NearestServersAlone, StartsFromASavedListOnlyWhenItWasLearnedFromTheGivenServer) {
+    const LogCapture log;
+    const TemporaryFolder folder;
+    const Path listFile = folder / "servers.json";
+    const TestServer given;
+    const ServerEndpoint gone = [] {
+        TestServer server;
+        return server.Endpoint();
+    }();
+    std::string shouting = given.Endpoint().fingerprint;
+    std::ranges::transform(shouting, shouting.begin(), [](unsigned char c) { return std::toupper(c); });
+    Network network;
+    const SystemClock clock;
+    const struct {
+        ServerEndpoint learnedFrom;
+        bool isUsed;
+    } cases[] = {
+        {gone, false},
+        {{given.Endpoint().address, gone.fingerprint}, false},
+        {{given.Endpoint().address, shouting}, true},
+    };
+    for (const auto& [learnedFrom, isUsed] : cases) {
+        SCOPED_TRACE(learnedFrom.address.ToString() + " " + learnedFrom.fingerprint);
+        const ServerEntry entry{Region::Jp, gone.address, gone.fingerprint};
+        WriteServerList(listFile, {learnedFrom, {entry}});
+        const NearestServers servers(network, given.Endpoint(), clock, listFile);
+        EXPECT_EQ(servers.Servers().size(), isUsed ? 2U : 1U);
+
+        // Replaced once the given server answers.
+        PollUntil(network, [&] { return ReadServerList(listFile)->servers != std::vector{entry}; });
+        EXPECT_EQ(ReadServerList(listFile)->given.address, given.Endpoint().address);
+        EXPECT_EQ(ReadServerList(listFile)->given.fingerprint, given.Endpoint().fingerprint);
+        EXPECT_THAT(ReadServerList(listFile)->servers, ElementsAre(At(given.Endpoint().address)));
+    }
 }
 
 }  // namespace
