@@ -144,10 +144,6 @@ void Read(const DataNode& node, float& value) {
     value = node.AsFloat();
 }
 
-void Read(const DataNode& node, double& value) {
-    value = node.AsDouble();
-}
-
 void Read(const DataNode& node, std::string& value) {
     value = node.AsString();
 }

@@ -103,7 +103,6 @@ void Read(const DataNode& node, bool& value);
 void Read(const DataNode& node, int& value);
 void Read(const DataNode& node, int64_t& value);
 void Read(const DataNode& node, float& value);
-void Read(const DataNode& node, double& value);
 void Read(const DataNode& node, std::string& value);
 
 template <class T>

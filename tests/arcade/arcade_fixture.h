@@ -49,6 +49,7 @@ struct ArcadeScene : TestScene {
     static SettingsManager& Settings() { return *SettingsManager::Instance(); }
     static RocketCar& Player() { return *Players().currentPlayer; }
     static Ball& TheBall() { return *Game().ball; }
+    static bool BallIsShown() { return TheBall().Object().Find("skin")->IsActive(); }
 
     [[nodiscard]] bool Reaches(GameState state, float limit = 60) {
         return RunUntil([&] { return Game().gameState == state; }, limit);

@@ -50,12 +50,12 @@ TEST_F(ArcadeMatch, AGoalIsCreditedFilmedAndFollowedByANewLaunch) {
         TheBall().theLastCarThatTouchedMe = Player();
         Shoot(end);
         ASSERT_TRUE(Reaches(GameState::goal, 1));
-        EXPECT_FALSE(TheBall().IsShown());
+        EXPECT_FALSE(BallIsShown());
         EXPECT_TRUE(IsFilming(Game().cameras->goalCam));
 
         EXPECT_FALSE(Reaches(GameState::inGame, 5.8F));
         ASSERT_TRUE(Reaches(GameState::inGame, 0.4F));
-        EXPECT_TRUE(TheBall().IsShown());
+        EXPECT_TRUE(BallIsShown());
         EXPECT_GT(TheBall().Body().Velocity().y, 20);
         EXPECT_TRUE(IsFilming(Game().cameras->vCam));
         EXPECT_LT(glm::distance(Player().Body().Position(), Player().startPosition), 5);
@@ -86,7 +86,7 @@ TEST_F(ArcadeMatch, TheBackWallLeavesTheBallInPlayWhenNoGoalIsGiven) {
     Shoot(1);
     ASSERT_TRUE(RunUntil([] { return TheBall().Body().Velocity().z < 0; }, 1));
     EXPECT_GT(TheBall().Body().Position().z, Game().CurrentArena().shape.halfLength);
-    EXPECT_TRUE(TheBall().IsShown());
+    EXPECT_TRUE(BallIsShown());
 }
 
 TEST_F(ArcadeMatch, FullTimeDuringAGoalParksTheBallAndOnlyTheNextMatchChangesTheOpponents) {
@@ -96,7 +96,7 @@ TEST_F(ArcadeMatch, FullTimeDuringAGoalParksTheBallAndOnlyTheNextMatchChangesThe
     Shoot(1);
     ASSERT_TRUE(Reaches(GameState::endGame, 4));
     RunFor(5);
-    EXPECT_FALSE(TheBall().IsShown());
+    EXPECT_FALSE(BallIsShown());
 
     const Color away = Players().away.color;
     Game().ReMatch();
@@ -167,7 +167,7 @@ TEST_F(ArcadeMatch, TheTutorialDropsTheBallForALoneCarThatMayNotDashYet) {
     Player().TutorialStart();
     RunFor(0.5F);
     EXPECT_EQ(Players().players.size(), 1U);
-    EXPECT_TRUE(TheBall().IsShown());
+    EXPECT_TRUE(BallIsShown());
     EXPECT_NEAR(TheBall().Body().Position().z, Game().CurrentArena().SideOf(false).botPositions[0].z, 1);
 
     Drag({-100, 0});

@@ -158,7 +158,12 @@ struct OnlineMatchTest : testing::Test, Surroundings, UiScene {
 
     GameContext& Live() const { return *game->Context(); }
     sim::PlayerRef RivalSeat() const { return rivalRunner->LocalPlayers().front(); }
-    Rocket& RivalCar() const { return *Live().GetRegister().FindRocketByPlayer(RivalSeat()); }
+    Rocket& RivalCar() {
+        for (Rocket* rocket : scene.Root().GetAllInChildren<Rocket>()) {
+            if (rocket->Player() == RivalSeat()) return *rocket;
+        }
+        throw std::runtime_error("The rival has no car");
+    }
 };
 
 TEST_F(OnlineMatchTest, ARivalsNameIsCutToALineAndTheirEmotesComeOnlyFromTheirOwnCar) {

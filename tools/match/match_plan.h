@@ -5,6 +5,10 @@
 
 #include "sim/config/runtime_config.h"
 
+namespace korvalen {
+class AssetStore;
+}  // namespace korvalen
+
 namespace korvalen::match {
 
 // A team is played by the bot whose AISettings have the given GUID, or by one of these two kinds of person.

@@ -64,10 +64,6 @@ void Ball::Build(const DataNode& node) {
     OnChangeBall();
 }
 
-bool Ball::IsShown() const {
-    return _skin->IsActive();
-}
-
 void Ball::SetBallWithID(int id) {
     if (id >= 0 && id < std::ssize(kBallOrder)) balltype = kBallOrder[id];
     OnChangeBall();

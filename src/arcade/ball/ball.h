@@ -15,7 +15,6 @@ public:
 
     RigidBody& Body() const { return *_body; }
     float Radius() const { return _body->Settings().collider.size.x / 2; }
-    bool IsShown() const;
 
     // An id that no ball has keeps the present one.
     void SetBallWithID(int id);

@@ -39,10 +39,6 @@ Rocket* Register::FindRocketByGhost(sim::EntityRefGhost ghost) const {
     return FindRocket([&](const Rocket& rocket) { return rocket.Owner() == ghost; });
 }
 
-Rocket* Register::FindRocketByPlayer(sim::PlayerRef player) const {
-    return FindRocket([&](const Rocket& rocket) { return rocket.Player() == player; });
-}
-
 Orb* Register::FindOrbByBall(sim::EntityRefBall ball) const {
     return _orb && ball == _orb->Entity() ? _orb.Get() : nullptr;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/scene/handle.h"
 #include "sim/entities/entity_ref.h"
-#include "sim/entities/player_ref.h"
 
 namespace korvalen {
 
@@ -24,7 +23,6 @@ public:
 
     Rocket* FindRocketByCar(const sim::EntityRef& car) const;
     Rocket* FindRocketByGhost(sim::EntityRefGhost ghost) const;
-    Rocket* FindRocketByPlayer(sim::PlayerRef player) const;
     Orb* FindOrbByBall(sim::EntityRefBall ball) const;
 
 private:

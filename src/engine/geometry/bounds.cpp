@@ -9,11 +9,6 @@ void Bounds::Include(Vec3 point) {
     max = glm::max(max, point);
 }
 
-void Bounds::Include(const Bounds& other, const Mat4& transform) {
-    if (other.IsEmpty()) return;
-    for (int corner = 0; corner < 8; ++corner) Include(Vec3(transform * Vec4(other.CornerAt(corner), 1)));
-}
-
 bool Bounds::TouchesSegment(Vec3 from, Vec3 to) const {
     float entry = 0, exit = 1;
     for (int axis = 0; axis < 3; ++axis) {

@@ -21,7 +21,6 @@ struct Bounds {
     }
 
     void Include(Vec3 point);
-    void Include(const Bounds& other, const Mat4& transform);
 
     bool TouchesSegment(Vec3 from, Vec3 to) const;
 };

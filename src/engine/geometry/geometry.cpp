@@ -102,13 +102,6 @@ Geometry& Geometry::Transform(const Mat4& transform) {
     return *this;
 }
 
-Geometry& Geometry::MoveBy(Vec3 offset) {
-    for (Triangle& triangle : triangles) {
-        for (Corner& corner : triangle.corners) corner.position += offset;
-    }
-    return *this;
-}
-
 Geometry& Geometry::Tint(const Color& tint) {
     for (Triangle& triangle : triangles) {
         for (Corner& corner : triangle.corners) corner.tint = corner.tint * tint;

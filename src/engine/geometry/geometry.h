@@ -48,7 +48,6 @@ struct Geometry {
 
     // A mirroring transform keeps the fronts outside.
     Geometry& Transform(const Mat4& transform);
-    Geometry& MoveBy(Vec3 offset);
     Geometry& Tint(const Color& tint);
     Geometry& UseMaterial(int material);
     Geometry& TurnInsideOut();

@@ -49,10 +49,6 @@ void ShaderProgram::Use() const {
     glUseProgram(_program.Name());
 }
 
-void ShaderProgram::Set(const char* name, int value) const {
-    glUniform1i(Location(name), value);
-}
-
 void ShaderProgram::Set(const char* name, float value) const {
     glUniform1f(Location(name), value);
 }
@@ -75,10 +71,6 @@ void ShaderProgram::Set(const char* name, const glm::mat3& value) const {
 
 void ShaderProgram::Set(const char* name, const glm::mat4& value) const {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(value));
-}
-
-void ShaderProgram::Set(const char* name, std::span<const glm::vec4> values) const {
-    if (!values.empty()) glUniform4fv(Location(name), static_cast<GLsizei>(values.size()), glm::value_ptr(values[0]));
 }
 
 int ShaderProgram::Location(const char* name) const {

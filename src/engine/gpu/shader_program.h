@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,14 +20,12 @@ public:
     void Use() const;
 
     // Set a uniform of the program, which must be in use. `name` is a string literal; an unknown one is ignored.
-    void Set(const char* name, int value) const;
     void Set(const char* name, float value) const;
     void Set(const char* name, const glm::vec2& value) const;
     void Set(const char* name, const glm::vec3& value) const;
     void Set(const char* name, const glm::vec4& value) const;
     void Set(const char* name, const glm::mat3& value) const;
     void Set(const char* name, const glm::mat4& value) const;
-    void Set(const char* name, std::span<const glm::vec4> values) const;
 
 private:
     int Location(const char* name) const;

@@ -47,8 +47,4 @@ void SavedSettings::SetString(std::string_view key, std::string_view value) {
     Save();
 }
 
-void SavedSettings::DeleteKey(std::string_view key) {
-    if (_values.erase(std::string(key)) > 0) Save();
-}
-
 }  // namespace korvalen

@@ -20,7 +20,6 @@ public:
 
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
-    void DeleteKey(std::string_view key);
 
 private:
     void Load();

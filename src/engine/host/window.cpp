@@ -70,12 +70,6 @@ Window::~Window() {
     Close();
 }
 
-PixelSize Window::Size() const {
-    PixelSize size;
-    SDL_GetWindowSize(_window, &size.width, &size.height);
-    return size;
-}
-
 PixelSize Window::DrawableSize() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(_window, &size.width, &size.height);

@@ -23,8 +23,7 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    // In the units of pointer events, which on a dense screen are larger than pixels.
-    PixelSize Size() const;
+    // In pixels, which on a dense screen are smaller than the units of pointer events.
     PixelSize DrawableSize() const;
     void Resize(PixelSize size);
 

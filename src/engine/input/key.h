@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 namespace korvalen {
 
 // The keys that anything listens to. A letter is the key that types it on the player's layout.
@@ -13,8 +10,5 @@ enum class Key {
     // clang-format on
     Count
 };
-
-// The key of a name such as "b", "Escape" or "Return", in either case.
-std::optional<Key> KeyNamed(std::string_view name);
 
 }  // namespace korvalen

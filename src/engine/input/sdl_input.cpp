@@ -1,6 +1,6 @@
 #include "engine/input/sdl_input.h"
 
-#include <string>
+#include <optional>
 
 #include <SDL_events.h>
 
@@ -77,12 +77,6 @@ void FeedFinger(const SDL_TouchFingerEvent& event, Vec2 screenSize, InputState& 
 }
 
 }  // namespace
-
-std::optional<Key> KeyNamed(std::string_view name) {
-    const std::string terminated(name);
-    return SDL_strcasecmp(terminated.c_str(), "enter") == 0 ? Key::Enter
-                                                            : KeyOf(SDL_GetKeyFromName(terminated.c_str()));
-}
 
 void FeedInput(const SDL_Event& event, Vec2 screenSize, InputState& input) {
     switch (event.type) {

@@ -21,8 +21,4 @@ void Read(const DataNode& node, Vec3& vector) {
     ReadComponents(node, vector);
 }
 
-void Read(const DataNode& node, Vec4& vector) {
-    ReadComponents(node, vector);
-}
-
 }  // namespace korvalen

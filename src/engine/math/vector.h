@@ -40,6 +40,5 @@ Vector ClampLength(const Vector& vector, float maxLength) {
 // Lists of two, three and four numbers.
 void Read(const DataNode& node, Vec2& vector);
 void Read(const DataNode& node, Vec3& vector);
-void Read(const DataNode& node, Vec4& vector);
 
 }  // namespace korvalen

@@ -30,10 +30,6 @@ void ParticleSystem::Stop() {
     for (ParticleSystem* system : Object().GetAllInChildren<ParticleSystem>()) system->_isEmitting = false;
 }
 
-void ParticleSystem::Clear() {
-    for (ParticleSystem* system : Object().GetAllInChildren<ParticleSystem>()) system->_particles.clear();
-}
-
 void ParticleSystem::Submit(RenderQueue& queue) {
     if (!_particles.empty())
         SubmitParticles(_particles, settings, settings.followsObject ? Object().WorldMatrix() : Mat4(1), queue);

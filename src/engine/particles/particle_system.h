@@ -26,7 +26,6 @@ public:
     // after Stop, the particles that exist live on.
     void Play();
     void Stop();
-    void Clear();
 
     bool IsEmitting() const { return _isEmitting; }
     bool IsPlaying() const { return _isEmitting || !_particles.empty(); }

@@ -49,13 +49,6 @@ void Component::Refresh() {
     OnEnable();
 }
 
-void Component::Destroy() {
-    if (_isBeingDestroyed) return;
-    BeginDestroy();
-    FinishDestroy();
-    _object->Discard(*this);
-}
-
 void Component::BeginDestroy() {
     if (std::exchange(_isBeingDestroyed, true)) return;
     Refresh();

@@ -31,9 +31,6 @@ public:
     void SetEnabled(bool isEnabled);
     bool IsActiveAndEnabled() const { return _isRunning; }
 
-    // Removes the component from its object; see SceneObject::Destroy.
-    void Destroy();
-
     // Runs the routine up to its first wait now, and from then on after each frame's updates. Deactivating the object
     // stops it.
     Handle<RunningRoutine> StartRoutine(Routine routine);

@@ -90,14 +90,13 @@ void Scene::FreeDestroyed() {
     // A stopped routine's locals may still point at its component, so they go before it.
     _routines->RemoveEnded();
     _tweens->RemoveEnded();
-    if (_destroyedObjects.empty() && _destroyedComponents.empty()) return;
+    if (_destroyedObjects.empty()) return;
 
     for (ComponentList* list : {&_waitingToWake, &_unstarted, &_fixedUpdating, &_updating, &_lateUpdating}) {
         std::erase_if(*list, [](const Component* component) { return !component || component->HasEnded(); });
     }
     // A destructor may destroy something else, which then waits for the next frame.
     const SceneObject::ChildList objects = std::exchange(_destroyedObjects, {});
-    const SceneObject::ComponentList components = std::exchange(_destroyedComponents, {});
 }
 
 void Scene::BuildThenWake(const std::function<void()>& build) {

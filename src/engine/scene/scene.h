@@ -92,7 +92,6 @@ private:
     std::unique_ptr<Tweens> _tweens;
     std::unique_ptr<SceneObject> _root;
     SceneObject::ChildList _destroyedObjects;
-    SceneObject::ComponentList _destroyedComponents;
 };
 
 }  // namespace korvalen

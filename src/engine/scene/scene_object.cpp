@@ -123,23 +123,12 @@ void SceneObject::SetParent(SceneObject& parent, KeepPose keep) {
     RefreshActivity();
 }
 
-SceneObject& SceneObject::Topmost() {
-    return _parent && _parent->_parent ? _parent->Topmost() : *this;
-}
-
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }
 
 size_t SceneObject::SiblingIndex() const {
     return _parent ? FindOwner(_parent->_children, this) - _parent->_children.begin() : 0;
-}
-
-void SceneObject::SetSiblingIndex(size_t index) {
-    if (_isBeingDestroyed || !_parent) return;
-    std::unique_ptr<SceneObject> self = DetachFromParent();
-    ChildList& siblings = _parent->_children;
-    siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), std::move(self));
 }
 
 SceneObject* SceneObject::Find(std::string_view name) const {
@@ -154,10 +143,6 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     attached._object = this;
     attached.Refresh();
     return attached;
-}
-
-void SceneObject::Discard(Component& component) {
-    _scene._destroyedComponents.push_back(TakeOut(_components, &component));
 }
 
 void SceneObject::SetLocalPosition(const Vec3& position) {

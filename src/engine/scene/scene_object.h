@@ -48,15 +48,12 @@ public:
     SceneObject* Parent() const { return _parent; }
     void SetParent(SceneObject& parent, KeepPose keep = KeepPose::Local);
 
-    // The ancestor, or the object itself, that stands directly below the scene's root.
-    SceneObject& Topmost();
     bool IsWithin(const SceneObject& ancestor) const;
 
     // Adding, moving or destroying a child changes the list at once, so not while walking it.
     const ChildList& Children() const { return _children; }
     SceneObject& Child(size_t index) const { return *_children.at(index); }
     size_t SiblingIndex() const;
-    void SetSiblingIndex(size_t index);  // past the end means last
 
     // The first descendant of that name, depth first, active or not.
     SceneObject* Find(std::string_view name) const;
@@ -131,7 +128,6 @@ private:
     SceneObject(Scene& scene, SceneObject* parent, std::string name);
 
     Component& Attach(std::unique_ptr<Component> component);
-    void Discard(Component& component);
     std::unique_ptr<SceneObject> DetachFromParent();
 
     std::vector<Component*> SubtreeComponents() const;

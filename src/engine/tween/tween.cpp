@@ -67,10 +67,6 @@ void Tween::Rewind() {
     _time = 0;
 }
 
-void Tween::Complete() {
-    if (_loopCount != kEndless) Advance(TotalDuration());
-}
-
 float Tween::TotalDuration() const {
     if (_loopCount == kEndless) return std::numeric_limits<float>::infinity();
     return _delay + _duration * static_cast<float>(_loopCount);

@@ -35,9 +35,8 @@ public:
 
     Tween& Play();
     Tween& Pause();
-    void Restart();   // from the beginning of its delay
-    void Rewind();    // back to the start value, paused
-    void Complete();  // jumps to the end; nothing for an endless tween
+    void Restart();  // from the beginning of its delay
+    void Rewind();   // back to the start value, paused
     void Kill() { EndLifetime(); }
 
     bool IsPlaying() const { return IsLive() && !_isPaused && !_isComplete; }

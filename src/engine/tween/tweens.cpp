@@ -59,24 +59,12 @@ void Tweens::Rewind(std::string_view id) {
     std::ranges::for_each(Select(id), &Tween::Rewind);
 }
 
-void Tweens::Complete(std::string_view id) {
-    std::ranges::for_each(Select(id), &Tween::Complete);
-}
-
 void Tweens::Kill(std::string_view id) {
     std::ranges::for_each(Select(id), &Tween::Kill);
 }
 
-bool Tweens::IsPlaying(std::string_view id) const {
-    return std::ranges::any_of(Select(id), &Tween::IsPlaying);
-}
-
 void Tweens::Restart(const Lifetime& owner) {
     std::ranges::for_each(Select(owner), &Tween::Restart);
-}
-
-void Tweens::Complete(const Lifetime& owner) {
-    std::ranges::for_each(Select(owner), &Tween::Complete);
 }
 
 void Tweens::Kill(const Lifetime& owner) {
@@ -124,10 +112,6 @@ Tween& Turn(SceneObject& object, ValueTween<Vec3>::Getter start, const Vec3& ang
 
 }  // namespace
 
-Tween& Move(SceneObject& object, const Vec3& position, float duration) {
-    return TweenVector<&SceneObject::Position, &SceneObject::SetPosition>(object, position, duration);
-}
-
 Tween& MoveLocal(SceneObject& object, const Vec3& position, float duration) {
     return TweenVector<&SceneObject::LocalPosition, &SceneObject::SetLocalPosition>(object, position, duration);
 }
@@ -138,10 +122,6 @@ Tween& MoveLocalX(SceneObject& object, float x, float duration) {
 
 Tween& MoveLocalY(SceneObject& object, float y, float duration) {
     return MoveAlong(1, object, y, duration);
-}
-
-Tween& MoveLocalZ(SceneObject& object, float z, float duration) {
-    return MoveAlong(2, object, z, duration);
 }
 
 Tween& RotateLocal(SceneObject& object, const Vec3& angles, float duration) {

@@ -33,13 +33,10 @@ public:
     void Pause(std::string_view id);
     void Restart(std::string_view id);
     void Rewind(std::string_view id);
-    void Complete(std::string_view id);
     void Kill(std::string_view id);
-    bool IsPlaying(std::string_view id) const;
 
     // Every tween of the owner, and every sequence with a step of the owner.
     void Restart(const Lifetime& owner);
-    void Complete(const Lifetime& owner);
     void Kill(const Lifetime& owner);
 
     size_t Count() const { return _tweens.size(); }
@@ -63,13 +60,11 @@ private:
 // Tweens of an object's pose, owned by the object. Rotations go through Euler angles, so they may exceed a whole turn.
 namespace tween {
 
-Tween& Move(SceneObject& object, const Vec3& position, float duration);
 Tween& MoveLocal(SceneObject& object, const Vec3& position, float duration);
 
 // One axis only, so that moves along different axes can run together.
 Tween& MoveLocalX(SceneObject& object, float x, float duration);
 Tween& MoveLocalY(SceneObject& object, float y, float duration);
-Tween& MoveLocalZ(SceneObject& object, float z, float duration);
 
 // To the angles by the shortest way.
 Tween& RotateLocal(SceneObject& object, const Vec3& angles, float duration);

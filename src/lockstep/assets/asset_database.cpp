@@ -1,6 +1,5 @@
 #include "lockstep/assets/asset_database.h"
 
-#include "base/asset_store.h"
 #include "lockstep/assets/asset_types.h"
 
 namespace korvalen::lockstep {
@@ -15,14 +14,6 @@ AssetDatabase::AssetDatabase(const std::vector<DataNode>& documents, const Asset
     for (const DataNode& source : sources) Add(source, types);
     for (size_t i = 0; i < sources.size(); ++i) _assets[i]->Link(*this, sources[i]);
     for (size_t i = 0; i < sources.size(); ++i) _assets[i]->Validate(*this, sources[i]);
-}
-
-AssetDatabase AssetDatabase::Load(const AssetStore& store, std::string_view folder, const AssetTypes& types) {
-    std::vector<DataNode> documents;
-    for (const std::string& name : store.List(folder)) {
-        if (name.ends_with(".json")) documents.push_back(store.ReadData(name));
-    }
-    return {documents, types};
 }
 
 void AssetDatabase::Add(const DataNode& source, const AssetTypes& types) {

@@ -9,10 +9,6 @@
 
 #include "lockstep/assets/asset.h"
 
-namespace korvalen {
-class AssetStore;
-}  // namespace korvalen
-
 namespace korvalen::lockstep {
 
 class AssetTypes;
@@ -25,9 +21,6 @@ class AssetDatabase {
 public:
     AssetDatabase() = default;
     AssetDatabase(const std::vector<DataNode>& documents, const AssetTypes& types);
-
-    // Reads every .json file below a folder.
-    static AssetDatabase Load(const AssetStore& store, std::string_view folder, const AssetTypes& types);
 
     // Null when there is no such asset, or it is not a T.
     template <class T = Asset>

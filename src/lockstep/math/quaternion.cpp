@@ -58,10 +58,6 @@ Quaternion Quaternion::operator*(const Quaternion& other) const {
         W * other.Z + Z * other.W + X * other.Y - Y * other.X, W * other.W - X * other.X - Y * other.Y - Z * other.Z};
 }
 
-Vector3 Quaternion::operator*(const Vector3& vector) const {
-    return Right() * vector.X + Up() * vector.Y + Forward() * vector.Z;
-}
-
 Quaternion Quaternion::Normalized() const {
     if (*this == Quaternion{0, 0, 0, 0}) return {};
     Quaternion unit = *this;
@@ -84,15 +80,6 @@ Fixed AngleInDegrees(const Quaternion& a, const Quaternion& b) {
 Quaternion Lerp(const Quaternion& from, const Quaternion& to, Fixed t) {
     t = Clamp01(t);
     return Blend(from, 1 - t, to, t);
-}
-
-Quaternion Slerp(const Quaternion& from, const Quaternion& to, Fixed t) {
-    // The sines of a smaller angle have too few bits to weigh with, and so short an arc is as good as straight.
-    constexpr Fixed kSmallAngle = 0.05_fx;
-    const Fixed angle = HalfAngleBetween(from, to);
-    if (angle < kSmallAngle) return Lerp(from, to, t);
-    t = Clamp01(t);
-    return Blend(from, Sin((1 - t) * angle), to, Sin(t * angle));
 }
 
 }  // namespace korvalen::lockstep

@@ -23,7 +23,6 @@ struct Quaternion {
 
     // This rotation after the other.
     Quaternion operator*(const Quaternion& other) const;
-    Vector3 operator*(const Vector3& vector) const;
 
     constexpr Quaternion Inverse() const { return {-X, -Y, -Z, W}; }
 
@@ -44,8 +43,7 @@ void Read(const DataNode& node, Quaternion& rotation);
 // The smallest turn from one rotation to the other, from 0 to 180.
 Fixed AngleInDegrees(const Quaternion& a, const Quaternion& b);
 
-// Both go the short way round and clamp `t` to [0, 1]. Slerp turns at an even rate; Lerp is cheaper.
+// Goes the short way round and clamps `t` to [0, 1].
 Quaternion Lerp(const Quaternion& from, const Quaternion& to, Fixed t);
-Quaternion Slerp(const Quaternion& from, const Quaternion& to, Fixed t);
 
 }  // namespace korvalen::lockstep

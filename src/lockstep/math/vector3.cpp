@@ -3,7 +3,6 @@
 #include "base/bit_stream.h"
 #include "base/data_node.h"
 #include "lockstep/math/length.h"
-#include "lockstep/math/trigonometry.h"
 
 namespace korvalen::lockstep {
 
@@ -28,12 +27,6 @@ void Vector3::Serialize(BitStream& stream) {
 void Read(const DataNode& node, Vector3& vector) {
     const std::vector<DataNode> components = node.Elements(3);
     vector = {components[0].As<Fixed>(), components[1].As<Fixed>(), components[2].As<Fixed>()};
-}
-
-Fixed AngleInDegrees(const Vector3& a, const Vector3& b) {
-    const Vector3 first = a.Normalized();
-    const Vector3 second = b.Normalized();
-    return ToDegrees(Atan2(Cross(first, second).Magnitude(), Dot(first, second)));
 }
 
 }  // namespace korvalen::lockstep

@@ -61,7 +61,4 @@ constexpr Vector3 Lerp(const Vector3& from, const Vector3& to, Fixed t) {
     return from + (to - from) * Clamp01(t);
 }
 
-// The angle between two directions, from 0 to 180; zero if either is the zero vector.
-Fixed AngleInDegrees(const Vector3& a, const Vector3& b);
-
 }  // namespace korvalen::lockstep

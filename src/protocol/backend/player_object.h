@@ -13,9 +13,6 @@ enum class FriendState : uint8_t {
     Pending,    // this player has asked that user
 };
 
-// "accepted", "requested" or "pending".
-const char* ToText(FriendState state);
-
 // Characters, not bytes.
 constexpr size_t kLongestDisplayName = 32;
 

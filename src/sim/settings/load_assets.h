@@ -3,6 +3,10 @@
 #include "lockstep/assets/asset_database.h"
 #include "sim/config/runtime_config.h"
 
+namespace korvalen {
+class AssetStore;
+}  // namespace korvalen
+
 // Both throw DataError, naming the file and the field, for data that the simulation could not work with.
 namespace korvalen::sim {
 

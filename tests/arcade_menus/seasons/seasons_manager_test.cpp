@@ -203,11 +203,13 @@ TEST_F(SeasonBracket, TheEndBarShowsTheNextNodeOnAWinAndWarnsOfALoss) {
     EXPECT_TRUE(Seasons().endGameBracketsTriangles[1]->IsActive());
     EXPECT_FLOAT_EQ(Seasons().endGameFiller->FillAmount(), 0.22F);
     EXPECT_FLOAT_EQ(Seasons().fillerFX->FillAmount(), 0.5F);
-    EXPECT_TRUE(scene.GetTweens().IsPlaying("season_warning"));
+    RunFor(0.4F);
+    EXPECT_LT(Seasons().fillerFX->Alpha(), 0.9F);
 
     ProgressManager::Instance()->tie = true;
     Seasons().SetEndGameTriangles(false);
-    EXPECT_FALSE(scene.GetTweens().IsPlaying("season_warning"));
+    RunFor(0.4F);
+    EXPECT_FLOAT_EQ(Seasons().fillerFX->Alpha(), 1);
 
     Enter(0, 3, 2);
     Seasons().SetEndGameTriangles(true);

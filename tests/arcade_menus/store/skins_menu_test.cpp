@@ -180,15 +180,15 @@ TEST_F(SkinsStore, OpeningTheStoreShowsTheCarsTabFromItsTopAndHidesTheBall) {
     const MatchCameras& cameras = *Game().cameras;
     OpenStore();
     Tap("ballsTab");
-    EXPECT_TRUE(TheBall().IsShown());
+    EXPECT_TRUE(BallIsShown());
     EXPECT_TRUE(cameras.storeBallCam->Object().IsActive());
     Menu().mainScrollRect->ScrollTo(1000);
     Tap("storeCloseButton");
-    EXPECT_FALSE(TheBall().IsShown());
+    EXPECT_FALSE(BallIsShown());
     RunFor(0.6F);
 
     OpenStore();
-    EXPECT_FALSE(TheBall().IsShown());
+    EXPECT_FALSE(BallIsShown());
     EXPECT_TRUE(cameras.storeCarCam->Object().IsActive());
     EXPECT_FALSE(cameras.storeBallCam->Object().IsActive());
     EXPECT_TRUE(Menu().carsSelectedImage->IsEnabled());
@@ -246,7 +246,7 @@ TEST_F(SkinsStore, AnUnlockedTopperBallAndFieldGoOnAtOnceAndIntoTheMatch) {
     ASSERT_TRUE(Reaches(GameState::inGame));
     EXPECT_TRUE(Player().carRoot->hatList.at(0)->Object().IsActive());
     EXPECT_EQ(TheBall().balltype, kBallOrder[4]);
-    EXPECT_TRUE(TheBall().IsShown());
+    EXPECT_TRUE(BallIsShown());
     EXPECT_TRUE(Game().CurrentArena().fields.at(1)->IsActive());
 }
 

@@ -30,7 +30,6 @@ void BuildControls(SceneObject& parent) {
     Dropdown(panel, "mode")->SetOptions({"1 vs 1", "2 vs 2", "3 vs 3"});
 
     const Widget gauges = Row(Group(panel).Height(170));
-    Switch(gauges, "vibration");
     ProgressBar(gauges, "", theme::kConfirm).Height(60)->SetFillAmount(0.6F);
     const Widget ring = RingGauge(gauges, "", theme::kMain, 16).Size(170);
     ring->SetFillAmount(0.7F);

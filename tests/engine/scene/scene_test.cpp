@@ -109,7 +109,7 @@ TEST_F(SceneTest, DeactivationStopsRoutinesButOnlyDestructionStopsTimedCalls) {
     witness.CancelInvoke("cancelled");
     witness.Object().SetActive(false);
     RunFor(2);
-    witness.Destroy();
+    witness.Object().Destroy();
     RunFor(2);
     EXPECT_EQ(News(), "first disable tick tick destroy ");
 }
@@ -134,7 +134,7 @@ TEST_F(SceneTest, AServiceIsForgottenWithItsProvider) {
     Witness& witness = AddStartedWitness();
     scene.Services().Provide<Component>(witness);
     EXPECT_EQ(&scene.Services().Get<Component>(), &witness);
-    witness.Destroy();
+    witness.Object().Destroy();
     EXPECT_EQ(scene.Services().Find<Component>(), nullptr);
 }
 

@@ -26,7 +26,7 @@ TEST(Quaternion, ALookRotationFacesItsDirectionWithoutRolling) {
                                   {0.001_fx, 0, -9}, {2, 5, -1}, {-2, -5, 1}, {0, 7, 0}};
     for (const Vector3& direction : directions) {
         const Quaternion rotation = Quaternion::LookRotation(direction);
-        EXPECT_TRUE(IsNear(rotation * Vector3::Forward(), direction.Normalized()));
+        EXPECT_TRUE(IsNear(rotation.Forward(), direction.Normalized()));
         EXPECT_LT(Abs(rotation.Right().Y), Fixed::Epsilon());
         EXPECT_GT(rotation.Up().Y, -Fixed::Epsilon());
     }
@@ -34,17 +34,19 @@ TEST(Quaternion, ALookRotationFacesItsDirectionWithoutRolling) {
 }
 
 TEST(Quaternion, EulerAnglesTurnAboutZThenXThenY) {
+    const auto turned = [](const Quaternion& rotation, const Vector3& vector) {
+        return rotation.Right() * vector.X + rotation.Up() * vector.Y + rotation.Forward() * vector.Z;
+    };
     const Quaternion rotation = Quaternion::Euler({90, 90, 90});
-    EXPECT_TRUE(IsNear(rotation * Vector3{1, 2, 3}, {1, -3, 2}));
-    EXPECT_TRUE(IsNear(rotation.Inverse() * Vector3{1, -3, 2}, {1, 2, 3}));
+    EXPECT_TRUE(IsNear(turned(rotation, {1, 2, 3}), {1, -3, 2}));
+    EXPECT_TRUE(IsNear(turned(rotation.Inverse(), {1, -3, 2}), {1, 2, 3}));
 }
 
 TEST(Quaternion, InterpolationGoesTheShortWayAndStopsAtItsEnds) {
     const auto yaw = [](Fixed degrees) { return Quaternion::Euler({0, degrees, 0}); };
     EXPECT_NEAR(AngleInDegrees(yaw(120), yaw(-120)).AsDouble(), 120, 0.02);
-    EXPECT_NEAR(AngleInDegrees(Slerp(yaw(120), yaw(-120), 0.25_fx), yaw(150)).AsDouble(), 0, 0.02);
     EXPECT_NEAR(AngleInDegrees(Lerp(yaw(120), yaw(-120), 0.5_fx), yaw(180)).AsDouble(), 0, 0.02);
-    EXPECT_NEAR(AngleInDegrees(Slerp(yaw(0), yaw(90), 5), yaw(90)).AsDouble(), 0, 0.02);
+    EXPECT_NEAR(AngleInDegrees(Lerp(yaw(0), yaw(90), 5), yaw(90)).AsDouble(), 0, 0.02);
 }
 
 }  // namespace

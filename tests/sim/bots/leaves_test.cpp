@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "lockstep/math/trigonometry.h"
 #include "sim/bots/bot_rig.h"
 #include "sim/settings/level_settings.h"
 #include "support/log_capture.h"
@@ -8,6 +9,13 @@ namespace korvalen::sim {
 namespace {
 
 using enum BTStatus;
+
+// From 0 to 180.
+Fixed AngleInDegrees(const Vector3& a, const Vector3& b) {
+    const Vector3 first = a.Normalized();
+    const Vector3 second = b.Normalized();
+    return ToDegrees(Atan2(Cross(first, second).Magnitude(), Dot(first, second)));
+}
 
 class LeafTest : public testing::Test, protected BotRig {
 protected:

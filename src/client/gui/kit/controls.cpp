@@ -86,21 +86,6 @@ Widget<ui::Layout> TabStrip(SceneObject& parent, std::string name) {
     return Row(Well(parent, std::move(name)).Height(132), {.spacing = 10, .padding = AllRound(10)});
 }
 
-Widget<ui::Toggle> Switch(SceneObject& parent, std::string name) {
-    const Widget track = Patch(parent, std::move(name), theme::kInk,
-                               {.radius = ui::kFullyRound, .outline = 6, .outlineColor = theme::kInk});
-    const Widget knob = Patch(track, "", kWhite, {.radius = ui::kFullyRound, .gradient = 0.12F, .lip = 6}).Size(76);
-    const auto show = [track, knob](bool isOn) {
-        track->SetColor(isOn ? theme::kConfirm : theme::kRaised);
-        knob.At(isOn ? kRightSide : kLeft, {isOn ? -12 : 12, 0});
-    };
-    show(false);
-
-    const Widget toggle = track.Size(190, 100).With<ui::Toggle>();
-    toggle->onShow.Subscribe(*toggle, show);
-    return toggle;
-}
-
 Widget<ui::InputField> TextField(SceneObject& parent, std::string name, std::string placeholder) {
     const Widget box =
         Patch(parent, std::move(name), theme::kInk, {.radius = 28, .outline = 4, .outlineColor = theme::kNeutral});

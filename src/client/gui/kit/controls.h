@@ -8,7 +8,6 @@
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/text.h"
-#include "engine/ui/widgets/toggle.h"
 
 namespace korvalen::kit {
 
@@ -38,7 +37,6 @@ ui::Shape ButtonShape(float radius = 36);
 Widget<ui::Layout> TabStrip(SceneObject& parent, std::string name = "");
 Widget<ui::Button> Tab(SceneObject& parent, std::string name, const ButtonLook& look, std::function<void()> onClick);
 
-Widget<ui::Toggle> Switch(SceneObject& parent, std::string name);
 Widget<ui::InputField> TextField(SceneObject& parent, std::string name, std::string placeholder);
 Widget<ui::Dropdown> Dropdown(SceneObject& parent, std::string name);
 
