@@ -17,7 +17,7 @@ struct ServerEntry {
     void Describe(auto& fields) { fields(region, AtMost(address.host, 255), address.port, AtMost(fingerprint, 128)); }
 };
 
-// The servers that are up, the one asked among them. Needs no login.
+// The servers that are up, the one asked first. Needs no login.
 struct ListServers {
     static constexpr MessageType kType = TypeOf(Topic::RemoteConfig, 1);
     using Reply = std::vector<ServerEntry>;

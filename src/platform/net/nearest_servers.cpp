@@ -153,8 +153,10 @@ void NearestServers::AskForList(std::vector<ServerEndpoint> sources) {
     const ServerEndpoint source = sources.front();
     sources.erase(sources.begin());
 
-    const auto onListed = [this](const std::vector<ServerEntry>& listed) {
+    const auto onListed = [this, source](const std::vector<ServerEntry>& listed) {
         _lister.Disconnect();
+        // The server lists itself first, by the address that the others know it at, which a proxy or a name may hide.
+        if (source.address == _given.address && !listed.empty()) _givenListedAs = listed.front().address;
         Measure(Merge(listed), true);
     };
     // An older server closes the connection, as it does not know the request.
@@ -322,7 +324,7 @@ std::vector<ServerEndpoint> NearestServers::Judge(std::vector<Known>& measured) 
 
 // Servers may share a certificate, so a fingerprint tells none of them apart.
 bool NearestServers::IsGiven(const ServerEntry& entry) const {
-    return entry.address == _given.address;
+    return entry.address == _given.address || entry.address == _givenListedAs;
 }
 
 NearestServers::Known* NearestServers::Lookup(const protocol::HostAndPort& address) {

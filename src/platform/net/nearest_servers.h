@@ -81,6 +81,7 @@ private:
     Network& _network;
     const Clock& _clock;
     ServerEndpoint _given;
+    std::optional<protocol::HostAndPort> _givenListedAs;  // as the given server lists itself
     std::optional<Path> _listFile;
     // What the file holds; nothing when it cannot be read, or was learned from another given server.
     std::optional<std::vector<protocol::ServerEntry>> _saved;

@@ -48,9 +48,13 @@ Heartbeat::Heartbeat(protocol::EventLoop& loop, std::unique_ptr<Database> databa
     if (_isSure) Judge();
 }
 
+// This server first, so that a game that reached it by another address knows which entry it is.
 std::vector<protocol::ServerEntry> Heartbeat::ServersUp() const {
-    if (_serversUp.empty()) return {_server.entry};
-    return _serversUp;
+    std::vector<protocol::ServerEntry> servers{_server.entry};
+    for (const protocol::ServerEntry& server : _serversUp) {
+        if (server.address != _server.entry.address) servers.push_back(server);
+    }
+    return servers;
 }
 
 void Heartbeat::Beat() {
