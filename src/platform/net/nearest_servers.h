@@ -15,8 +15,9 @@ namespace korvalen {
 // times a small request to each (the best of a few round trips, from send to reply) and does so again every minute,
 // and at once when it loses touch with one. Until the list and the times are in, or when the list cannot be had, it is
 // the given server alone, or with those of the list file. The given server is the entry at the address that the game
-// was given, and keeps the trust that the game was given for it. One that lists itself at another address is known
-// twice, and at the given address in no region.
+// was given, or the first of a list that it gave, as a server names itself first; it keeps the address and the trust
+// that the game was given for it. Until it has given a list, one that lists itself at another address is known twice,
+// and at the given address in no region.
 //
 // A server that answers the timed request late or not at all only goes to the end of the order. The game leaves its
 // current server quietly for a nearer one while both answer, and otherwise only once it is gone, which movedOn tells: a
