@@ -1,5 +1,7 @@
 #include "frontend/chests/chest_slot_display.h"
 
+#include <algorithm>
+
 #include "client/gui/kit/motion.h"
 #include "client/gui/kit/theme.h"
 #include "engine/ui/widgets/button.h"
@@ -40,7 +42,11 @@ void ChestSlotDisplay::Update() {
 
 void ChestSlotDisplay::ShowCountdown() {
     if (Slot().GetDataStatus() != countdown) return;
-    _countDownText->SetText(Chest::GetDynamicDurationString(Slot().SecondsLeft()));
+    // Both texts change only with the whole seconds left, and so are made afresh only then.
+    const auto seconds = static_cast<int64_t>(std::max(Slot().SecondsLeft(), 0.0));
+    if (seconds == _shownSeconds) return;
+    _shownSeconds = seconds;
+    _countDownText->SetText(Chest::GetDynamicDurationString(static_cast<double>(seconds)));
     _priceText->SetText(std::to_string(Slot().Price()));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "client/gui/framework/widgets_fwd.h"
 #include "engine/scene/component.h"
 
@@ -37,6 +39,7 @@ private:
     Handle<ui::Text> _countDownText;
     Handle<ui::Text> _priceText;
     Handle<ui::Text> _lockedDurationText;
+    int64_t _shownSeconds = -1;  // of the countdown and price texts
 };
 
 }  // namespace korvalen

@@ -59,6 +59,28 @@ TEST_F(ChestSlotDisplayTest, EachStatusShowsItsPanelAndOnlyACountdownGlints) {
     EXPECT_THAT(Shown(), ElementsAre("openPanel"));
 }
 
+TEST_F(ChestSlotDisplayTest, TheCountdownAndItsPriceFollowTheClock) {
+    chests.CheckChestSlot();  // a chest of an hour
+    chests.chestSlots[0].StartUnlocking();
+    struct Case {
+        double secondsPassed;
+        const char* countdown;
+        const char* price;
+    };
+    double passed = 0;
+    for (const Case& step : {Case{0, "1H", "6"},
+                             {0.5, "59min 59sec", "6"},
+                             {0.9, "59min 59sec", "6"},
+                             {1.5, "59min 58sec", "6"},
+                             {2399.5, "20min 0sec", "2"},
+                             {2400.5, "19min 59sec", "2"},
+                             {3000.5, "9min 59sec", "1"}}) {
+        PassMinutes((step.secondsPassed - passed) / 60);
+        passed = step.secondsPassed;
+        EXPECT_THAT(inspector.VisibleTexts(), testing::IsSupersetOf({step.countdown, step.price})) << passed;
+    }
+}
+
 TEST_F(ChestSlotDisplayTest, ASlotShowsThePopupOfTheSlotItsIdNamesIfAny) {
     chests.CheckChestSlot();
     for (const auto& [id, isShown] : {std::pair{"ten", false}, {"4", false}, {"0", true}}) {
