@@ -19,12 +19,12 @@ void GUIManager::BuildLayoutOf(GUIView& view) {
     view.BuildLayout();
 }
 
-std::vector<GUIView*> GUIManager::Views() const {
-    std::vector<GUIView*> views;
-    for (const Handle<GUIView>& view : _views) {
-        if (view) views.push_back(view.Get());
+// By index and with no copy, on every frame: a view may clear the list as it goes, and one that is gone is skipped.
+template <class Action>
+void GUIManager::ForEachView(const Action& action) const {
+    for (size_t index = 0; index < _views.size(); ++index) {
+        if (GUIView* view = _views[index].Get()) action(*view);
     }
-    return views;
 }
 
 void GUIManager::Initialize(Game* game) {
@@ -35,24 +35,24 @@ void GUIManager::Initialize(Game* game) {
 }
 
 void GUIManager::Deinitialize() {
-    for (GUIView* view : Views()) view->Deinitialize();
+    ForEachView([](GUIView& view) { view.Deinitialize(); });
     _views.clear();
 }
 
 void GUIManager::Tick() {
-    for (GUIView* view : Views()) view->Tick();
+    ForEachView([](GUIView& view) { view.Tick(); });
 }
 
 void GUIManager::SetContext(GameContext& context) {
-    for (GUIView* view : Views()) view->SetContext(context);
+    ForEachView([&context](GUIView& view) { view.SetContext(context); });
 }
 
 void GUIManager::ClearContext() {
-    for (GUIView* view : Views()) view->ClearContext();
+    ForEachView([](GUIView& view) { view.ClearContext(); });
 }
 
 void GUIManager::CloseAll() {
-    for (GUIView* view : Views()) view->Close();
+    ForEachView([](GUIView& view) { view.Close(); });
 }
 
 }  // namespace korvalen

@@ -36,8 +36,8 @@ public:
     // Each gives the first view of the class, or null when the game has none.
     template <class View>
     View* Find() const {
-        for (GUIView* view : Views()) {
-            if (View* match = dynamic_cast<View*>(view)) return match;
+        for (const Handle<GUIView>& view : _views) {
+            if (View* match = dynamic_cast<View*>(view.Get())) return match;
         }
         return nullptr;
     }
@@ -59,7 +59,8 @@ public:
 private:
     SceneObject& AddCanvas(std::string name);
     void BuildLayoutOf(GUIView& view);
-    std::vector<GUIView*> Views() const;
+    template <class Action>
+    void ForEachView(const Action& action) const;
 
     std::vector<Handle<GUIView>> _views;
 };
