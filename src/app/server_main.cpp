@@ -100,18 +100,16 @@ void ServeUntilStopped(const server::ServerOptions& options) {
 }  // namespace
 }  // namespace korvalen
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     korvalen::server::ServerOptions options;
     CLI::App program("The Korvalen server: accounts, friends, rooms and matches.", "korvalen-server");
     korvalen::DescribeOptions(program, options);
     CLI11_PARSE(program, argc, argv);
 
-    try {
-        korvalen::protocol::AllowManySockets();
-        korvalen::ServeUntilStopped(options);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "korvalen-server: {}\n", error.what());
-        return 1;
-    }
+    korvalen::protocol::AllowManySockets();
+    korvalen::ServeUntilStopped(options);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "korvalen-server: {}\n", error.what());
+    return 1;
 }

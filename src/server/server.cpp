@@ -66,7 +66,7 @@ bool IsLoopback(const std::string& host) {
 
 // Before anything starts. Other servers cannot send anyone to an address that stands for all of this one's, nor to
 // one that would lead each to itself.
-const ServerOptions& Checked(const ServerOptions& options) {
+ServerOptions Checked(const ServerOptions& options) {
     if (protocol::ParseRegion(options.region).value_or(protocol::Region::None) == protocol::Region::None) {
         throw std::runtime_error("\"" + options.region + "\" is not a region code");
     }

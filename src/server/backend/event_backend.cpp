@@ -48,6 +48,7 @@ std::vector<LeaderboardEntry> Rank(Transaction& transaction, const User& user, c
                                                   ? BestAmongFriends(transaction.database, user, request)
                                                   : LoadBestPlayers(transaction.database, user.realm, request.count);
     std::vector<LeaderboardEntry> entries;
+    entries.reserve(players.size());
     for (int rank = 0; const PlayerObject& player : players) entries.push_back(EntryOf(player, ++rank));
     return entries;
 }

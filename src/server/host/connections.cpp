@@ -14,7 +14,7 @@ public:
           _messages(owner._limits.messagesPerConnection, owner._clock.Seconds()),
           _stream(owner._loop, std::move(socket), owner._tls, owner._limits.stream,
                   [&owner](auto job, auto onDone) {
-                      owner._handshaker.Submit(Worker::kNoPeer, job, onDone, [](const auto&) {});
+                      owner._handshaker.Submit(Worker::kNoPeer, std::move(job), std::move(onDone), [](const auto&) {});
                   },
                   {.onFrame = [this](const protocol::Frame& frame) { Receive(frame); },
                    .onClosed = [this](const Disconnection& why) { End(why); }}) {}

@@ -11,6 +11,7 @@ ListedRoom* RoomDirectory::Find(const std::string& version, const std::string& n
 
 std::vector<std::pair<std::string, std::string>> RoomDirectory::Names() const {
     std::vector<std::pair<std::string, std::string>> names;
+    names.reserve(_byVersionAndName.size());
     for (const auto& [name, listed] : _byVersionAndName) names.push_back(name);
     return names;
 }

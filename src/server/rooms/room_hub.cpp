@@ -245,6 +245,7 @@ RoomSession& RoomHub::SessionOf(const Peer& peer) const {
 
 std::vector<const RoomSession*> RoomHub::Sessions() const {
     std::vector<const RoomSession*> sessions;
+    sessions.reserve(_sessions.size());
     for (const auto& [id, session] : _sessions) sessions.push_back(session.get());
     return sessions;
 }

@@ -238,10 +238,11 @@ private:
             _url.Cleaned(result != nullptr ? PQresultErrorMessage(result) : PQerrorMessage(_connection.get()));
         const char* state = result != nullptr ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
         const std::string_view code = state != nullptr ? state : "";
-        std::string text = fmt::format("PostgreSQL: {}{}{}: {}", what, code.empty() ? "" : " gave ", code, message);
-        if (code == "40001" || code == "40P01") throw Conflict(std::move(text));
-        if (code == "55P03" || code == "57014") throw TimedOut(std::move(text));
-        throw StorageError(std::move(text));
+        const std::string text =
+            fmt::format("PostgreSQL: {}{}{}: {}", what, code.empty() ? "" : " gave ", code, message);
+        if (code == "40001" || code == "40P01") throw Conflict(text);
+        if (code == "55P03" || code == "57014") throw TimedOut(text);
+        throw StorageError(text);
     }
 
     const PostgresUrl _url;

@@ -71,7 +71,7 @@ private:
                 }
                 WaitFor(-1, 0, After(kSecondsBetweenAttempts));
             }
-        } catch (const Stopping&) {
+        } catch (const Stopping&) {  // NOLINT(bugprone-empty-catch): the way out of the loop when the server stops
         }
     }
 
