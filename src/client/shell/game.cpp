@@ -12,6 +12,7 @@
 #include "client/shell/front_end.h"
 #include "client/shell/goal_replay.h"
 #include "client/views/entity_updater.h"
+#include "client/views/orb.h"
 #include "engine/host/main_loop.h"
 #include "engine/scene/scene.h"
 #include "lockstep/relay/peer_link.h"
@@ -65,6 +66,7 @@ void Game::InitializeApplication() {
 
 void Game::Init() {
     _ready = false;
+    Orb::LoadModels(GetScene());
     GetScene().Services().Get<HomeScreen>().OpenHome();
     _ready = true;
 }

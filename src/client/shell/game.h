@@ -34,7 +34,7 @@ public:
     Game();
     ~Game() override;
 
-    // Opens the home screen.
+    // Loads the balls and opens the home screen.
     void Init();
     bool Ready() const { return _ready; }
 

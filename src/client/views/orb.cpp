@@ -4,6 +4,7 @@
 #include "engine/model/model.h"
 #include "engine/particles/effect.h"
 #include "engine/particles/particle_system.h"
+#include "engine/scene/per_scene.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "profile/catalogue/catalogue.h"
@@ -12,6 +13,12 @@
 #include "sim/settings/game_settings.h"
 
 namespace korvalen {
+
+void Orb::LoadModels(Scene& scene) {
+    for (const KorvalenProduct& ball : scene.Services().Get<const Catalogue>().ballsList.products) {
+        LoadOnce<Model>(scene, ball.prefab);
+    }
+}
 
 void Orb::Initialize() {
     _context.GetRegister().Add(*this);

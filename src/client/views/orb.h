@@ -9,6 +9,9 @@ class Orb final : public IEntity {
 public:
     using IEntity::IEntity;
 
+    // Reads every ball's model, which takes a while, so that a match need not when its ball first shows.
+    static void LoadModels(Scene& scene);
+
     void Initialize() override;
     void SetActive(bool isActive) override;
 
