@@ -33,4 +33,9 @@ inline bool IsOpen(const Handle<ui::CanvasGroup>& canvas) {
     return canvas && canvas->Object().IsActiveInHierarchy() && canvas->Alpha() > 0;
 }
 
+// A panel that a build leaves out is never shown.
+inline void SetShown(const Handle<SceneObject>& panel, bool isShown) {
+    if (panel) panel->SetActive(isShown);
+}
+
 }  // namespace korvalen::arcade

@@ -7,6 +7,7 @@
 #include "arcade_menus/match/match_screens.h"
 #include "arcade_menus/progression/progression_popups.h"
 #include "arcade_menus/store/skins_menu.h"
+#include "arcade_menus/tutorial/tutorial_panels.h"
 #include "profile/singleton.h"
 
 namespace korvalen::arcade {
@@ -19,7 +20,8 @@ class MenuManager final : public Singleton<MenuManager>,
                           public MatchMenus,
                           public MatchScreens,
                           public SkinsMenu,
-                          public ProgressionPopups {
+                          public ProgressionPopups,
+                          public TutorialPanels {
 public:
     // Sets the menus up for the menu state, at the start and on every return from a match.
     void Init() override;

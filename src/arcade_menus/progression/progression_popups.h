@@ -10,8 +10,8 @@
 namespace korvalen::arcade {
 
 // The menu's part that shows the arcade progression: the level badge and the level-up popup, the daily tournament's
-// canvas and reward popup, the season-pass popups that reveal and equip what a season has won, the first tutorial
-// panels and the king's name. It is a part of MenuManager.
+// canvas and reward popup, the season-pass popups that reveal and equip what a season has won, and the king's name.
+// It is a part of MenuManager.
 class ProgressionPopups {
 public:
     // Level
@@ -37,21 +37,12 @@ public:
     void OnBallChange();
     void OnArenaChange();
 
-    // Tutorial
-    void OpenTutorialPanel01();
-    void OpenTutorialPanel02();
-    void OpenTutorialPanel03();
-    void CloseTutorialPanel01();
-    void CloseTutorialPanel02();
-    void CloseTutorialPanel03();
-
     void ChangeKingName(const std::string& s);
 
     // Build this part's screens on the menu's canvas: the level-up and season-pass popups; the tournament's canvas
-    // and reward popup; the tutorial's panels. The level badge and the king's name are on the main menu's layout.
+    // and reward popup. The level badge and the king's name are on the main menu's layout.
     void BuildProgressionPopups(SceneObject& canvas);
     void BuildTournamentScreens(SceneObject& canvas);
-    void BuildTutorialPanels(SceneObject& canvas);
 
     // Level
     Handle<ui::Text> playerLevelText, levelUpText;
@@ -66,11 +57,6 @@ public:
     Handle<ui::CanvasGroup> seasonPassPop, seasonPassPopNoCar;
     Handle<SceneObject> seasonPassCollectButton;
     Handle<ui::Image> unlockedProductImage;
-
-    // Tutorial
-    Handle<SceneObject> tutorialPanel01, tutorialPanel01A, tutorialPanel02, tutorialPanel03, tutorialPanel04,
-        tutorialPanel05, dashCountPanel, skipTutorialButton;
-    Handle<ui::Text> dashCountText;
 
     // King
     Handle<ui::Text> kingText;

@@ -6,6 +6,7 @@
 #include "arcade/match/game_manager.h"
 #include "arcade/match/players_manager.h"
 #include "arcade/tags.h"
+#include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menu/menu_manager.h"
 #include "base/data_node.h"
 #include "base/log.h"
@@ -25,10 +26,6 @@ constexpr int kDashesToOpenTheGoal = 2;
 
 // A car answers a release with a dash within a few physics steps, or not at all.
 constexpr float kReleaseAnswerSeconds = 0.25F;
-
-void SetShown(const Handle<SceneObject>& object, bool isShown) {
-    if (object) object->SetActive(isShown);
-}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/widgets/button.h"
 #include "frontend/economy/item_look.h"
+#include "frontend/store/gem_packs.h"
 #include "profile/loot/chest.h"
 #include "profile/loot/loot_manager.h"
 

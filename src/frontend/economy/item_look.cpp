@@ -1,7 +1,6 @@
 #include "frontend/economy/item_look.h"
 
 #include "client/gui/kit/kit.h"
-#include "frontend/menu/orvo_menu_manager.h"
 #include "profile/catalogue/korvalen_product.h"
 
 namespace korvalen {
@@ -52,11 +51,6 @@ Widget<> SectionHeading(SceneObject& column, std::string title) {
     Heading(line, "", std::move(title), {58}).FitWidth();
     Patch(line, "", kWhite.WithAlpha(0.18F), {.radius = ui::kFullyRound}).Height(8);
     return AsWidget(line);
-}
-
-void SendToGemPacks() {
-    OrvoMenuManager::Instance()->OnDiamondPlusButtonPressed();
-    OrvoMenuManager::Instance()->ShowNotificationMessage("Not Enough Gem");
 }
 
 }  // namespace korvalen

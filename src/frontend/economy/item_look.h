@@ -33,7 +33,4 @@ void ShowPrice(ui::Text& text, int price, bool isAffordable);
 // The line that heads a section of a list.
 kit::Widget<> SectionHeading(SceneObject& column, std::string title);
 
-// Takes the player to the gem packs, and says why.
-void SendToGemPacks();
-
 }  // namespace korvalen

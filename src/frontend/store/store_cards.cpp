@@ -2,6 +2,7 @@
 
 #include "client/gui/kit/kit.h"
 #include "frontend/economy/item_look.h"
+#include "frontend/store/gem_packs.h"
 #include "frontend/store/store_info.h"
 #include "profile/store/exchange.h"
 #include "profile/store/products.h"

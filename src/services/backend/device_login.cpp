@@ -1,7 +1,7 @@
 #include "services/backend/device_login.h"
 
 #include "base/log.h"
-#include "services/backend/backend_support.h"
+#include "services/backend/logging_failure.h"
 
 namespace korvalen {
 

@@ -4,7 +4,8 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "services/backend/backend_support.h"
+#include "services/backend/current_room.h"
+#include "services/backend/logging_failure.h"
 #include "services/menus/social_hooks.h"
 #include "services/menus/social_wording.h"
 #include "services/menus/tell.h"

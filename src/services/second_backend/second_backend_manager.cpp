@@ -3,7 +3,8 @@
 #include "base/log.h"
 #include "platform/rooms/room_network.h"
 #include "profile/data/data_manager.h"
-#include "services/backend/backend_support.h"
+#include "services/backend/logging_failure.h"
+#include "services/backend/new_player.h"
 #include "services/menus/menu_hooks.h"
 #include "services/menus/tell.h"
 

@@ -1,7 +1,7 @@
 #include <charconv>
 
 #include "base/log.h"
-#include "services/backend/backend_support.h"
+#include "services/backend/current_room.h"
 #include "services/backend/invitation_news.h"
 #include "services/menus/social_hooks.h"
 #include "services/menus/tell.h"

@@ -1,9 +1,8 @@
-// The tutorial's part of ProgressionPopups: one card at a time low on the screen, behind the car, so that the ball and
-// the goal ahead of it stay in view.
+#include "arcade_menus/tutorial/tutorial_panels.h"
 
 #include "arcade/settings/settings_manager.h"
+#include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menu/localized.h"
-#include "arcade_menus/progression/progression_popups.h"
 #include "arcade_menus/tutorial/tutorial_manager.h"
 #include "client/gui/kit/kit.h"
 #include "engine/ui/widgets/button.h"
@@ -23,10 +22,6 @@ constexpr Color kSteerColor = theme::kNeutral;
 constexpr Color kDashColor = theme::kAwayTeam;
 constexpr Color kRageColor = theme::kCancel;
 constexpr Color kGoalColor = theme::kConfirm;
-
-void SetShown(const Handle<SceneObject>& object, bool isShown) {
-    if (object) object->SetActive(isShown);
-}
 
 // Told as the card opens, in the way of dashing that the settings have at that moment.
 std::string HowToDash() {
@@ -72,32 +67,33 @@ void AddRageGauge(const Card& card) {
 
 }  // namespace
 
-void ProgressionPopups::OpenTutorialPanel01() {
+void TutorialPanels::OpenTutorialPanel01() {
     SetShown(tutorialPanel01, true);
 }
 
-void ProgressionPopups::OpenTutorialPanel02() {
+void TutorialPanels::OpenTutorialPanel02() {
     if (const Handle<ui::Text>& how = TutorialManager::Instance()->dashHowText) how->SetText(HowToDash());
     SetShown(tutorialPanel02, true);
 }
 
-void ProgressionPopups::OpenTutorialPanel03() {
+void TutorialPanels::OpenTutorialPanel03() {
     SetShown(tutorialPanel03, true);
 }
 
-void ProgressionPopups::CloseTutorialPanel01() {
+void TutorialPanels::CloseTutorialPanel01() {
     SetShown(tutorialPanel01, false);
 }
 
-void ProgressionPopups::CloseTutorialPanel02() {
+void TutorialPanels::CloseTutorialPanel02() {
     SetShown(tutorialPanel02, false);
 }
 
-void ProgressionPopups::CloseTutorialPanel03() {
+void TutorialPanels::CloseTutorialPanel03() {
     SetShown(tutorialPanel03, false);
 }
 
-void ProgressionPopups::BuildTutorialPanels(SceneObject& canvas) {
+// One card at a time low on the screen, behind the car, so that the ball and the goal ahead of it stay in view.
+void TutorialPanels::BuildTutorialPanels(SceneObject& canvas) {
     SceneObject& tutorial = Group(canvas, "tutorialPanels");
 
     tutorialPanel01 = InstructionCard(tutorial, "tutorialPanel01", kSteerColor, "play", "tutorial_welcome_title",
