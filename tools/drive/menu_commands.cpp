@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/command.h"
-#include "frontend/hub/orvo_settings_manager.h"
+#include "frontend/match_settings/orvo_settings_manager.h"
 
 namespace korvalen::drive {
 namespace {

@@ -5,7 +5,7 @@
 #include "arcade/match/match_content.h"
 #include "arcade/match/match_mode.h"
 #include "arcade/store/spinner_market_list.h"
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen::arcade {
 

@@ -2,7 +2,7 @@
 
 #include "arcade/car/touch_control.h"
 #include "arcade/match/match_content.h"
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen::arcade {
 

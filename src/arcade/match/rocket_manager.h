@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen::arcade {
 

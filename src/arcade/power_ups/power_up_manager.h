@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen::arcade {
 

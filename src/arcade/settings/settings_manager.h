@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "arcade/settings/tunables.h"
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen::arcade {
 

@@ -5,7 +5,7 @@
 #include "client/gui/kit/kit.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 
 namespace korvalen::arcade {
 

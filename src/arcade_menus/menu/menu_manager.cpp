@@ -20,7 +20,7 @@
 #include "engine/math/rotation.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"

@@ -5,10 +5,10 @@
 
 #include "arcade/hooks.h"
 #include "arcade_menus/match/match_screens.h"
-#include "arcade_menus/progression/progression_popups.h"
+#include "arcade_menus/popups/progression_popups.h"
 #include "arcade_menus/store/skins_menu.h"
 #include "arcade_menus/tutorial/tutorial_panels.h"
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen::arcade {
 

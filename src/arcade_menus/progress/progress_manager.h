@@ -4,7 +4,7 @@
 
 #include "arcade/hooks.h"
 #include "engine/scene/scene.h"
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen::arcade {
 

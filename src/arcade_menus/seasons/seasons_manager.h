@@ -6,8 +6,8 @@
 
 #include "arcade/match/match_mode.h"
 #include "client/gui/framework/widgets_fwd.h"
+#include "engine/scene/singleton.h"
 #include "profile/data/player_data.h"
-#include "profile/singleton.h"
 
 namespace korvalen::arcade {
 

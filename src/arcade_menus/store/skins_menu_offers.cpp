@@ -12,7 +12,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "frontend/menu/widgets/notification_bubble.h"

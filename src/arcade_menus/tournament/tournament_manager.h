@@ -8,8 +8,8 @@
 #include "base/date_time.h"
 #include "client/gui/framework/widgets_fwd.h"
 #include "engine/math/color.h"
+#include "engine/scene/singleton.h"
 #include "profile/data/player_data.h"
-#include "profile/singleton.h"
 
 namespace korvalen::arcade {
 

@@ -5,7 +5,7 @@
 #include "arcade/hooks.h"
 #include "client/gui/framework/widgets_fwd.h"
 #include "engine/scene/scene.h"
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen {
 

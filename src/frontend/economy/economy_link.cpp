@@ -1,7 +1,7 @@
 #include "frontend/economy/economy_link.h"
 
 #include "engine/scene/scene.h"
-#include "frontend/hub/orvo_settings_manager.h"
+#include "frontend/match_settings/orvo_settings_manager.h"
 #include "frontend/menu/orvo_menu_manager.h"
 #include "profile/economy/economy.h"
 #include "profile/loot/loot_manager.h"

@@ -6,7 +6,7 @@
 #include "frontend/economy/item_look.h"
 #include "frontend/garage/card.h"
 #include "frontend/garage/cards_handler.h"
-#include "frontend/hub/orvo_settings_manager.h"
+#include "frontend/match_settings/orvo_settings_manager.h"
 #include "frontend/menu/orvo_menu_manager.h"
 #include "profile/catalogue/korvalen_product.h"
 #include "profile/data/data_manager.h"

@@ -1,6 +1,6 @@
 #include "client/gui/kit/kit.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "frontend/economy/item_look.h"
 #include "frontend/garage/card.h"
 #include "frontend/garage/card_preview.h"

@@ -5,10 +5,10 @@
 #include "base/event.h"
 #include "client/gui/framework/gui_view.h"
 #include "client/shell/front_end.h"
+#include "engine/scene/singleton.h"
 #include "frontend/matchmaking/lobby/party_lobby.h"
 #include "frontend/menu/profile_texts.h"
 #include "frontend/menu/widgets/bottom_bar.h"
-#include "profile/singleton.h"
 
 namespace korvalen {
 

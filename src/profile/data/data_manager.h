@@ -6,8 +6,8 @@
 #include "base/date_time.h"
 #include "base/event.h"
 #include "base/files.h"
+#include "engine/scene/singleton.h"
 #include "profile/data/player_data.h"
-#include "profile/singleton.h"
 
 namespace korvalen {
 

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "base/event.h"
+#include "engine/scene/singleton.h"
 #include "profile/loot/chest_slot.h"
 #include "profile/loot/loot.h"
 #include "profile/loot/recurring_chests.h"
-#include "profile/singleton.h"
 
 namespace korvalen {
 

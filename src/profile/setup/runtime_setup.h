@@ -1,6 +1,6 @@
 #pragma once
 
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 #include "sim/config/runtime_config.h"
 
 namespace korvalen {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/event.h"
+#include "engine/scene/singleton.h"
 #include "platform/store/app_store.h"
-#include "profile/singleton.h"
 
 namespace korvalen {
 

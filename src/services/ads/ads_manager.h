@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "engine/scene/singleton.h"
 #include "platform/adverts/ad_mediation.h"
-#include "profile/singleton.h"
 
 namespace korvalen {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/scene.h"
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen {
 

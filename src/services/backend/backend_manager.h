@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/files.h"
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 #include "services/menus/player_rows.h"
 
 namespace korvalen {

@@ -4,7 +4,7 @@
 
 #include "base/date_time.h"
 #include "base/event.h"
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 
 namespace korvalen {
 

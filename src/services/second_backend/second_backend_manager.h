@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/files.h"
+#include "engine/scene/singleton.h"
 #include "platform/backend/event_backend_client.h"
-#include "profile/singleton.h"
 #include "services/second_backend/player_lists.h"
 
 namespace korvalen {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frontend/hub/orvo_settings_manager.h"
+#include "frontend/match_settings/orvo_settings_manager.h"
 #include "profile/profile_scene.h"
 #include "support/log_capture.h"
 

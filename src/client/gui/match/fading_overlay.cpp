@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 

@@ -1,6 +1,6 @@
 #include "client/gui/match/gui_view_reconnecting.h"
 
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "engine/ui/widgets/image.h"
 
 namespace korvalen {

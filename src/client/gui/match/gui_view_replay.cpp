@@ -4,7 +4,7 @@
 #include "client/shell/game.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 

@@ -7,7 +7,7 @@
 #include "engine/particles/effect.h"
 #include "engine/render/environment.h"
 #include "engine/render/soft_shadow.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "frontend/chests/opening/chest_animation_handler.h"

@@ -4,7 +4,7 @@
 
 #include "client/gui/kit/kit.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "frontend/economy/item_look.h"
 #include "profile/catalogue/catalogue.h"
 #include "profile/loot/loot.h"

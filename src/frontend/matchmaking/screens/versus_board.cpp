@@ -4,7 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/math/rotation.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "frontend/matchmaking/room/matchmaking_teams.h"
 
 namespace korvalen {

@@ -2,7 +2,7 @@
 
 #include "client/gui/kit/kit.h"
 #include "engine/scene/scene.h"
-#include "frontend/hub/menu_turntable.h"
+#include "frontend/match_settings/menu_turntable.h"
 #include "frontend/menu/home/home_panel.h"
 #include "frontend/menu/home/menu_stage.h"
 #include "frontend/menu/orvo_menu_manager.h"

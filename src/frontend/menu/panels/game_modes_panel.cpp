@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "client/gui/kit/kit.h"
-#include "frontend/hub/orvo_settings_manager.h"
+#include "frontend/match_settings/orvo_settings_manager.h"
 #include "frontend/menu/panels/overlay.h"
 
 namespace korvalen {

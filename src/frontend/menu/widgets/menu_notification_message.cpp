@@ -3,7 +3,7 @@
 #include "client/gui/kit/kit.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 
 namespace korvalen {
 

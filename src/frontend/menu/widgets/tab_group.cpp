@@ -1,7 +1,7 @@
 #include "frontend/menu/widgets/tab_group.h"
 
 #include "engine/scene/scene.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/event.h"
-#include "profile/singleton.h"
+#include "engine/scene/singleton.h"
 #include "services/menus/menu_hooks.h"
 
 namespace korvalen {

@@ -1,4 +1,4 @@
-#include "frontend/hub/orvo_settings_manager.h"
+#include "frontend/match_settings/orvo_settings_manager.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "engine/scene/scene.h"
 #include "frontend/chests/chest_widgets.h"
 #include "frontend/garage/garage_panel.h"
-#include "frontend/hub/menu_turntable.h"
+#include "frontend/match_settings/menu_turntable.h"
 #include "frontend/matchmaking/matchmaking_helper.h"
 #include "frontend/matchmaking/room/player_properties.h"
 #include "frontend/menu/orvo_menu_manager.h"

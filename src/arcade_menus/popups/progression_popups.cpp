@@ -1,4 +1,4 @@
-#include "arcade_menus/progression/progression_popups.h"
+#include "arcade_menus/popups/progression_popups.h"
 
 #include <fmt/core.h>
 
@@ -18,7 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/layout/rect.h"
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
 #include "frontend/menu/widgets/notification_bubble.h"

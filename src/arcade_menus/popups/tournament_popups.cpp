@@ -5,7 +5,7 @@
 #include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menu/localized.h"
 #include "arcade_menus/menu/menu_manager.h"
-#include "arcade_menus/progression/progression_popups.h"
+#include "arcade_menus/popups/progression_popups.h"
 #include "arcade_menus/tournament/tournament_manager.h"
 #include "client/gui/kit/kit.h"
 #include "engine/scene/scene.h"

@@ -1,4 +1,4 @@
-#include "frontend/hub/menu_turntable.h"
+#include "frontend/match_settings/menu_turntable.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/widgets/text.h"

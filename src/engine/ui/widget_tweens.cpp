@@ -1,4 +1,4 @@
-#include "engine/ui/tweens.h"
+#include "engine/ui/widget_tweens.h"
 
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
