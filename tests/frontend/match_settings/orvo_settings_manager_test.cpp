@@ -1,6 +1,7 @@
+#include "frontend/match_settings/orvo_settings_manager.h"
+
 #include <gtest/gtest.h>
 
-#include "frontend/match_settings/orvo_settings_manager.h"
 #include "profile/profile_scene.h"
 #include "support/log_capture.h"
 
