@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <numeric>
 #include <tuple>
 
 #include "base/data_node.h"
 #include "base/log.h"
+#include "base/sorting.h"
 #include "platform/net/server_list_file.h"
 
 namespace korvalen {
@@ -266,17 +266,12 @@ void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
     const bool isCurrentGone = std::ranges::find(gone, wasCurrent, &ServerEndpoint::address) != gone.end();
 
     // Ties keep the order in which they came. Those that were timed only for a doubt are not kept.
-    std::vector<size_t> order(measured.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::ranges::sort(order, {}, [&](size_t index) {
-        const Known& known = measured[index];
-        return std::tuple(known.isLost, known.isSilent, known.roundTripSeconds, index);
+    SortKeepingTies(measured, std::less{}, [](const Known& known) {
+        return std::tuple(known.isLost, known.isSilent, known.roundTripSeconds);
     });
     _servers.clear();
-    for (const size_t index : order) {
-        if (measured[index].isListed || measured[index].entry.address == _given.address) {
-            _servers.push_back(std::move(measured[index]));
-        }
+    for (Known& known : measured) {
+        if (known.isListed || known.entry.address == _given.address) _servers.push_back(std::move(known));
     }
     if (isFresh) Save();
     for (const Known& known : _servers) {
