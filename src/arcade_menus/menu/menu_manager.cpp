@@ -9,12 +9,14 @@
 #include "arcade/match/rocket_manager.h"
 #include "arcade/settings/localization_manager.h"
 #include "arcade/settings/settings_manager.h"
+#include "arcade/settings/tamsel.h"
 #include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/progress/progress_manager.h"
 #include "arcade_menus/seasons/seasons_manager.h"
 #include "arcade_menus/tournament/tournament_manager.h"
 #include "base/log.h"
 #include "base/number_format.h"
+#include "client/gui/kit/kit.h"
 #include "engine/host/desktop.h"
 #include "engine/math/random.h"
 #include "engine/math/rotation.h"
@@ -22,9 +24,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/widget_tweens.h"
 #include "engine/ui/widgets/button.h"
-#include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/input_field.h"
-#include "engine/ui/widgets/text.h"
 #include "profile/data/data_manager.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_manager.h"
@@ -33,6 +33,7 @@ namespace korvalen::arcade {
 
 namespace {
 
+constexpr int kVibrateOffDarkening = 40;
 constexpr float kBulbKick = 45;
 constexpr float kBulbSeconds = 1;
 constexpr int kBulbVibrato = 5;
@@ -41,6 +42,14 @@ constexpr int kBulbVibrato = 5;
 std::string ShortTotal(int total) {
     constexpr int kThousand = 1000;
     return total >= kThousand ? FormatGrouped(total / static_cast<double>(kThousand), 2) + "K" : std::to_string(total);
+}
+
+// The colour of the image two levels up, which is what a switched-off toggle fades into.
+Color BackgroundOf(const ui::Image& image) {
+    SceneObject* parent = image.Object().Parent();
+    SceneObject* grandparent = parent ? parent->Parent() : nullptr;
+    const ui::Image* background = grandparent ? grandparent->Get<ui::Image>() : nullptr;
+    return background ? background->GetColor() : theme::kPanel;
 }
 
 int CountOrZero(const std::string& value) {
@@ -139,6 +148,7 @@ void MenuManager::CloseLoader() {
 
 void MenuManager::OpenMainMenu() {
     menuCanvas->Object().SetActive(true);
+    SetVibrateButtonImage(DataManager::Instance()->GetVibrateOn());
     menuCanvas->SetAlpha(1);
 }
 
@@ -201,6 +211,19 @@ void MenuManager::Banner() {
     if (!ads) return;
     ads->RequestBanner();
     if (!ads->bannerShown) ads->ShowBanner();
+}
+
+void MenuManager::SetVibrateButtonImage(bool on) {
+    vibrateButtonImage->SetPicture(kit::IconAsset(on ? "vibrate" : "vibrate_off"));
+    vibrateButtonImage->SetColor(on ? kWhite
+                                    : Tamsel::DarkColor(BackgroundOf(*vibrateButtonImage), kVibrateOffDarkening));
+}
+
+void MenuManager::OnVibratebuttonPressed() {
+    const bool on = !DataManager::Instance()->GetVibrateOn();
+    SetVibrateButtonImage(on);
+    GameManager::Instance()->vibrateOn = on;
+    DataManager::Instance()->SetVibrateOn(on);
 }
 
 void MenuManager::SetDashSettings() {

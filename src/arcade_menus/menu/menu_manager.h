@@ -38,6 +38,8 @@ public:
     void OnPlayButtonPressed();
     void OnTournamentPlayButtonPressed();
 
+    void SetVibrateButtonImage(bool on);
+    void OnVibratebuttonPressed();
     void SetDashSettings();
     void OnDashButtonPressed();
     void SetCameraSettings();
@@ -102,6 +104,7 @@ public:
     Handle<ui::Text> displayField;  // on a plate in the home colour
     Handle<SceneObject> seasonPanel;
     Handle<ui::Text> killCountText, totalWinCountText;
+    Handle<ui::Image> vibrateButtonImage;
     Handle<ui::Text> dashSettingsText, cameraSettingsText;
     Handle<SceneObject> comingSoonPanel, settingsPanel;
     std::vector<Handle<ui::Button>> buttons;

@@ -178,7 +178,11 @@ void MenuManager::BuildSettings(SceneObject& canvas) {
         Localize(Label(row, "", "", {theme::kBodyText, Align::Start}), std::move(wordKey)).Width(300);
         return row;
     };
-    // No vibration switch: nothing here can vibrate. The profile still keeps its flag.
+    const Widget vibration = Button(line("vibration_setting"), "vibrateButton", {.isRound = true}, [this] {
+                                 OnVibratebuttonPressed();
+                             }).Size(130);
+    vibrateButtonImage = Icon(vibration, "vibrate").Inset(18).IgnoreLayout();
+
     const Widget dash =
         Button(line("dash_setting"), "dashSettingsButton", {.caption = "Double Tap", .textSize = 48}, [this] {
             OnDashButtonPressed();

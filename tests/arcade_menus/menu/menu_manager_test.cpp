@@ -63,13 +63,12 @@ TEST_F(MainMenu, TheTeamColourGoesRoundThePaletteAndTheRivalsNeverShareIt) {
     EXPECT_EQ(Menu().displayField->Object().Parent()->Get<ui::Image>()->GetColor(), Players().home.color);
 }
 
-// Nothing here vibrates, so there is no switch for it, and the profile's flag stays as it was.
-TEST_F(MainMenu, TheSettingsToggleTheDashAndTheCameraAndOfferNoVibration) {
+TEST_F(MainMenu, TheSettingsToggleTheVibrationTheDashAndTheCamera) {
     const bool vibrates = profile.GetVibrateOn();
     Tap("settingsButton");
-    EXPECT_TRUE(IsVisible("dashSettingsButton"));
-    EXPECT_FALSE(IsVisible("vibrateButton"));
-    EXPECT_THROW(TapText("Vibration"), std::runtime_error);
+    Tap("vibrateButton");
+    EXPECT_EQ(profile.GetVibrateOn(), !vibrates);
+    EXPECT_EQ(Game().vibrateOn, !vibrates);
 
     const bool holds = Settings().dashUsage;
     Tap("dashSettingsButton");
@@ -80,7 +79,6 @@ TEST_F(MainMenu, TheSettingsToggleTheDashAndTheCameraAndOfferNoVibration) {
     Tap("cameraSettingsButton");
     EXPECT_EQ(TextOf(Menu().cameraSettingsText), isStatic ? "Ball Cam" : "Static Cam");
     EXPECT_EQ(Game().cameras->vCam, Game().cameras->vCams[isStatic ? 1 : 0]);
-    EXPECT_EQ(profile.GetVibrateOn(), vibrates);
 }
 
 TEST_F(MainMenu, TheOnlineButtonSaysThatItIsComingSoon) {
