@@ -44,6 +44,24 @@ TEST_F(KitTest, AFieldEditsWholeCharactersUpToItsLimitAndKeepsTheKeysFromTheGame
     EXPECT_FALSE(input.IsTyping());
 }
 
+// Escape quits the game; in a field, the first one only ends the typing, so that a slip does not lose the game.
+TEST_F(KitTest, EscapeInAFieldEndsTheTypingAndTheNextOneReachesTheGame) {
+    TextField(canvas, "name", "Your name");
+    Tap("name");
+    Type("Ana");
+    ASSERT_TRUE(input.IsTyping());
+
+    for (const bool reachesTheGame : {false, true}) {
+        input.PressKey(Key::Escape);
+        system.HandleInput();
+        EXPECT_EQ(input.WasPressed(Key::Escape), reachesTheGame);
+        EXPECT_FALSE(input.IsTyping());
+        RunFrame();
+        input.ReleaseKey(Key::Escape);
+        input.BeginFrame();
+    }
+}
+
 TEST_F(KitTest, ALongEntrySlidesToKeepItsEndInTheField) {
     const Widget field = TextField(canvas, "name", "").Width(400);
     Tap("name");
