@@ -128,6 +128,24 @@ TEST_F(SecondBackend, AFreshProfileLogsInAgainEvenWhenTheOldAccountCannotBeDelet
     EXPECT_EQ(profile.GetTotalPoint(), 9);
 }
 
+TEST_F(SecondBackend, WaitsForTheStartUpToMakeTheProfileAndThenSendsItsName) {
+    profile.playerData.firstOpen = false;
+    profile.playerData.displayName.clear();
+    profile.isNewPlayer = false;
+    second = scene.Root().AddChild("SecondBackendManager").Add<SecondBackendManager>(folder.Root());
+    second->Init();
+    AwaitLog("Auth check");
+    RunFrame();
+    EXPECT_FALSE(log.Contains("Returning Player for device"));
+
+    profile.SetFirstOpen("Newcomer");
+    AwaitSync();
+    EXPECT_TRUE(log.Contains("New player for device"));
+    EXPECT_FALSE(log.Contains("Error on Display Name changes!"));
+    EXPECT_EQ(second->displayName, "Newcomer");
+    EXPECT_EQ(profile.GetDisplayName(), "Newcomer");
+}
+
 TEST_F(SecondBackend, FillsTheListsWithoutRepeatingRows) {
     Start();
     OtherDevice ann(network, endpoint);

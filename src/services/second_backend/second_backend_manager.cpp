@@ -25,8 +25,17 @@ void SecondBackendManager::Awake() {
 }
 
 void SecondBackendManager::AvailabilityHandler(bool available) {
+    StopRoutine(_login);
     if (!available) return log::Debug("The connection to the second back end was lost");
     log::Debug("Auth check");
+    _login = StartRoutine(LogInOnceTheProfileIsMade());
+}
+
+// The service is often there before the start-up has loaded the profile or made a new one, and so before there is a
+// name to send or a way to tell a fresh profile from a returning one.
+Routine SecondBackendManager::LogInOnceTheProfileIsMade() {
+    const DataManager& profile = *DataManager::Instance();
+    while (!profile.GetIsDone() || !profile.GetFirstOpen()) co_await NextFrame();
     LogIn(LogWhetherNewPlayer());
 }
 

@@ -68,6 +68,7 @@ private:
     void OnApplicationQuit() override { IamOffline(); }
 
     void AvailabilityHandler(bool available);
+    Routine LogInOnceTheProfileIsMade();
     void LogIn(bool isNewProfile);
     void OnLoggedIn(const protocol::LoggedIn& login, bool isNewProfile);
     void LogInAfresh();
@@ -85,6 +86,7 @@ private:
     Path _secretFile;
     std::unique_ptr<EventBackendClient> _client;
     std::unique_ptr<PlayerLists> _lists;
+    Handle<RunningRoutine> _login;  // waiting for the profile
 };
 
 }  // namespace korvalen
