@@ -1,5 +1,7 @@
 #include "frontend/chests/recurring_chest_display.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "client/gui/kit/kit.h"
@@ -37,6 +39,7 @@ void RecurringChestDisplay::Set() {
     _glint->SetActive(status == ready);
     _openPanel->SetActive(status == ready);
     _countdownPanel->SetActive(status == countdown);
+    _shownSeconds = -1;
     ShowCountdown();
 }
 
@@ -46,7 +49,11 @@ void RecurringChestDisplay::Update() {
 
 void RecurringChestDisplay::ShowCountdown() {
     if (Shown().GetDataStatus() != countdown) return;
-    _countDownText->SetText(Chest::GetDynamicDurationString(Shown().SecondsLeft()));
+    // The text changes only with the whole seconds left, and so is made afresh only then.
+    const auto seconds = static_cast<int64_t>(std::max(Shown().SecondsLeft(), 0.0));
+    if (seconds == _shownSeconds) return;
+    _shownSeconds = seconds;
+    _countDownText->SetText(Chest::GetDynamicDurationString(static_cast<double>(seconds)));
 }
 
 void RecurringChestDisplay::OnOpenButtonPressed() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "client/gui/framework/widgets_fwd.h"
 #include "engine/scene/component.h"
 
@@ -27,6 +29,7 @@ private:
     Handle<SceneObject> _openPanel;
     Handle<SceneObject> _countdownPanel;
     Handle<ui::Text> _countDownText;
+    int64_t _shownSeconds = -1;  // of the countdown text
 };
 
 class FreeChestDisplay final : public RecurringChestDisplay {
