@@ -194,7 +194,6 @@ TEST_F(ChestsAndStore, GemsAreCreditedOnceAndNeverOverspent) {
     Player game = Enter("ann");
     proxy.SetConditions({.isCut = true});
     game->Tap("coinPlus_Button");
-    EXPECT_THAT(game->Widgets(), Not(Contains("restorePurchase_Button"))) << "this store cannot restore";
     for (const char* toast : {"Purchase completed", "Purchase completed", "Not Enough Gem"}) {
         game->Tap("convertButton_coins_small");
         game->Tap("purchaseButton");

@@ -214,7 +214,7 @@ void MenuManager::Banner() {
 }
 
 void MenuManager::SetVibrateButtonImage(bool on) {
-    vibrateButtonImage->SetPicture(kit::IconAsset(on ? "vibrate" : "vibrate_off"));
+    vibrateButtonImage->SetPicture(on ? kit::IconAsset("vibrate") : "arcade/icons/vibrate_off.svg");
     vibrateButtonImage->SetColor(on ? kWhite
                                     : Tamsel::DarkColor(BackgroundOf(*vibrateButtonImage), kVibrateOffDarkening));
 }

@@ -133,11 +133,10 @@ MatchRewards::Line ResultsClerk::PayCoins(int divisor) const {
     return {kit::IconAsset("coin"), fmt::format("+{}", coins)};
 }
 
-bool ResultsClerk::ShowingRateUs() const {
+bool ResultsClerk::ShowingRateUs() {
     const DataManager& profile = *DataManager::Instance();
     const int wins = profile.GetWinCount();
-    if (_listingPage.empty() || profile.IsRated()) return false;
-    if (!(wins == 1 || wins == 5 || (wins != 0 && wins % 15 == 0))) return false;
+    if (profile.IsRated() || !(wins == 1 || wins == 5 || (wins != 0 && wins % 15 == 0))) return false;
     log::Debug("<color=yellow>[Rate US]</color> ---> rate us showing");
     return true;
 }

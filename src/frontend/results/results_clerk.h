@@ -14,9 +14,8 @@ public:
     void OnPlayBegan() override;
     void OnRatingAnswered(bool wantsToRate) override;
 
-    // After the first win, the fifth and every fifteenth, until the player has answered; never while the game has no
-    // listing page to be rated on.
-    bool ShowingRateUs() const;
+    // After the first win, the fifth and every fifteenth, until the player has answered.
+    static bool ShowingRateUs();
 
 private:
     void Awake() override;

@@ -38,13 +38,11 @@ void BuildStorePanel(OrvoMenuManager& menu) {
     ShowWhileEmpty(Label(content, "", "The app store cannot be reached.", {.color = theme::kMutedText}).Height(160),
                    gems);
     SceneObject& coins = AddSection(content, "storeGolds_Panel", "Coins");
-    if (PurchaseManager::Instance()->CanRestorePurchases()) {
-        Button(Group(content).Height(130), "restorePurchase_Button",
-               {.caption = "Restore purchases", .color = theme::kRaised, .textSize = 42},
-               [] { PurchaseManager::Instance()->RestorePurchases(); })
-            .Width(520)
-            .At(kBottom);
-    }
+    Button(Group(content).Height(130), "restorePurchase_Button",
+           {.caption = "Restore purchases", .color = theme::kRaised, .textSize = 42},
+           [] { PurchaseManager::Instance()->RestorePurchases(); })
+        .Width(520)
+        .At(kBottom);
 
     StoreInfo& storeInfo = StoreInfo::Build(*menu.popups);
     for (const ConvertableProduct& offer : menu.GetScene().Services().Get<const Economy>().ingameProducts.products) {

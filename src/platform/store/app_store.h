@@ -62,9 +62,6 @@ public:
     virtual void InitiatePurchase(const StoreProduct& product) = 0;
     virtual void Consume(const std::string& transactionID) = 0;
 
-    // Whether the store can deliver again what the player bought before; only such a store offers a restore.
-    virtual bool CanRestore() const { return false; }
-
     // False from a store that has no such thing.
     // NOLINTNEXTLINE(performance-unnecessary-value-param): a sink
     virtual bool RestoreTransactions(std::function<void(bool result)> /*onDone*/) { return false; }

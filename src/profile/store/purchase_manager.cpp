@@ -122,10 +122,6 @@ void PurchaseManager::OnDeferred(const StoreProduct& product) {
     log::Debug("The purchase of {} is deferred", product.id);
 }
 
-bool PurchaseManager::CanRestorePurchases() const {
-    return GetScene().Services().Get<AppStore>().CanRestore();
-}
-
 void PurchaseManager::RestorePurchases() {
     if (!IsInitialized()) return log::Debug("Purchases cannot be restored before the store is initialized");
     log::Debug("Restoring purchases from {}", _controller->Name());

@@ -19,8 +19,6 @@ public:
     bool IsInitialized() const { return _controller != nullptr; }
 
     void BuyProductID(const std::string& id);
-    // Only a store that can restore is worth a button.
-    bool CanRestorePurchases() const;
     void RestorePurchases();
 
     void OnInitialized(AppStore& controller) override;

@@ -69,6 +69,10 @@ TEST_F(MainMenu, TheSettingsToggleTheVibrationTheDashAndTheCamera) {
     Tap("vibrateButton");
     EXPECT_EQ(profile.GetVibrateOn(), !vibrates);
     EXPECT_EQ(Game().vibrateOn, !vibrates);
+    EXPECT_TRUE(assets.Has(Menu().vibrateButtonImage->Picture()));
+    Tap("vibrateButton");
+    EXPECT_TRUE(assets.Has(Menu().vibrateButtonImage->Picture()));
+    EXPECT_EQ(profile.GetVibrateOn(), vibrates);
 
     const bool holds = Settings().dashUsage;
     Tap("dashSettingsButton");
