@@ -1,9 +1,12 @@
 #include "frontend/matchmaking/screens/gui_view_matchmaking.h"
 
+#include <algorithm>
+
 #include "client/gui/general/gui_view_message.h"
 #include "engine/host/desktop.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/widgets/button.h"
+#include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/text.h"
 #include "frontend/matchmaking/match_setup.h"
@@ -56,6 +59,11 @@ void GUIViewMatchmaking::OnCancelClick() {
 void GUIViewMatchmaking::OnHomeClick() {
     if (_matchmakingMode != Mode::None) GetMatchmaking().Stop(true);
     GoHome(*this);
+}
+
+void GUIViewMatchmaking::Fill(ui::Dropdown& dropdown, std::vector<std::string> options) {
+    std::ranges::sort(options);
+    dropdown.SetOptions(std::move(options));
 }
 
 void GUIViewMatchmaking::ShowFlow(Mode mode) {

@@ -18,6 +18,9 @@ public:
     void OnCancelClick();
     void OnHomeClick();
 
+    // Gives the dropdown the options in sorted order, and selects the first.
+    static void Fill(ui::Dropdown& dropdown, std::vector<std::string> options);
+
 private:
     void BuildLayout() override;
     void OnOpen() override { ShowFlow(MatchmakingMode::None); }
