@@ -1,5 +1,6 @@
 #include "client/gui/match/emote_display.h"
 
+#include "base/log.h"
 #include "client/gui/kit/kit.h"
 #include "client/gui/match/emote_panel.h"
 #include "engine/scene/scene.h"
@@ -32,9 +33,7 @@ EmoteDisplay& EmoteDisplay::Build(SceneObject& parent, std::string name, Vec2 ed
 void EmoteDisplay::Enqueue(Call call) {
     if (!IsActiveAndEnabled() || _calls.size() >= kLongestQueue) return;
     _calls.push_back(std::move(call));
-    if (_calls.size() > 1) return;
-    StopAllRoutines();
-    StartRoutine(ShowQueue());
+    if (_calls.size() == 1) StartRoutine(ShowFirst());
 }
 
 void EmoteDisplay::Clear() {
@@ -43,16 +42,19 @@ void EmoteDisplay::Clear() {
     _panel->SetActive(false);
 }
 
-Routine EmoteDisplay::ShowQueue() {
-    int shown = 0;
-    for (; !_calls.empty(); ++shown) {
-        Show(_calls.front());
-        co_await Wait(1);
-        _calls.pop_front();
+// Each emote has a run of its own, which hands on to the next as it makes way and then holds. Whichever run first
+// finds nothing left to show when its hold ends hides the display, even if the emote on show came later.
+Routine EmoteDisplay::ShowFirst() {
+    if (_calls.empty()) co_return;
+    Show(_calls.front());
+    co_await Wait(1);
+    _calls.pop_front();
+    if (!_calls.empty()) {
+        log::Debug("{} emotes wait", _calls.size());
+        StartRoutine(ShowFirst());
     }
-    // The hold starts as the first emote of a burst makes way, so the last one is on show for two seconds in all.
-    co_await Wait(shown == 1 ? 2 : 1);
-    _panel->SetActive(false);
+    co_await Wait(2);
+    if (_calls.empty()) _panel->SetActive(false);
 }
 
 void EmoteDisplay::Show(const Call& call) {

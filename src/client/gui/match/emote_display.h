@@ -10,7 +10,8 @@
 
 namespace korvalen {
 
-// Shows one side's emotes in turn, each for a second. A lone emote stays two more, the last of a burst one more.
+// Shows one side's emotes in turn, each for a second. A lone emote stays two more; the display hides when the hold
+// of an earlier emote ends with nothing left to show.
 class EmoteDisplay final : public Component {
 public:
     struct Call {
@@ -27,7 +28,7 @@ public:
 
 private:
     void OnDisable() override { Clear(); }
-    Routine ShowQueue();
+    Routine ShowFirst();
     void Show(const Call& call);
 
     Handle<SceneObject> _panel;

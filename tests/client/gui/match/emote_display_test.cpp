@@ -27,7 +27,7 @@ struct EmoteDisplayTest : testing::Test, TestScreen {
     }
 };
 
-TEST_F(EmoteDisplayTest, ALoneEmoteStaysThreeSecondsAndTheLastOfABurstTwo) {
+TEST_F(EmoteDisplayTest, ALoneEmoteStaysThreeSecondsAndTheFirstHoldToFindNothingLeftHidesTheDisplay) {
     using Gone = std::map<std::string, int>;
     const struct {
         std::vector<std::pair<float, std::string>> sent;
@@ -37,6 +37,8 @@ TEST_F(EmoteDisplayTest, ALoneEmoteStaysThreeSecondsAndTheLastOfABurstTwo) {
         {{{0, "ann"}, {0.2F, "bob"}}, {{"ann", 10}, {"bob", 30}}},
         {{{0, "ann"}, {0.2F, "bob"}, {0.4F, "cat"}}, {{"ann", 10}, {"bob", 20}, {"cat", 40}}},
         {{{0, "ann"}, {2, "bob"}}, {{"ann", 20}, {"bob", 50}}},
+        {{{0, "ann"}, {1.5F, "bob"}}, {{"ann", 15}, {"bob", 30}}},
+        {{{0, "ann"}, {0.2F, "bob"}, {2.5F, "cat"}}, {{"ann", 10}, {"bob", 25}, {"cat", 40}}},
     };
     for (const auto& [sent, gone] : cases) {
         EXPECT_EQ(TimesGone(sent), gone) << sent.size() << " sent, the last at " << sent.back().first;
