@@ -32,7 +32,7 @@ public:
     // The match runs for as long as the caller keeps it.
     std::shared_ptr<HostedMatch> StartMatch(const protocol::Room& room);
 
-    // Sends the ticks that are due, and tells when the next is.
+    // Sends the ticks that are due, and tells when the next is. A match that fails is ended, and the others go on.
     std::optional<double> Advance();
 
     // Whatever no line can open is dropped without an answer.
@@ -41,6 +41,7 @@ public:
 private:
     friend class MatchLine;
 
+    std::optional<double> Advance(HostedMatch& match, double now);
     protocol::DatagramChannel AddLine(MatchLine& line);
 
     const Clock& _clock;

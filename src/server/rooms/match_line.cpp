@@ -38,7 +38,14 @@ void MatchLine::ReceiveDatagram(const Address& sender, ByteView datagram) {
 
     // A phone's address may change in mid-match. A straggler from the old one must not move it back.
     if (_seal.OpenedNewest()) _address = sender;
-    if (!_match.Receive(_session.playerId, *payload, Now())) _session.peer.Close("the relay cannot read a datagram");
+    // Nothing may stop the socket that every match receives on: a fault ends this connection, as it would over TCP.
+    try {
+        if (!_match.Receive(_session.playerId, *payload, Now())) {
+            _session.peer.Close("the relay cannot read a datagram");
+        }
+    } catch (const std::exception& error) {
+        _session.peer.Close(std::string("A datagram could not be handled: ") + error.what());
+    }
 }
 
 void MatchLine::SendReliable(ByteView message) {

@@ -11,6 +11,7 @@ namespace {
 
 // Matches whose ticks fall this close together share one wake-up.
 constexpr double kShortestWaitSeconds = 0.0005;
+constexpr double kRetrySeconds = 0.05;
 
 protocol::Region RegionOf(const ServerOptions& options) {
     const protocol::Region region = protocol::ParseRegion(options.region).value_or(protocol::Region::None);
@@ -32,7 +33,15 @@ RoomService::RoomService(const ServiceContext& context, Storage& storage, Heartb
 }
 
 void RoomService::Advance() {
-    _timer.Start(std::max(_hub.Advance(), kShortestWaitSeconds), [this] { Advance(); });
+    double wait = 0;
+    try {
+        wait = _hub.Advance();
+    } catch (...) {
+        // The network thread logs it and goes on, and so must the beat of everyone's matches.
+        _timer.Start(kRetrySeconds, [this] { Advance(); });
+        throw;
+    }
+    _timer.Start(std::max(wait, kShortestWaitSeconds), [this] { Advance(); });
 }
 
 }  // namespace korvalen::server

@@ -51,6 +51,7 @@ RoomBench::RoomBench(RoomLimits limits)
           Region::Us, tickets, clock,
           [this](const Address& to, ByteView bytes) {
               sentDatagrams.emplace_back(to, Bytes(bytes.begin(), bytes.end()));
+              if (onDatagram) onDatagram(Address(to));
           },
           limits) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 
 #include "base/clock.h"
@@ -61,6 +62,8 @@ public:
     Tickets tickets{Bytes(Tickets::kKeySize, 1), clock};
     std::list<BenchPeer> peers;
     std::vector<std::pair<protocol::Address, Bytes>> sentDatagrams;
+    // Told of each datagram once it is kept. It may drop a player there and then, which the server must bear.
+    std::function<void(const protocol::Address&)> onDatagram;
     RoomHub hub;
 };
 

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "lockstep/relay/messages.h"
+#include "protocol/rooms/flags.h"
+#include "server/rooms/room_bench.h"
+#include "support/log_capture.h"
+
+namespace korvalen::server {
+namespace {
+
+using namespace protocol;
+using namespace protocol::rooms;
+
+// Players in running matches. A player who leaves gives up the place, and a room closes with its last player.
+struct Matches {
+    // Each in the room of the same index, whose match has as many seats as it has players.
+    explicit Matches(const std::vector<std::string>& rooms) {
+        for (size_t index = 0; index < rooms.size(); ++index) {
+            BenchPeer& player = bench.Connect("player" + std::to_string(index));
+            player.Enter({EntryMode::JoinOrCreate, rooms[index], {.properties = {{kStartKey, true}}}});
+            player.JoinMatch(static_cast<int>(std::ranges::count(rooms, rooms[index])));
+            players.push_back(&player);
+        }
+        bench.Pass(0);
+        // Each shows where its datagrams go.
+        for (BenchPeer* player : players) {
+            bench.hub.ReceiveDatagram(player->RemoteAddress(),
+                                      player->Seal(lockstep::Encode(lockstep::InputReport{.newestTick = 1})));
+        }
+    }
+
+    // How many datagrams the player was sent over the ticks of a tenth of a second.
+    std::map<const BenchPeer*, int> NextTicks() {
+        bench.sentDatagrams.clear();
+        for (int pass = 0; pass < 5; ++pass) bench.Pass(0.02);
+        std::map<const BenchPeer*, int> counts;
+        for (const BenchPeer* player : players) counts[player] = 0;
+        for (const auto& [address, datagram] : bench.sentDatagrams) {
+            for (const BenchPeer* player : players) counts[player] += address == player->RemoteAddress() ? 1 : 0;
+        }
+        return counts;
+    }
+
+    RoomBench bench;
+    std::vector<BenchPeer*> players;
+};
+
+bool IsRefused(const BenchPeer& player) {
+    const auto* message = player.Last<LinkMessage>();
+    if (!message) return false;
+    const std::optional<lockstep::RelayMessage> decoded = lockstep::DecodeRelayMessage(message->bytes);
+    return decoded && std::holds_alternative<lockstep::Refusal>(*decoded);
+}
+
+// The first player's match is the first to send, and a datagram to that player drops another, or the same.
+TEST(MatchHost, AMatchThatEndsWhileAnotherSendsIsPassedOverAndTheOthersGoOn) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rooms;
+        size_t dropped;
+    } cases[] = {
+        {"the next match ends", {"a", "b"}, 1},
+        {"the sending match ends", {"a", "b"}, 0},
+        {"the player who is sent to goes", {"a", "a", "b"}, 0},
+        {"another player of the sending match goes", {"a", "a", "b"}, 1},
+    };
+    for (const auto& [name, rooms, droppedIndex] : cases) {
+        SCOPED_TRACE(name);
+        Matches matches(rooms);
+        BenchPeer& first = *matches.players[0];
+        BenchPeer& dropped = *matches.players[droppedIndex];
+        matches.bench.onDatagram = [&](const Address& to) {
+            if (to == first.RemoteAddress() && !dropped.isClosed) dropped.Drop();
+        };
+
+        const std::map<const BenchPeer*, int> sent = matches.NextTicks();
+        ASSERT_TRUE(dropped.isClosed);
+        EXPECT_LE(sent.at(&dropped), 1);
+        for (const BenchPeer* player : matches.players) {
+            if (player == &dropped) continue;
+            EXPECT_GE(sent.at(player), 5) << player->Id();
+        }
+    }
+}
+
+TEST(MatchHost, AFaultEndsOnlyItsOwnMatch) {
+    const LogCapture log;
+    Matches matches({"broken", "broken", "sound"});
+    BenchPeer& failing = *matches.players[0];
+    BenchPeer& partner = *matches.players[1];
+    matches.bench.onDatagram = [&](const Address& to) {
+        if (to == failing.RemoteAddress()) throw std::runtime_error("the relay has broken a rule");
+    };
+
+    const std::map<const BenchPeer*, int> sent = matches.NextTicks();
+    EXPECT_TRUE(log.Contains("Ended a match after an error: the relay has broken a rule"));
+    EXPECT_GE(sent.at(matches.players[2]), 5);
+    EXPECT_EQ(sent.at(&failing), 1) << "nothing after the fault";
+    EXPECT_EQ(sent.at(&partner), 0);
+    EXPECT_TRUE(IsRefused(failing));
+    EXPECT_TRUE(IsRefused(partner));
+    EXPECT_FALSE(failing.isClosed || partner.isClosed) << "the room goes on";
+
+    BenchPeer& latecomer = matches.bench.Connect("latecomer");
+    latecomer.Enter({EntryMode::Join, "broken"});
+    latecomer.JoinMatch(3);
+    EXPECT_TRUE(IsRefused(latecomer)) << "the match has ended for good";
+}
+
+}  // namespace
+}  // namespace korvalen::server
