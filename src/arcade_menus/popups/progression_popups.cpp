@@ -132,6 +132,8 @@ void ProgressionPopups::OpenSeasonPassCanvas() {
     seasonPassPop->SetAlpha(1);
     tweens.Restart("gift_open");
     if (_seasonPassText) _seasonPassText->SetText(SeasonReachedText());
+    // The gift keeps its secret until it opens, rather than naming the last season's prize.
+    if (_seasonItemText) _seasonItemText->SetText("");
     Menu().StartRoutine(RevealSeasonItem());
 }
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menus_fixture.h"
 #include "arcade_menus/seasons/seasons_manager.h"
@@ -25,6 +29,11 @@ struct ProgressionPopupsTest : MenusScene, testing::Test {
         }
         Seasons().currentProduct = &product;
         return product;
+    }
+
+    bool HasText(const std::string& text) const {
+        const std::vector<std::string> texts = inspector.VisibleTexts();
+        return std::ranges::find(texts, text) != texts.end();
     }
 
     void OpenAndReveal() {
@@ -55,9 +64,15 @@ TEST_F(ProgressionPopupsTest, TheLevelUpPopupShowsTheLevelAndClosesASecondAfterO
 }
 
 TEST_F(ProgressionPopupsTest, TheGiftOpensForTwoSecondsBeforeThePrizeAndItsButtonShow) {
+    Prize(ItemType::car, "sku_Spinner_Rocket_06");
+    OpenAndReveal();
+    EXPECT_TRUE(HasText("New car!"));
+    Tap("seasonPassCollectButton");
+
     const SpinnerProduct& prize = Prize(ItemType::arena, "sku_Arena_chevrons");
     Menu().OpenSeasonPassCanvas();
     RunFor(1.5F);
+    EXPECT_FALSE(HasText("New car!"));
     EXPECT_FALSE(Menu().unlockedProductImage->Object().IsActive());
     EXPECT_FALSE(Menu().seasonPassCollectButton->IsActive());
     RunFor(0.5F);
@@ -66,6 +81,7 @@ TEST_F(ProgressionPopupsTest, TheGiftOpensForTwoSecondsBeforeThePrizeAndItsButto
     ASSERT_TRUE(RunUntil([this] { return IsVisible("seasonPassCollectButton"); }, 1));
     EXPECT_FLOAT_EQ(Menu().unlockedProductImage->Object().LocalScale().x, 1);
     EXPECT_EQ(Menu().unlockedProductImage->Picture(), prize.icon);
+    EXPECT_TRUE(HasText("New field!"));
 }
 
 TEST_F(ProgressionPopupsTest, CollectingATopperPutsItOnTheCarAndMarksItsCellSeen) {
