@@ -67,9 +67,11 @@ private:
     std::optional<double> _best;
 };
 
-NearestServers::NearestServers(Network& network, ServerEndpoint given, const Clock& clock, std::optional<Path> listFile)
+NearestServers::NearestServers(Network& network, ServerEndpoint given, const Clock& clock, std::optional<Path> listFile,
+                               ServerRounds rounds)
     : _network(network),
       _clock(clock),
+      _rounds(rounds),
       _given(std::move(given)),
       _listFile(std::move(listFile)),
       _current(_given),
@@ -240,7 +242,7 @@ void NearestServers::Measure(std::vector<Known> servers, bool isFresh) {
         _isChecking = false;
         _servers = std::move(servers);
         if (isFresh) Save();
-        _nextRound.Start(kRefreshSeconds, [this] { Refresh(); });
+        _nextRound.Start(_rounds.refreshSeconds, [this] { Refresh(); });
         return;
     }
     _measuring = std::move(servers);
@@ -282,7 +284,7 @@ void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
     }
 
     const Known* nearest = NearestReachable();
-    _nextRound.Start(nearest ? kRefreshSeconds : kRetrySeconds, [this] { Refresh(); });
+    _nextRound.Start(nearest ? _rounds.refreshSeconds : _rounds.retrySeconds, [this] { Refresh(); });
     const Known* current = Lookup(_current.address);
     // One that is slow to answer, or not listed for now, may still serve the connections that the game has there.
     const bool mayMove = isCurrentGone || (current && IsReachable(*current));

@@ -11,6 +11,12 @@
 
 namespace korvalen {
 
+// How long NearestServers waits before its next round.
+struct ServerRounds {
+    double refreshSeconds = 60;
+    double retrySeconds = 5;  // while no server can be reached
+};
+
 // The servers that share the game's back end, nearest first. It asks the server that the game was given for the others,
 // times a small request to each (the best of a few round trips, from send to reply) and does so again every minute,
 // and at once when it loses touch with one. Until the list and the times are in, or when the list cannot be had, it is
@@ -32,14 +38,13 @@ namespace korvalen {
 // Main thread only. It works from Network::Poll and never waits. Destroy it before the Network.
 class NearestServers final : public ServerDirectory {
 public:
-    static constexpr double kRefreshSeconds = 60;
-    static constexpr double kRetrySeconds = 5;  // while no server can be reached
     static constexpr double kRequestTimeoutSeconds = 5;
     static constexpr int kRoundTrips = 3;
     // A longer list is cut short, so that no server can make the game open any number of connections.
     static constexpr size_t kMostServers = 32;
 
-    NearestServers(Network& network, ServerEndpoint given, const Clock& clock, std::optional<Path> listFile = {});
+    NearestServers(Network& network, ServerEndpoint given, const Clock& clock, std::optional<Path> listFile = {},
+                   ServerRounds rounds = {});
     ~NearestServers() override;
 
     const ServerEndpoint& Current() const override { return _current; }
@@ -81,6 +86,7 @@ private:
 
     Network& _network;
     const Clock& _clock;
+    const ServerRounds _rounds;
     ServerEndpoint _given;
     std::optional<protocol::HostAndPort> _givenListedAs;  // as the given server lists itself
     std::optional<Path> _listFile;

@@ -27,6 +27,9 @@ MATCHER_P(At, address, "") {
     return arg.address == address;
 }
 
+// Rounds in quick succession, so that what a server's list leaves out is soon known.
+constexpr ServerRounds kQuickRounds{.refreshSeconds = 0.2, .retrySeconds = 0.1};
+
 // Two servers of one database, in Europe and the US, each listed at a road of its own. The European one, which the game
 // is given, is farther. The game keeps what it learns in a list file.
 struct NearestServersTest : testing::Test {
@@ -44,7 +47,7 @@ struct NearestServersTest : testing::Test {
     }
 
     void MakeServers() {
-        servers.emplace(network, given, clock, listFile);
+        servers.emplace(network, given, clock, listFile, kQuickRounds);
         servers->movedOn.Subscribe(lifetime, [this](const ServerEntry& now) { moves.push_back(now); });
     }
 
