@@ -25,13 +25,15 @@ Routine ChestAnimationHandler::Listen() {
     SetCanPlay(false);
     _animator->SetTrigger("unlock");
 
-    for (co_await NextTap(); _chestState == ChestAnimationState::listening; co_await NextTap()) {
+    // Whatever the animations went through, the tap that finds nothing left to show leads on to the summary.
+    for (co_await NextTap(); !_loots.empty(); co_await NextTap()) {
         _panel.ClearEntry();
         _chestObject->SetActive(true);
         SetCanPlay(false);
         _animator->SetTrigger("throw");
     }
 
+    _chestState = ChestAnimationState::finished;
     _chestObject->SetActive(false);
     _panel.ShowSummary();
     co_await Wait(kShortestSummarySeconds);
@@ -46,9 +48,11 @@ Routine ChestAnimationHandler::NextTap() {
     } while (!input.WasTapped() || !_animator->GetBool("can_play"));
 }
 
+// The entrance plays again whenever the animator is enabled again, which takes nothing back of what has been shown.
 void ChestAnimationHandler::SetCanUnlock() {
     _animator->SetBool("can_unlock", true);
     SetCanPlay(true);
+    if (_chestState != ChestAnimationState::wait) return;
     _chestState = ChestAnimationState::listening;
     _panel.ShowTapHint(true);
 }
@@ -74,7 +78,6 @@ void ChestAnimationHandler::SpawnCard() {
     }
     _loots.pop_front();
     _panel.ShowRemaining(_loots.size());
-    if (_loots.empty()) _chestState = ChestAnimationState::finished;
 }
 
 }  // namespace korvalen
