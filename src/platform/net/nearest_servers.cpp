@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <tuple>
 
 #include "base/data_node.h"
@@ -15,6 +16,9 @@ using protocol::Region;
 using protocol::ServerEntry;
 
 namespace {
+
+// Past this, the wait after a list of one server is a refresh whatever the rounds.
+constexpr int kMostLoneLists = 30;
 
 ServerEndpoint EndpointOf(const ServerEntry& entry) {
     return {entry.address, entry.fingerprint};
@@ -159,7 +163,8 @@ void NearestServers::AskForList(std::vector<ServerEndpoint> sources) {
         _lister.Disconnect();
         // The server lists itself first, by the address that the others know it at, which a proxy or a name may hide.
         if (source.address == _given.address && !listed.empty()) _givenListedAs = listed.front().address;
-        Measure(Merge(listed), true);
+        _loneLists = listed.size() > 1 ? 0 : std::min(_loneLists + 1, kMostLoneLists);
+        Measure(WithThoseKnownBefore(Merge(listed)), true);
     };
     // An older server closes the connection, as it does not know the request.
     const auto onFailure = [this, source, sources](const protocol::Failure& failure) {
@@ -204,6 +209,26 @@ std::vector<NearestServers::Known> NearestServers::Merge(const std::vector<Serve
     return merged;
 }
 
+// A list of one may only mean that its server has not heard of the others yet, so it does not make the game forget
+// them at once. Those that are gone, or did not answer the last round, are not kept, nor those that fail this one.
+std::vector<NearestServers::Known> NearestServers::WithThoseKnownBefore(std::vector<Known> merged) const {
+    if (_loneLists == 0 || NextRoundSeconds(true) >= _rounds.refreshSeconds) return merged;
+    for (const Known& known : _servers) {
+        const bool isMerged =
+            std::ranges::any_of(merged, [&](const Known& other) { return other.entry.address == known.entry.address; });
+        if (!known.isListed || !IsReachable(known) || isMerged) continue;
+        merged.push_back(known);
+        merged.back().isKeptFromBefore = true;
+    }
+    return merged;
+}
+
+double NearestServers::NextRoundSeconds(bool isAnyReachable) const {
+    if (!isAnyReachable) return _rounds.retrySeconds;
+    if (_loneLists == 0) return _rounds.refreshSeconds;
+    return std::min(_rounds.retrySeconds * std::exp2(_loneLists - 1), _rounds.refreshSeconds);
+}
+
 std::optional<std::vector<ServerEntry>> NearestServers::ReadSaved() const {
     if (!_listFile) return std::vector<ServerEntry>{};
     try {
@@ -242,7 +267,7 @@ void NearestServers::Measure(std::vector<Known> servers, bool isFresh) {
         _isChecking = false;
         _servers = std::move(servers);
         if (isFresh) Save();
-        _nextRound.Start(_rounds.refreshSeconds, [this] { Refresh(); });
+        _nextRound.Start(NextRoundSeconds(true), [this] { Refresh(); });
         return;
     }
     _measuring = std::move(servers);
@@ -273,6 +298,7 @@ void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
     });
     _servers.clear();
     for (Known& known : measured) {
+        if (known.isKeptFromBefore && known.isSilent) continue;
         if (known.isListed || known.entry.address == _given.address) _servers.push_back(std::move(known));
     }
     if (isFresh) Save();
@@ -284,7 +310,7 @@ void NearestServers::Publish(std::vector<Known> measured, bool isFresh) {
     }
 
     const Known* nearest = NearestReachable();
-    _nextRound.Start(nearest ? _rounds.refreshSeconds : _rounds.retrySeconds, [this] { Refresh(); });
+    _nextRound.Start(NextRoundSeconds(nearest != nullptr), [this] { Refresh(); });
     const Known* current = Lookup(_current.address);
     // One that is slow to answer, or not listed for now, may still serve the connections that the game has there.
     const bool mayMove = isCurrentGone || (current && IsReachable(*current));

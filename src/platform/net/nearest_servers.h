@@ -14,16 +14,19 @@ namespace korvalen {
 // How long NearestServers waits before its next round.
 struct ServerRounds {
     double refreshSeconds = 60;
-    double retrySeconds = 5;  // while no server can be reached
+    // While no server can be reached; and after a list of one server, twice as long each time up to a refresh.
+    double retrySeconds = 5;
 };
 
 // The servers that share the game's back end, nearest first. It asks the server that the game was given for the others,
 // times a small request to each (the best of a few round trips, from send to reply) and does so again every minute,
-// and at once when it loses touch with one. Until the list and the times are in, or when the list cannot be had, it is
-// the given server alone, or with those of the list file. The given server is the entry at the address that the game
-// was given, or the first of a list that it gave, as a server names itself first; it keeps the address and the trust
-// that the game was given for it. Until it has given a list, one that lists itself at another address is known twice,
-// and at the given address in no region.
+// and at once when it loses touch with one. Servers that have only just started may not have heard of each other yet,
+// and list themselves alone: after a list of one server it asks again within seconds, and keeps the servers that it
+// knew before and that still answer, until its retries have grown to the minute and the list is taken at its word.
+// Until the list and the times are in, or when the list cannot be had, it is the given server alone, or with those of
+// the list file. The given server is the entry at the address that the game was given, or the first of a list that it
+// gave, as a server names itself first; it keeps the address and the trust that the game was given for it. Until it
+// has given a list, one that lists itself at another address is known twice, and at the given address in no region.
 //
 // A server that answers the timed request late or not at all only goes to the end of the order. The game leaves its
 // current server quietly for a nearer one while both answer, and otherwise only once it is gone, which movedOn tells: a
@@ -63,9 +66,10 @@ private:
     struct Known {
         protocol::ServerEntry entry;
         double roundTripSeconds = 0;
-        bool isSilent = false;  // gave the last round no timely answer
-        bool isLost = false;    // gone: it failed to answer while another answered, and has not answered since
-        bool isListed = false;  // rather than only given
+        bool isSilent = false;          // gave the last round no timely answer
+        bool isLost = false;            // gone: it failed to answer while another answered, and has not answered since
+        bool isListed = false;          // rather than only given
+        bool isKeptFromBefore = false;  // though the last list, of one server, left it out
     };
     class Probe;
 
@@ -83,6 +87,8 @@ private:
     const Known* NearestReachable() const;
     void MakeCurrent(const Known& server, bool afterLoss);
     static bool IsReachable(const Known& known) { return !known.isSilent && !known.isLost; }
+    std::vector<Known> WithThoseKnownBefore(std::vector<Known> merged) const;
+    double NextRoundSeconds(bool isAnyReachable) const;
 
     Network& _network;
     const Clock& _clock;
@@ -96,6 +102,7 @@ private:
     // Lost touch with since they last answered, and not known to be gone.
     std::vector<ServerEndpoint> _doubted;
     bool _isChecking = false;
+    int _loneLists = 0;           // in a row, each of one server
     std::vector<Known> _servers;  // nearest first, the silent and the gone last
     ServerConnection _lister;
     std::vector<std::unique_ptr<Probe>> _probes;

@@ -218,6 +218,33 @@ TEST(NearestServersSharingACertificate, KnowEachAtItsOwnAddressWhicheverIsGiven)
     }
 }
 
+// As when both were started together, and the first list is asked for before their heartbeats have met.
+TEST(NearestServersOfNewServers, AskAgainSoonWhileTheListHoldsOneServerAndHaveAnotherToGoOnAtWhenItIsLost) {
+    const TestDatabase database{Engine::Postgres};
+    if (database.Unavailable()) GTEST_SKIP() << kNoPostgres;
+    const LogCapture log;
+    TestServer europe(database.Options({.region = "eu"}));
+    Network network;
+    const SystemClock clock;
+    NearestServers servers(network, europe.Endpoint(), clock, {}, {.refreshSeconds = 3600, .retrySeconds = 0.1});
+    std::vector<ServerEntry> moves;
+    const Lifetime lifetime;
+    servers.movedOn.Subscribe(lifetime, [&](const ServerEntry& now) { moves.push_back(now); });
+    PollUntil(network, [&] { return !servers.Find(Region::Jp); });
+    EXPECT_THAT(servers.Servers(), ElementsAre(At(europe.Endpoint().address)));
+
+    // Farther, so that the game stays until the European server is lost.
+    ServerRoad usRoad;
+    usRoad.proxy.SetConditions({.delaySeconds = 0.02});
+    const TestServer us(usRoad.Lead(database.Options({.region = "us"})));
+    PollUntil(network, [&] { return servers.Servers().size() == 2; });
+    europe.Stop();
+    servers.ReportLost(europe.Endpoint());
+    PollUntil(network, [&] { return !servers.IsCheckingLoss(); });
+    EXPECT_EQ(servers.Current().address, usRoad.Endpoint(us).address);
+    EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
+}
+
 TEST(NearestServersAlone, IsTheGivenServerWhenTheListCannotBeHad) {
     const LogCapture log;
     Network network;
@@ -293,6 +320,57 @@ TEST(NearestServersAlone, StartsFromASavedListOnlyWhenItWasLearnedFromTheGivenSe
         EXPECT_EQ(ReadServerList(listFile)->given.fingerprint, given.Endpoint().fingerprint);
         EXPECT_THAT(ReadServerList(listFile)->servers, ElementsAre(At(given.Endpoint().address)));
     }
+}
+
+// A server that the given one has not heard of yet, and a little farther, which an earlier run saved.
+struct SavedStranger {
+    SavedStranger(const Path& listFile, const ServerEndpoint& given) {
+        road.SetConditions({.delaySeconds = 0.02});
+        WriteServerList(listFile, {given, {{Region::Us, road.Address(), server.Endpoint().fingerprint}}});
+    }
+
+    const TestServer server;
+    FaultyProxy road{server.Endpoint().address};
+};
+
+TEST(NearestServersAlone, KeepTheSavedServersThatAnswerWhileTheGivenOneListsOnlyItself) {
+    const LogCapture log;
+    const TemporaryFolder folder;
+    const Path listFile = folder / "servers.json";
+    TestServer given;
+    const SavedStranger stranger(listFile, given.Endpoint());
+    Network network;
+    const SystemClock clock;
+    NearestServers servers(network, given.Endpoint(), clock, listFile);
+    std::vector<ServerEntry> moves;
+    const Lifetime lifetime;
+    servers.movedOn.Subscribe(lifetime, [&](const ServerEntry& now) { moves.push_back(now); });
+
+    // The given server stands in every region until its list is in.
+    PollUntil(network, [&] { return !servers.Find(Region::Jp); });
+    const protocol::HostAndPort& strangerAt = stranger.road.Address();
+    EXPECT_THAT(servers.Servers(), ElementsAre(At(given.Endpoint().address), At(strangerAt)));
+    EXPECT_THAT(ReadServerList(listFile)->servers, ElementsAre(At(given.Endpoint().address), At(strangerAt)));
+
+    given.Stop();
+    servers.ReportLost(given.Endpoint());
+    PollUntil(network, [&] { return !servers.IsCheckingLoss(); });
+    EXPECT_EQ(servers.Current().address, strangerAt);
+    EXPECT_THAT(moves, ElementsAre(Field(&ServerEntry::region, Region::Us)));
+}
+
+TEST(NearestServersAlone, TakeAListOfOneAtItsWordOnceTheRetriesHaveGrownToARefresh) {
+    const LogCapture log;
+    const TemporaryFolder folder;
+    const Path listFile = folder / "servers.json";
+    const TestServer given;
+    const SavedStranger stranger(listFile, given.Endpoint());
+    Network network;
+    const SystemClock clock;
+    const NearestServers servers(network, given.Endpoint(), clock, listFile,
+                                 {.refreshSeconds = 0.2, .retrySeconds = 0.1});
+    PollUntil(network, [&] { return servers.Servers().size() == 1; });
+    EXPECT_THAT(ReadServerList(listFile)->servers, ElementsAre(At(given.Endpoint().address)));
 }
 
 }  // namespace
