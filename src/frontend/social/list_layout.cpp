@@ -8,10 +8,7 @@ Widget<ui::Layout> ListPanel(SceneObject& tab) {
 
 Widget<ui::ScrollView> PlayerList(SceneObject& parent, std::string contentName) {
     const Widget well = Well(parent);
-    // The list is dragged, and is named like its rows' holder: "friends_List" for "friends_Content".
-    std::string listName = contentName.substr(0, contentName.rfind("_Content")) + "_List";
     const Widget list = ScrollArea(well, std::move(contentName));
-    list.Object().SetName(std::move(listName));
     Column(list->Content().Object(), {.spacing = 12, .padding = AllRound(14), .vertical = Align::Start});
     return {well, *list};
 }

@@ -32,7 +32,6 @@ void ScrollToSection(ui::ScrollView& list, SceneObject& section) {
 
 void BuildStorePanel(OrvoMenuManager& menu) {
     ui::ScrollView& list = *ScrollArea(Panel(menu.PanelOf(MenuTab::Store)), "store_content").Inset({8, 8, 8, 14});
-    list.Object().SetName("store_list");
     SceneObject& content = Column(list.Content().Object(), {.spacing = 12, .padding = {24, 12, 24, 32}});
     SceneObject& chests = AddSection(content, "storeDailyRewards_Panel", "Chests");
     SceneObject& gems = AddSection(content, "storeGems_Panel", "Gems");

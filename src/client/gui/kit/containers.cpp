@@ -15,6 +15,14 @@
 namespace korvalen::kit {
 namespace {
 
+std::string ListNameOf(std::string_view contentName) {
+    if (contentName.empty()) return {};
+    for (const std::string_view suffix : {"_Content", "_content"}) {
+        if (contentName.ends_with(suffix)) contentName.remove_suffix(suffix.size());
+    }
+    return std::string(contentName) + "_List";
+}
+
 Widget<ui::Layout> Flowing(ui::Layout& layout, const Flow& flow) {
     layout.spacing = flow.spacing;
     layout.padding = flow.padding;
@@ -102,7 +110,7 @@ Widget<ui::Text> PanelTitle(SceneObject& panel, std::string name, std::string te
 }
 
 Widget<ui::ScrollView> ScrollArea(SceneObject& parent, std::string contentName, ui::Axis axis) {
-    const Widget area = Group(parent).With<ui::Mask>();
+    const Widget area = Group(parent, ListNameOf(contentName)).With<ui::Mask>();
     const Widget content = Group(area, std::move(contentName));
     return area.With<ui::ScrollView>(axis, content.GetRect());
 }

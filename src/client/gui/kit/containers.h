@@ -49,6 +49,7 @@ Widget<ui::Layout> PopupPanel(SceneObject& parent, float width);
 Widget<ui::Text> PanelTitle(SceneObject& panel, std::string name, std::string text);
 
 // The content, which is as long as its children, is the object to put them in: `Column(list->Content().Object())`.
+// The area that a finger drags is named after it: "friends_List" for "friends_Content".
 Widget<ui::ScrollView> ScrollArea(SceneObject& parent, std::string contentName, ui::Axis axis = ui::kVertical);
 
 // Shows the note only while the list has no active child.
