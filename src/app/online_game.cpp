@@ -13,6 +13,7 @@
 #include "frontend/loader/loader.h"
 #include "frontend/match_settings/orvo_settings_manager.h"
 #include "frontend/matchmaking/matchmaking.h"
+#include "frontend/matchmaking/matchmaking_helper.h"
 #include "frontend/results/results_clerk.h"
 #include "frontend/store/test_store_sheet.h"
 #include "profile/data/data_manager.h"
@@ -40,6 +41,11 @@ OnlineGame::OnlineGame(Application& application, const GameOptions& options, Pat
       _localProviders(application, options, _dataFolder, kit::kLandscape) {
     Scene& scene = application.GetScene();
     ProvideServices(scene);
+    // The game's own server keeps its rooms in memory, so those of an earlier run went with it.
+    if (!options.server) {
+        MatchmakingHelper(scene).SaveMatchRoomLeft();
+        MatchmakingHelper(scene).SavePrivateRoomLeft();
+    }
     scene.BuildThenWake([&] { BuildScene(scene.Root()); });
 }
 

@@ -133,5 +133,19 @@ TEST_F(MainMenu, APartyIsJoinedByItsRoomName) {
     bob->Quit();
 }
 
+TEST_F(MainMenu, APartyOnTheGamesOwnServerIsNotEnteredAgainOnceThatServerHasStopped) {
+    auto game = world.EnterOnOwnServer("ann");
+    game->Tap("preMade_Button");
+    game->Tap("premadeCreate_Button");
+    game->Wait("premadeRoomName_Panel");
+    game->WaitTextGone("connecting...");
+    game->Quit();
+
+    // The party would be on its way back as the loader goes.
+    game = world.EnterOnOwnServer("ann");
+    EXPECT_FALSE(Shows(*game, "premadeRoomName_Panel"));
+    game->Quit();
+}
+
 }  // namespace
 }  // namespace korvalen

@@ -69,6 +69,13 @@ OnlineWorld::Player OnlineWorld::Enter(const std::string& name, std::vector<std:
     return game;
 }
 
+OnlineWorld::Player OnlineWorld::EnterOnOwnServer(const std::string& name) const {
+    Player game =
+        std::make_unique<DrivenGame>(FolderOf(name), std::vector<std::string>{"--overlay", _folder / "overlay"});
+    AwaitLoader(*game);
+    return game;
+}
+
 void OnlineWorld::AwaitLoader(DrivenGame& game) {
     game.Do("speed 4");
     game.WaitGone("loader_Canvas");

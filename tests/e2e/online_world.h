@@ -29,6 +29,8 @@ public:
     Player Launch(const std::string& name, std::vector<std::string> options = {}) const;
     Player Launch(const ServerEndpoint& server, const std::string& name, std::vector<std::string> options = {}) const;
     Player Enter(const std::string& name, std::vector<std::string> options = {}) const;
+    // A game that is given no server, and so runs one of its own.
+    Player EnterOnOwnServer(const std::string& name) const;
     static void AwaitLoader(DrivenGame& game);
 
     // Later games reach the server through this address.

@@ -8,6 +8,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsSupersetOf;
+using testing::Not;
 using testing::StartsWith;
 
 struct QuickMatch : testing::Test, OnlineWorld {
@@ -129,6 +130,21 @@ TEST_F(QuickMatch, AKilledPlayerReturnsToTheSameMatch) {
     EXPECT_GE(after.Score(), before.Score());
     EXPECT_GT(after.data["tick"].AsInt(), before.data["tick"].AsInt());
     EXPECT_LE(after.data["seconds_left"].AsFloat(), before.data["seconds_left"].AsFloat());
+    game->Quit();
+}
+
+TEST_F(QuickMatch, AMatchOnTheGamesOwnServerIsNotOfferedAgainOnceThatServerHasStopped) {
+    ScoreFromEveryKickOff();
+    Player game = EnterOnOwnServer("ann");
+    game->Tap("play_Button");
+    game->WaitText("GOAL!");
+    game->Quit();
+
+    // The question would be up as the loader goes.
+    game = EnterOnOwnServer("ann");
+    ASSERT_THAT(game->Texts(), Not(Contains("Do you want to reconnect to the running match?")));
+    game->Tap("play_Button");
+    game->WaitText("GOAL!");
     game->Quit();
 }
 
