@@ -287,9 +287,9 @@ void MatchScreens::OpenPlayerDiesInstantCanvas(const std::string& killer, const 
     playerDiesInstantCanvas->SetAlpha(1);
 }
 
-// There is nothing to rate until the game is in a store, and then the player will be asked.
+// The prompt shows once, store page or not; without a page to open its rate button only closes it.
 void MatchScreens::OpenRateUsPanel() {
-    if (!rateUsCanvas || listingPage.empty()) return;
+    if (!rateUsCanvas) return;
     rateUsCanvas->Object().SetActive(true);
     SceneTweens().Restart("rate_us_pop");
     rateUsCanvas->SetAlpha(1);

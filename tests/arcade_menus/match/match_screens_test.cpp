@@ -301,8 +301,19 @@ TEST_F(MatchScreensTest, TheFirstWinAsksForARatingOverTheBoard) {
     Menu().listingPage = kListingPage;
     PlayTo(1, 0);
     EXPECT_TRUE(IsOpen(Menu().rateUsCanvas));
+    EXPECT_TRUE(profile.IsRated());
     EXPECT_THROW(Tap("nextMatchButton"), std::runtime_error);
     Tap("rateUsLaterButton");
+    Tap("nextMatchButton");
+}
+
+TEST_F(MatchScreensTest, WithoutAStorePageTheRateButtonOnlyClosesThePrompt) {
+    Menu().listingPage.clear();
+    PlayTo(1, 0);
+    ASSERT_TRUE(IsOpen(Menu().rateUsCanvas));
+    EXPECT_TRUE(profile.IsRated());
+    Tap("rateUsButton");
+    EXPECT_FALSE(IsOpen(Menu().rateUsCanvas));
     Tap("nextMatchButton");
 }
 
@@ -352,13 +363,6 @@ TEST_F(MatchScreensTest, TheRatePromptComesOnceAndClosesItself) {
     EXPECT_TRUE(IsVisible("rateUsButton"));
     Tap("rateUsLaterButton");
     EXPECT_FALSE(IsOpen(Menu().rateUsCanvas));
-}
-
-TEST_F(MatchScreensTest, WithoutAPageInAStoreThereIsNothingToRate) {
-    Menu().listingPage.clear();
-    Menu().OpenRateUsPanel();
-    EXPECT_FALSE(IsOpen(Menu().rateUsCanvas));
-    EXPECT_FALSE(profile.IsRated());
 }
 
 TEST_F(MatchScreensTest, TheDisqualificationSaysSoUntilDismissed) {
