@@ -339,12 +339,15 @@ void SeasonsManager::StartNewSeason() {
     }
     SetPlayInteractable(true);
 
+    // Once the old season's stars are gone the bar runs to the new season's first node and lights it, as a start of
+    // the mode would draw it.
     Invoke(kNodeCheck, kNewSeasonPause, [this] {
         if (filler2) filler2->SetFillAmount(1);
         if (filler) filler->SetFillAmount(0);
         for (const MatchNode& node : matchNodes) {
             if (node.inside) node.inside->SetLocalScale(0);
         }
+        Invoke(kNodeCheck, kInsideSeconds, [this] { AnimateNodeAtRunTime(0, 0); });
     });
 }
 
@@ -377,6 +380,12 @@ void SeasonsManager::ResetSeasonsMatch() {
     SetPlayInteractable(false);
     const float previous = LevelOf(seasons->currentMatch);
     seasons->currentMatch = 0;
+    // The nodes that the loss took back lose their stars as the bar runs down past them.
+    for (int i = 1; i < std::ssize(matchNodes); ++i) {
+        if (const Handle<SceneObject>& inside = matchNodes[i].inside; inside && inside->LocalScale().x > 0) {
+            tween::Scale(*inside, 0, kInsideSeconds).SetEase(Ease::InBack);
+        }
+    }
     AnimateNodeAtRunTime(0, previous);
     DataManager::Instance()->SetPlayerSeasonsInfo({.currentMatch = 0});
     SetCurrentMatchMode();

@@ -164,18 +164,30 @@ TEST_F(SeasonBracket, PassingTheLastNodeStartsTheNextSeasonInItsColoursAndKeepsI
     EXPECT_EQ(Record(), (korvalen::Seasons{.current = 1, .next = 2, .maxMatches = 3, .currentMatch = 0}));
     EXPECT_EQ(Seasons().seasonHeaderText->GetText(), "Season 01");
     EXPECT_EQ(Seasons().currentSeasonText->GetText(), "2");
-    RunFor(1);
+    RunFor(0.6F);
+    EXPECT_FLOAT_EQ(Seasons().filler->FillAmount(), 0);
+    EXPECT_FLOAT_EQ(Seasons().filler2->FillAmount(), 1);
+    for (const MatchNode& node : Seasons().matchNodes) EXPECT_FLOAT_EQ(node.inside->LocalScale().x, 0);
+    RunFor(1.5F);
     const std::vector<SeasonColors>& palette = Game().CurrentArena().seasonColors;
     ExpectSameColor(Seasons().currentImages.front()->GetColor(), Tamsel::LightColor(palette[1].field, 60));
     ExpectSameColor(Seasons().nextImages.front()->GetColor(), Tamsel::LightColor(palette[2].field, 60));
     EXPECT_EQ(Game().CurrentArena().fieldMesh->materials[0].color, palette[1].field);
-    EXPECT_FLOAT_EQ(Seasons().filler->FillAmount(), 0);
-    EXPECT_FLOAT_EQ(Seasons().filler2->FillAmount(), 1);
 
-    // The new season's first match is its own.
+    // The new season's first match is its own, and the bar stands as the next start of the mode draws it.
     EXPECT_EQ(ModeId(), 1);
+    const auto stars = [] {
+        std::vector<float> scales;
+        for (const MatchNode& node : Seasons().matchNodes) scales.push_back(node.inside->LocalScale().x);
+        return scales;
+    };
+    const std::vector<float> shown = stars();
+    EXPECT_FLOAT_EQ(Seasons().filler->FillAmount(), 0.22F);
+    EXPECT_FLOAT_EQ(shown[0], 1);
     Seasons().Init();
+    RunUntilTheBarStands();
     EXPECT_EQ(Record().current, 1);
+    EXPECT_EQ(stars(), shown);
 }
 
 TEST_F(SeasonBracket, ALossPutsTheSeasonBackToItsFirstNode) {
@@ -185,6 +197,9 @@ TEST_F(SeasonBracket, ALossPutsTheSeasonBackToItsFirstNode) {
     EXPECT_EQ(Record().currentMatch, 0);
     EXPECT_FLOAT_EQ(Seasons().filler->FillAmount(), 0.22F);
     EXPECT_EQ(ModeId(), 0);
+    const std::vector<MatchNode>& nodes = Seasons().matchNodes;
+    EXPECT_FLOAT_EQ(nodes[0].inside->LocalScale().x, 1);
+    for (size_t node = 1; node < nodes.size(); ++node) EXPECT_FLOAT_EQ(nodes[node].inside->LocalScale().x, 0) << node;
 }
 
 TEST_F(SeasonBracket, TheEndBarShowsTheNextNodeOnAWinAndWarnsOfALoss) {
