@@ -58,6 +58,12 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     // The top bar: level and name on the left, crowns and goals on the right.
     headHolder =
         Group(menu, "headHolder").AlongTop(kHeadHeight).Inset({theme::kMargin, theme::kMargin, theme::kMargin, 0});
+    // The name's plate tucks in under the level's badge, so that no gap between them lets the stadium through.
+    const Widget plate = Patch(*headHolder, "displayField", theme::kHomeTeam,
+                               {.radius = 30, .gradient = 0.25F, .outline = 6, .outlineColor = theme::kInk})
+                             .At(kTopLeft, {140, -8})
+                             .Size(480, 96);
+    displayField = Heading(plate, "displayName", "", {54}).Inset({64, 4, 24, 4});
     const Widget badge = Patch(*headHolder, "levelBadge", theme::kPanel,
                                {.radius = ui::kFullyRound, .outline = 6, .outlineColor = theme::kInk})
                              .At(kTopLeft)
@@ -71,11 +77,6 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     levelStyle.wraps = true;
     playerLevelText->SetStyle(levelStyle);
 
-    const Widget plate = Patch(*headHolder, "displayField", theme::kHomeTeam,
-                               {.radius = 30, .gradient = 0.25F, .outline = 6, .outlineColor = theme::kInk})
-                             .At(kTopLeft, {200, -8})
-                             .Size(420, 96);
-    displayField = Heading(plate, "displayName", "", {54}).Inset({24, 4, 24, 4});
     const Widget wins = Counter(*headHolder, "totalWinCountText", "trophy").At(kTopLeft, {222, -122}).Size(300, 80);
     totalWinCountText = wins;
 
