@@ -51,6 +51,11 @@ void ArcadePlayer::ScoreAndEnd(const std::string& scorer) {
     AwaitState("end");
     game.WaitText(scorer == "home" ? "You win!" : "You lose!");
     ExpectEveryTextKnown();
+    if (Shows("rateUsLaterButton")) {
+        ++ratingsAsked;
+        game.Tap("rateUsLaterButton");
+        game.WaitGone("rateUsCanvas");
+    }
 }
 
 void ArcadePlayer::GoHome() {

@@ -23,8 +23,10 @@ public:
     // From the first screen of a new profile straight to the main menu.
     void SkipTutorial();
 
-    // Plays out the match that has begun: the side named scores once, and the match is called at the end.
+    // Plays out the match that has begun: the side named scores once, and the match is called at the end. A request
+    // for a rating is answered "Later", and counted.
     void ScoreAndEnd(const std::string& scorer);
+    int ratingsAsked = 0;
 
     // Goes home from the end of a match, by whichever of the two buttons it offers.
     void GoHome();

@@ -136,6 +136,8 @@ TEST_F(Arcade, AMatchShowsItsClockScoreRageAndGoalsAndEndsOnItsResults) {
     EXPECT_EQ(Match(player)["cars"].Elements().size(), 4);
     player.ScoreAndEnd("away");
     EXPECT_TRUE(player.ShowsText("Quitting now loses your season progress"));
+    // The first win asked for a rating, and only it.
+    EXPECT_EQ(player.ratingsAsked, 1);
 
     // The loss has cost the season its progress.
     player.GoHome();
