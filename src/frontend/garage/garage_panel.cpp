@@ -15,6 +15,7 @@ using namespace kit;
 namespace {
 
 constexpr float kStripWidth = 300;
+constexpr float kTabHeight = 224;
 
 SceneObject& AddSection(SceneObject& content, std::string name, std::string title, std::string whenEmpty) {
     SectionHeading(content, std::move(title));
@@ -41,22 +42,22 @@ void GaragePanel::Build(OrvoMenuManager& menu) {
     const Catalogue& catalogue = menu.GetScene().Services().Get<const Catalogue>();
     auto& cards = menu.Object().Add<CardsHandler>(menu);
     auto& garage = menu.PanelOf(MenuTab::Garage).Add<GaragePanel>();
-    const Widget strip =
-        Column(Well(garage.Object()).At(kTopLeft).Size(kStripWidth, 720), {.spacing = 12, .padding = AllRound(12)});
+    const Widget strip = Column(Well(garage.Object()).At(kTopLeft).Width(kStripWidth).FitHeight(),
+                                {.spacing = 12, .padding = AllRound(12)});
 
     SceneObject& cars = garage.AddTab(strip, "Cars", "garage");
     AddCards(cars, "Cars", "garage_cars_content", catalogue.carsList, cards);
     AddCards(garage.AddTab(strip, "Stickers", "sticker"), "Stickers", "garage_stickers_content", catalogue.stickerList,
              cards);
-    SceneObject& hats = garage.AddTab(strip, "Hats", "hat");
-    EmptyNote(hats, Group(hats, "garage_hats_content"), "hat", "There are no hats to collect yet.");
+    // Hats have no cards in the garage: the hats list is held, and nothing is built from it.
     garage._tabs.Choose(cars);
 }
 
 SceneObject& GaragePanel::AddTab(SceneObject& strip, const std::string& kind, const std::string& icon) {
     SceneObject& panel = Panel(Object(), "garage" + kind + "_Panel").Inset({kStripWidth + 20, 0, 0, 0});
     const Widget face =
-        Patch(strip, "garage" + kind + "_Button", theme::kNeutral, {.radius = 24, .gradient = 0.22F, .gloss = 0.1F});
+        Patch(strip, "garage" + kind + "_Button", theme::kNeutral, {.radius = 24, .gradient = 0.22F, .gloss = 0.1F})
+            .Height(kTabHeight);
     Icon(face, icon).At(kTop, {0, -18}).Size(128);
     Heading(face, "", kind, {50}).AlongBottom(64, 14);
     _tabs.Add(*Tappable(face, [this, &panel] { _tabs.Choose(panel); }), panel);
