@@ -67,6 +67,7 @@ void HostedMatch::End() {
     _hasEnded = true;
     _detachedMeanwhile.clear();
     std::vector<int32_t> attached;
+    attached.reserve(_lines.size());
     for (const auto& [playerId, line] : _lines) attached.push_back(playerId);
     for (const int32_t playerId : attached) SendReliable(playerId, EndNotice());
 }
