@@ -16,14 +16,14 @@ namespace {
 constexpr float kHeadHeight = 250;
 constexpr float kRowButton = 136;
 
-// A round button with a word below it, for the row along the bottom.
+// A round button with a word below it, for the row along the bottom. The word is outlined, to read on every field.
 Widget<ui::Button> RowButton(SceneObject& row, std::string name, std::string icon, std::string wordKey,
                              std::function<void()> onClick) {
     const Widget place = Group(row).Width(kRowButton);
     const Widget button = Button(place, std::move(name), {.icon = std::move(icon), .isRound = true}, std::move(onClick))
                               .At(kTop)
                               .Size(kRowButton);
-    Localize(Label(place, "", "", {36}), std::move(wordKey)).At(kBottom).Size(kRowButton + 18, 50);
+    Localize(Heading(place, "", "", {36}), std::move(wordKey)).At(kBottom).Size(kRowButton + 18, 50);
     return button;
 }
 
