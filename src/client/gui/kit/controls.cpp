@@ -106,7 +106,12 @@ Widget<ui::Dropdown> Dropdown(SceneObject& parent, std::string name) {
 
 Widget<ui::Text> Counter(SceneObject& parent, std::string name, std::string_view icon) {
     const Widget pill = Patch(parent, "", theme::kInk.WithAlpha(0.7F), {.radius = ui::kFullyRound}).Size(320, 88);
-    Icon(pill, icon).At(kLeft, {-24, 2}).Size(116);
+    // The icon stands on a disc, so that whatever is behind the bar never shows through the icon's gaps.
+    const Widget disc =
+        Patch(pill, "", theme::kPanel, {.radius = ui::kFullyRound, .outline = 5, .outlineColor = theme::kInk})
+            .At(kLeft, {-24, 0})
+            .Size(108);
+    Icon(disc, icon).At(kCenter, {0, 2}).Size(116);
     return {pill, *Heading(pill, std::move(name), "0", {56}).Inset({96, 0, 28, 0})};
 }
 
