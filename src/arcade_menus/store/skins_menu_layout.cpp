@@ -48,7 +48,8 @@ void SkinsMenu::BuildStoreScreen(SceneObject& canvas) {
     const Widget tabs = TabStrip(page, "storeTabs").Height(170);
     const auto tab = [&](std::string name, std::string captionKey, std::string icon, void (SkinsMenu::*onClick)()) {
         const Widget button =
-            Localize(Tab(tabs, std::move(name), {.caption = kKeyedCaption, .icon = std::move(icon), .textSize = 46},
+            Localize(Tab(tabs, std::move(name),
+                         {.caption = kKeyedCaption, .icon = std::move(icon), .textSize = 46, .hasIconAbove = true},
                          [this, onClick] { (this->*onClick)(); }),
                      std::move(captionKey));
         const Widget marker = Patch(button, "", theme::kMain, {.radius = ui::kFullyRound})

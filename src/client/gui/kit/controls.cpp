@@ -47,6 +47,12 @@ Widget<ui::Button> Button(SceneObject& parent, std::string name, const ButtonLoo
     }
 
     const float side = look.textSize * 0.45F;
+    if (look.hasIconAbove) {
+        Column(face, {.spacing = 0, .padding = {side / 2, 0, side / 2, kLip * 2}});
+        Icon(face, look.icon).Size(look.textSize * 1.5F);
+        Heading(face, "", look.caption, {look.textSize}).Height(look.textSize * 1.2F);
+        return face.Size(look.textSize * 4, height + look.textSize * 1.3F).With<ui::Button>();
+    }
     Row(face, {.spacing = side / 2, .padding = {side, 0, side, kLip}});
     if (!look.icon.empty()) Icon(face, look.icon).Size(look.textSize * 1.3F);
     const Widget caption = Heading(face, "", look.caption, {look.textSize});

@@ -17,6 +17,7 @@ struct ButtonLook {
     Color color = theme::kNeutral;
     float textSize = 62;  // the button's own size follows from it, until it is given another
     bool isRound = false;
+    bool hasIconAbove = false;  // for a face too narrow for the icon beside its caption
 };
 
 Widget<ui::Button> Button(SceneObject& parent, std::string name, const ButtonLook& look);
