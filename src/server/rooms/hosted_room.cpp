@@ -73,7 +73,13 @@ std::optional<RoomError> HostedRoom::ObstacleTo(const UserId& user, const UserId
 
 bool HostedRoom::HasPlacesFor(const UserId& user, const UserIds& companions) const {
     const int32_t places = _room.settings.maxPlayers > 0 ? _room.settings.maxPlayers : _limits.playersPerRoom;
-    return _room.PlayerCount() + 1 + std::ssize(ExpectedWith(user, companions)) <= places;
+    return _room.PlayerCount() + 1 + std::ssize(ExpectedWith(user, KeptFor(companions))) <= places;
+}
+
+// A newcomer to a room that already has a master would otherwise be able to fill it for everyone else.
+const HostedRoom::UserIds& HostedRoom::KeptFor(const UserIds& companions) const {
+    static const UserIds kNone;
+    return _peers.empty() ? companions : kNone;
 }
 
 // Whom the room would still be waiting for once this user had joined.
@@ -83,15 +89,17 @@ HostedRoom::UserIds HostedRoom::ExpectedWith(const UserId& user, const UserIds& 
         if (other == user || _room.FindUser(other) || std::ranges::count(expected, other) > 0) return;
         expected.push_back(other);
     };
-    for (const auto& [other, askerId] : _expectedBy) expect(other);
+    for (const auto& [other, expectation] : _expected) expect(other);
     for (const UserId& other : companions) expect(other);
     return expected;
 }
 
-int32_t HostedRoom::Join(Peer& peer, const UserId& user, const UserIds& companions) {
+int32_t HostedRoom::Join(Peer& peer, const UserId& user, const UserIds& companions, double now) {
     const int32_t playerId = ++_lastPlayerId;
-    for (const UserId& other : ExpectedWith(user, companions)) _expectedBy.emplace(other, playerId);
-    _expectedBy.erase(user);
+    for (const UserId& other : ExpectedWith(user, KeptFor(companions))) {
+        _expected.emplace(other, Expectation{playerId, now + _limits.joinTimeoutSeconds});
+    }
+    _expected.erase(user);
 
     _room.players.push_back({.id = playerId, .userId = user});
     Broadcast({PlayerJoined{_room.players.back()}});
@@ -134,7 +142,7 @@ void HostedRoom::Deactivate(int32_t playerId, double now) {
 void HostedRoom::Remove(int32_t playerId, double now) {
     Release(playerId);
     _inactiveUntil.erase(playerId);
-    std::erase_if(_expectedBy, [&](const auto& expected) { return expected.second == playerId; });
+    std::erase_if(_expected, [&](const auto& expected) { return expected.second.askerId == playerId; });
     std::erase_if(_room.players, [&](const RoomPlayer& player) { return player.id == playerId; });
     if (_room.players.empty()) _emptySince = now;
     Broadcast({PlayerLeft{playerId}});
@@ -145,6 +153,7 @@ void HostedRoom::RemoveExpiredPlayers(double now) {
         const auto [playerId, until] = *next++;
         if (now >= until) Remove(playerId, until);
     }
+    std::erase_if(_expected, [&](const auto& expected) { return now >= expected.second.until; });
 }
 
 bool HostedRoom::IsMaster(int32_t playerId) const {

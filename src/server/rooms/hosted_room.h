@@ -25,17 +25,19 @@ public:
     bool IsInactiveMember(const protocol::UserId& user) const;
     bool IsOfferedTo(const protocol::RoomFilter& filter) const;
 
-    // Why a newcomer, who asks to keep places for some companions, cannot join.
+    // Why a newcomer, who asks to keep places for some companions, cannot join. Only a newcomer who will be the
+    // master has places kept; anyone else's companions are not counted.
     std::optional<protocol::RoomError> ObstacleTo(const protocol::UserId& user, const UserIds& companions) const;
     bool HasPlacesFor(const protocol::UserId& user, const UserIds& companions) const;
 
     // Both return the player's id. The peer must stay until the player is deactivated or removed.
-    int32_t Join(Peer& peer, const protocol::UserId& user, const UserIds& companions);
+    int32_t Join(Peer& peer, const protocol::UserId& user, const UserIds& companions, double now);
     int32_t Rejoin(Peer& peer, const protocol::UserId& user);
 
     // The player keeps the place for the room's player time-to-live.
     void Deactivate(int32_t playerId, double now);
     void Remove(int32_t playerId, double now);
+    // And the places kept for users who have not come within the join time-out.
     void RemoveExpiredPlayers(double now);
     bool HasExpired(double now) const { return _room.players.empty() && now >= _emptySince + _emptyRoomTtl; }
 
@@ -47,6 +49,7 @@ private:
     void Activate(Peer& peer, int32_t playerId, bool hasCreated);
     void Release(int32_t playerId);
     bool MayWrite(int32_t writerId, const protocol::rooms::RoomChange& change) const;
+    const UserIds& KeptFor(const UserIds& companions) const;
     UserIds ExpectedWith(const protocol::UserId& user, const UserIds& companions) const;
     void Broadcast(const protocol::rooms::Notice& notice, int32_t exceptId = protocol::kNoPlayerId) const;
 
@@ -58,8 +61,12 @@ private:
     int32_t _lastPlayerId = 0;
     std::map<int32_t, Peer*> _peers;
     std::map<int32_t, double> _inactiveUntil;
-    // A place is kept until its user comes, or the player who asked for it is gone.
-    std::map<protocol::UserId, int32_t> _expectedBy;
+    // A place is kept until its user comes, the player who asked for it is gone, or the join time-out has passed.
+    struct Expectation {
+        int32_t askerId;
+        double until;
+    };
+    std::map<protocol::UserId, Expectation> _expected;
 };
 
 }  // namespace korvalen::server

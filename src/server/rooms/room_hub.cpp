@@ -17,9 +17,9 @@ namespace {
 // Also the longest that a match waits to start once its last player has joined.
 constexpr double kSweepSeconds = 0.05;
 
-std::optional<RoomError> TryJoin(RoomSession& session, ListedRoom& listed, const Enter& request) {
+std::optional<RoomError> TryJoin(RoomSession& session, ListedRoom& listed, const Enter& request, double now) {
     if (const auto obstacle = listed.room.ObstacleTo(session.user, request.expectedUsers)) return obstacle;
-    session.playerId = listed.room.Join(session.peer, session.user, request.expectedUsers);
+    session.playerId = listed.room.Join(session.peer, session.user, request.expectedUsers, now);
     session.listed = &listed;
     return std::nullopt;
 }
@@ -131,14 +131,15 @@ std::optional<RoomError> RoomHub::TryEnter(RoomSession& session, const Enter& re
         ListedRoom* found = _directory.FindRandom(session.version, session.user, request);
         if (!found) return RoomError::NoRandomMatchFound;
         return found->room.IsInactiveMember(session.user) ? TryRejoin(session, *found)
-                                                          : TryJoin(session, *found, request);
+                                                          : TryJoin(session, *found, request, _clock.Seconds());
     }
 
     ListedRoom* named = _directory.Find(session.version, request.name);
     const bool mayCreate = request.mode == EntryMode::Create || request.mode == EntryMode::JoinOrCreate;
     if (!named) return mayCreate ? TryCreate(session, request) : RoomError::RoomDoesNotExist;
     if (request.mode == EntryMode::Create) return RoomError::RoomAlreadyExists;
-    return request.mode == EntryMode::Rejoin ? TryRejoin(session, *named) : TryJoin(session, *named, request);
+    return request.mode == EntryMode::Rejoin ? TryRejoin(session, *named)
+                                             : TryJoin(session, *named, request, _clock.Seconds());
 }
 
 std::optional<RoomError> RoomHub::TryCreate(RoomSession& session, const Enter& request) {
@@ -147,7 +148,7 @@ std::optional<RoomError> RoomHub::TryCreate(RoomSession& session, const Enter& r
         return RoomError::RoomFull;
     }
     session.listed = &_directory.Create(session.version, request.name, request.options);
-    session.playerId = session.listed->room.Join(session.peer, session.user, request.expectedUsers);
+    session.playerId = session.listed->room.Join(session.peer, session.user, request.expectedUsers, _clock.Seconds());
     return std::nullopt;
 }
 

@@ -21,6 +21,8 @@ struct RoomLimits {
     size_t playerPropertiesSize = 4 * 1024;
     size_t eventSize = 1024;
     int32_t ttlMs = 10 * 60 * 1000;
+    // How long a place that the master keeps for an expected user waits for them.
+    double joinTimeoutSeconds = 60;
 
     // Of the commands that make the server send to others or search its rooms. A user who exceeds it is disconnected.
     Rate costlyCommands{20, 200};

@@ -95,24 +95,34 @@ TEST(RoomHub, ARandomJoinFillsTheOldestRoomThatFits) {
     }
 }
 
-TEST(RoomHub, PlacesAreKeptForExpectedUsersWhileTheirCompanionStays) {
+TEST(RoomHub, PlacesAreKeptForTheMastersExpectedUsersWhileTheMasterStaysAndUntilTheJoinTimeOut) {
+    RoomBench bench;
+    BenchPeer& leader = bench.Connect("leader");
+    ASSERT_EQ(leader.Enter({Create, "party", MatchOptions(3), {}, {"x", "y", "y", "leader"}}), kIn);
+    BenchPeer& stranger = bench.Connect("stranger");
+    EXPECT_EQ(stranger.Enter({Join, "party"}), RoomFull);
+    EXPECT_EQ(bench.Connect("x").Enter({Join, "party"}), kIn);
+    leader.Say({Leave{}});
+    EXPECT_EQ(stranger.Enter({Join, "party"}), kIn);
+    EXPECT_EQ(bench.Connect("another").Enter({Join, "party"}), kIn);
+
+    ASSERT_EQ(bench.Connect("waiting").Enter({Create, "waiting", MatchOptions(3), {}, {"late", "later"}}), kIn);
+    BenchPeer& newcomer = bench.Connect("newcomer");
+    bench.Pass(59);
+    EXPECT_EQ(newcomer.Enter({Join, "waiting"}), RoomFull);
+    bench.Pass(1);
+    EXPECT_EQ(newcomer.Enter({Join, "waiting"}), kIn);
+}
+
+// Were it otherwise, one stranger could make every quick match that they join full for everybody else.
+TEST(RoomHub, ANewcomerWhoIsNotTheMasterKeepsNoPlaces) {
     RoomBench bench;
     ASSERT_EQ(bench.Connect("host").Enter({Create, "room", MatchOptions(4)}), kIn);
-
-    Enter party = kQuickMatch;
-    party.expectedUsers = {"x", "y", "z"};
-    BenchPeer& leader = bench.Connect("leader");
-    EXPECT_EQ(leader.Enter(party), NoRandomMatchFound);
-    party.expectedUsers = {"x", "y", "y", "leader"};
-    ASSERT_EQ(leader.Enter(party), kIn);
-
-    BenchPeer& stranger = bench.Connect("stranger");
-    EXPECT_EQ(stranger.Enter({Join, "room"}), RoomFull);
-    EXPECT_EQ(bench.Connect("x").Enter({Join, "room"}), kIn);
-
-    leader.Say({Leave{}});
-    EXPECT_EQ(stranger.Enter({Join, "room"}), kIn);
-    EXPECT_EQ(bench.Connect("another").Enter({Join, "room"}), kIn);
+    Enter hoarding = kQuickMatch;
+    hoarding.expectedUsers = {"x", "y", "z"};
+    ASSERT_EQ(bench.Connect("hoarder").Enter(hoarding), kIn);
+    EXPECT_EQ(bench.Connect("a").Enter({Join, "room"}), kIn);
+    EXPECT_EQ(bench.Connect("b").Enter(kQuickMatch), kIn);
 }
 
 TEST(RoomHub, ALonePlayerKeepsPlaceAndRoomForThePlayerTimeToLive) {
