@@ -35,20 +35,21 @@ Worker::~Worker() {
 
 bool Worker::HasRoomFor(PeerId owner) const {
     const auto owners = _waitingByOwner.find(owner);
+    const int owned = owners == _waitingByOwner.end() ? 0 : owners->second;
+    if (owner == kNoPeer) return owned < _limits.waitingJobs;
     const bool isCrowded = _waiting >= _limits.waitingJobsWhenCrowded;
     const int share = isCrowded ? _limits.waitingJobsPerConnectionWhenCrowded : _limits.waitingJobsPerConnection;
-    const bool hasTooMany = owners != _waitingByOwner.end() && owners->second >= share;
-    return owner == kNoPeer || (!hasTooMany && _waiting < _limits.waitingJobs);
+    return owned < share && _waiting < _limits.waitingJobs;
 }
 
 void Worker::Submit(PeerId owner, std::function<void()> job, std::function<void()> onDone, FailureHandler onFailure) {
     if (!HasRoomFor(owner)) return onFailure({Failure::kUnavailable, "The server is too busy"});
-    ++_waiting;
+    if (owner != kNoPeer) ++_waiting;
     ++_waitingByOwner[owner];
 
     auto complete = [this, owner, onDone = std::move(onDone),
                      onFailure = std::move(onFailure)](const std::optional<Failure>& failure) {
-        --_waiting;
+        if (owner != kNoPeer) --_waiting;
         if (--_waitingByOwner[owner] == 0) _waitingByOwner.erase(owner);
         failure ? onFailure(*failure) : onDone();
     };

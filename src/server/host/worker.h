@@ -16,7 +16,8 @@ class Worker {
 public:
     using FailureHandler = std::function<void(const protocol::Failure&)>;
 
-    // The owner of the server's own jobs, which are never turned away.
+    // The owner of the server's own jobs. They have an allowance of their own, as large as all clients' together, so
+    // that they crowd out no client, and are turned away only beyond it.
     static constexpr PeerId kNoPeer = 0;
 
     Worker(protocol::EventLoop& network, const Limits& limits);
@@ -39,7 +40,7 @@ public:
 private:
     protocol::EventLoop& _network;
     const Limits& _limits;
-    int _waiting = 0;
+    int _waiting = 0;  // the clients' jobs
     std::unordered_map<PeerId, int> _waitingByOwner;
     protocol::EventLoop _jobs;
     std::thread _thread;

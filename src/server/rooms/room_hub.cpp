@@ -153,6 +153,11 @@ std::optional<RoomError> RoomHub::TryCreate(RoomSession& session, const Enter& r
 }
 
 void RoomHub::Handle(RoomSession& session, const Leave&) {
+    Charge(session);
+    Dismiss(session);
+}
+
+void RoomHub::Dismiss(RoomSession& session) {
     if (!session.listed) return;
     Depart(session, Departure::ForGood);
     session.peer.Send(Notice{Left{}});
@@ -203,7 +208,7 @@ void RoomHub::Handle(RoomSession& session, const Kick& kick) {
     if (player->isInactive) {
         room.Remove(kick.playerId, _clock.Seconds());
     } else {
-        Handle(*FindSession(player->userId), Leave{});
+        Dismiss(*FindSession(player->userId));
     }
 }
 

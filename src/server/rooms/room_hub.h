@@ -69,6 +69,8 @@ private:
     std::optional<protocol::RoomError> TryEnter(RoomSession& session, const protocol::rooms::Enter& request);
     std::optional<protocol::RoomError> TryCreate(RoomSession& session, const protocol::rooms::Enter& request);
 
+    // Out of the room for good, as a Leave would take it.
+    void Dismiss(RoomSession& session);
     enum class Departure { ForGood, KeepingThePlace };
     void Depart(RoomSession& session, Departure departure);
 

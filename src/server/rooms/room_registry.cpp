@@ -23,14 +23,8 @@ RoomUser PlaceOf(const RoomSession& session) {
 
 RoomRegistry::RoomRegistry(RoomHub& hub, Storage& storage, Heartbeat& heartbeat, EventLoop& loop, std::string serverId)
     : _hub(hub), _storage(storage), _serverId(std::move(serverId)), _timer(loop) {
-    _hub.userPlaced.Subscribe(_lifetime, [this](const RoomSession& session) {
-        Record([server = _serverId, user = session.user, place = PlaceOf(session)](Transaction& transaction) {
-            PlaceRoomUser(transaction, server, user, place);
-        });
-    });
-    _hub.userGone.Subscribe(_lifetime, [this](const UserId& user) {
-        Record([server = _serverId, user](Transaction& transaction) { RemoveRoomUser(transaction, server, user); });
-    });
+    _hub.userPlaced.Subscribe(_lifetime, [this](const RoomSession& session) { Place(session.user, PlaceOf(session)); });
+    _hub.userGone.Subscribe(_lifetime, [this](const UserId& user) { Place(user, std::nullopt); });
     _hub.roomClosed.Subscribe(_lifetime, [this](const std::string& version, const std::string& name) {
         if (!_claiming.contains({version, name})) Release({version, name});
     });
@@ -183,9 +177,31 @@ void RoomRegistry::Guarded(Peer* peer, const std::function<void(Peer&)>& work) {
     }
 }
 
+void RoomRegistry::Place(const UserId& user, std::optional<RoomUser> place) {
+    const auto [placing, isNew] = _placing.try_emplace(user);
+    placing->second = {std::move(place), true};
+    if (isNew) WritePlace(user);
+}
+
+void RoomRegistry::WritePlace(const UserId& user) {
+    Placing& placing = _placing.at(user);
+    placing.isDue = false;
+    const auto next = _lifetime.Guard([this, user] {
+        const auto written = _placing.find(user);
+        if (written->second.isDue) return WritePlace(user);
+        _placing.erase(written);
+    });
+    Record(
+        [server = _serverId, user, place = placing.place](Transaction& transaction) {
+            place ? PlaceRoomUser(transaction, server, user, *place) : RemoveRoomUser(transaction, server, user);
+        },
+        next);
+}
+
 // A failure is left to the next renewal.
-void RoomRegistry::Record(std::function<void(Transaction&)> work) {
-    _storage.Submit(Worker::kNoPeer, Storage::Access::Write, std::move(work), [] {}, [](const Failure&) {});
+void RoomRegistry::Record(std::function<void(Transaction&)> work, std::function<void()> onEnd) {
+    _storage.Submit(Worker::kNoPeer, Storage::Access::Write, std::move(work), onEnd,
+                    [onEnd](const Failure&) { onEnd(); });
 }
 
 void RoomRegistry::Release(const RoomName& room) {

@@ -41,7 +41,11 @@ private:
     // For what follows a look-up, which no router guards: an error ends the peer's connection.
     void Guarded(Peer* peer, const std::function<void(Peer&)>& work);
 
-    void Record(std::function<void(Transaction&)> work);
+    // Writes down where the user is, or that they are gone. While one write of a user is on its way, later changes
+    // wait and fold into one, so that a user who comes and goes fast has at most two in the queue.
+    void Place(const protocol::UserId& user, std::optional<RoomUser> place);
+    void WritePlace(const protocol::UserId& user);
+    void Record(std::function<void(Transaction&)> work, std::function<void()> onEnd = [] {});
     void Release(const RoomName& room);
     void Renew();
 
@@ -51,6 +55,12 @@ private:
     std::map<PeerId, Waiting> _waiting;
     // Claims on their way, which a room's closing must not undo.
     std::map<RoomName, int> _claiming;
+    // The places of users whose write is on its way, with whether another is due once it ends.
+    struct Placing {
+        std::optional<RoomUser> place;
+        bool isDue = false;
+    };
+    std::map<protocol::UserId, Placing> _placing;
     bool _isRenewing = false;
     protocol::Timer _timer;
     Lifetime _lifetime;

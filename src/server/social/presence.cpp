@@ -30,7 +30,7 @@ Presence::~Presence() {
 }
 
 void Presence::GoOnline(Peer& peer, const User& user) {
-    // Each going online also costs a going offline, which cannot be turned away.
+    // Each going online also costs a going offline, which is the server's own job.
     RefuseUnless(_storage.HasRoomFor(peer.Id()), protocol::Failure::kUnavailable, "The server is too busy");
     _sessions.GoOnline(peer);
     Record(peer.Id(),

@@ -38,5 +38,33 @@ TEST(Worker, TakesALongBurstWhenCalmAndLetsNoHouseholdCrowdOthersOut) {
     PollUntil(network, [&] { return waiting == 0; });
 }
 
+// The server's own jobs follow what its players do, such as entering and leaving rooms, and must not crowd them out.
+TEST(Worker, TheServersOwnJobsTakeNoClientsRoomAndAreBoundedThemselves) {
+    const Limits limits{.waitingJobs = 100, .waitingJobsWhenCrowded = 50};
+    Network network;
+    Worker worker(network.Loop(), limits);
+    std::promise<void> resume;
+    const std::shared_future<void> resumed = resume.get_future();
+
+    int waiting = 0;
+    int refused = 0;
+    const auto submit = [&](PeerId owner) {
+        ++waiting;
+        worker.Submit(
+            owner, [resumed] { resumed.wait(); }, [&] { --waiting; },
+            [&](const auto&) {
+                --waiting;
+                ++refused;
+            });
+    };
+    for (int job = 0; job < 150; ++job) submit(Worker::kNoPeer);
+    EXPECT_EQ(refused, 50);
+    for (int job = 0; job < 20; ++job) submit(1);
+    EXPECT_EQ(refused, 50);
+
+    resume.set_value();
+    PollUntil(network, [&] { return waiting == 0; });
+}
+
 }  // namespace
 }  // namespace korvalen::server

@@ -117,6 +117,8 @@ TEST_F(RoomAttacks, AbuseEndsOnlyTheAbusersConnection) {
         {{RaiseEvent{10}}, 300},
         {{LinkMessage{1, {0xff, 0xff}}}, 1},
         {{LinkMessage{1, lockstep::Encode(lockstep::JoinRequest{2})}}, 1100},
+        // Last, as the attacker then has no place to come back to.
+        {{Leave{}}, 300},
     };
     for (const auto& [command, times] : abuses) {
         BenchPeer& abuser = bench.Connect("attacker");

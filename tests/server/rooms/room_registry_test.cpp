@@ -1,7 +1,14 @@
+#include <future>
+#include <list>
+#include <ranges>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "protocol/rooms/room_notices.h"
 #include "server/rooms/room_guest.h"
+#include "server/storage/sqlite_database.h"
+#include "server/test_player.h"
 #include "server/test_server.h"
 #include "server/waiting.h"
 
@@ -31,6 +38,46 @@ TEST(RoomRegistryTest, CommandsWaitInOrderBehindAnEntryThatIsLookedUp) {
     const auto indexOf = []<class Body>(Body) { return Notice{Body{}}.body.index(); };
     EXPECT_THAT(heard, testing::ElementsAre(indexOf(Welcome{}), indexOf(Entered{}), indexOf(Written{}), indexOf(Left{}),
                                             indexOf(EntryRefused{}), indexOf(FriendsFound{})));
+}
+
+// Each entry and departure is written down for the look-up of friends, behind whatever holds up the database.
+TEST(RoomRegistryTest, PlayersWhoComeAndGoFastLeaveRoomInTheQueueForEveryoneElse) {
+    TestServer server({.limits = {.waitingJobs = 100, .waitingJobsWhenCrowded = 50}});
+    Network network;
+    std::list<RoomGuest> guests;
+    for (int count = 0; count < 9; ++count) {
+        guests.emplace_back(network, server.Endpoint(), server.Time(), RegisterForRooms(network, server.Endpoint()));
+        guests.back().Connect();
+    }
+    guests.front().rooms.CreateRoom("hall", {});
+    guests.front().HearUntil("Joined");
+    TestPlayer newcomer(network, server.Endpoint(), {}, TestPlayer(network, server.Endpoint()).credentials);
+
+    std::promise<void> release;
+    std::promise<void> held;
+    std::thread holder([&, database = server::OpenSqliteDatabase(server.DataFolder() / "korvalen.sqlite")] {
+        database->Transact(server::Database::Access::Write, [&] {
+            held.set_value();
+            release.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    for (int round = 0; round < 10; ++round) {
+        for (RoomGuest& guest : guests | std::views::drop(1)) {
+            guest.rooms.JoinRoom("hall");
+            guest.HearUntil("Joined");
+            guest.rooms.LeaveRoom();
+            guest.HearUntil("Connected");
+        }
+    }
+    Outcome<protocol::Done> login;
+    newcomer.client.Authenticate(
+        newcomer.credentials, BackendClient::Account::Existing, [&] { login.reply.emplace(); },
+        [&](const protocol::Failure& failure) { login.failure = failure; });
+    release.set_value();
+    holder.join();
+    PollUntil(network, [&] { return login.reply || login.failure.code != 0; });
+    EXPECT_EQ(login.failure.code, 0) << login.failure.message;
 }
 
 }  // namespace
