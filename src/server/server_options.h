@@ -18,6 +18,9 @@ struct Limits {
     int connectionsPerAddress = 64;
     Rate newConnectionsPerAddress{10, 60};
     Rate registrationsPerAddress{1.0 / 60, 30};
+    // Of the logins whose password is wrong. A player's own game keeps the password, so only guessing meets these.
+    Rate failedLoginsPerAccount{1.0 / 10, 10};
+    Rate failedLoginsPerAddress{1.0 / 10, 30};
     Rate messagesPerConnection{200, 1000};
     int waitingJobs = 8192;
     int waitingJobsPerConnection = 512;

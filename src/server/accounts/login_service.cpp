@@ -12,6 +12,7 @@ using protocol::Failure;
 namespace {
 
 constexpr char kTooManyRegistrations[] = "Too many new accounts from this address";
+constexpr char kTooManyFailures[] = "Too many wrong passwords; try again later";
 
 }  // namespace
 
@@ -21,6 +22,7 @@ LoginService::LoginService(const ServiceContext& context, Sessions& sessions, St
       _sessions(sessions),
       _storage(storage),
       _registrations(context.options.limits.registrationsPerAddress),
+      _failedLogins(context.options.limits.failedLoginsPerAccount, context.options.limits.failedLoginsPerAddress),
       _hasher(context.loop, context.options.limits) {
     context.router.OnRequest<protocol::LogIn>([this](Peer& peer, const auto& request, const auto& responder) {
         RefuseUnless(request.gameId == protocol::kGameId, Failure::kInvalidRequest,
@@ -44,7 +46,7 @@ void LoginService::Register(const Peer& peer, const protocol::LogIn& request, co
                  Failure::kInvalidRequest, "The user name or the password is too short");
     RefuseUnless(MayRegister(peer), Failure::kUnavailable, kTooManyRegistrations);
     _hasher.Run(
-        peer.Id(), [password = request.password] { return HashPassword(password); },
+        peer.RemoteAddress(), [password = request.password] { return HashPassword(password); },
         [this, name = AsBlob(request.username), responder](std::string hash) {
             CreateAndAdmit(Realm::Live, name, std::move(hash), responder);
         },
@@ -58,14 +60,24 @@ void LoginService::CheckPassword(const protocol::LogIn& request, const LoginResp
         return *account;
     };
     const auto verify = [this, password = request.password, responder](const Account& account) {
+        const Peer* peer = responder.Asker();
+        if (!peer) return;
+        const protocol::Address address = peer->RemoteAddress();
+        if (!_failedLogins.TryBegin(account.user.id, address, _clock.Seconds())) {
+            return responder.Fail({Failure::kUnavailable, kTooManyFailures});
+        }
         _hasher.Run(
-            responder.AskerId(),
+            address,
             [password, account] {
                 RefuseUnless(MatchesPasswordHash(password, account.passwordHash), Failure::kWrongCredentials,
                              "The password is wrong");
                 return account.user;
             },
-            [this, responder](const User& user) { Admit(user, false, responder); }, responder.Failing());
+            [this, address, responder](const User& user) {
+                _failedLogins.Succeed(user.id, address);
+                Admit(user, false, responder);
+            },
+            responder.Failing());
     };
     _storage.Run(responder.AskerId(), Storage::Access::Read, find, verify, responder.Failing());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "protocol/backend/backend_messages.h"
+#include "server/accounts/failed_logins.h"
+#include "server/accounts/password_hasher.h"
 #include "server/accounts/sessions.h"
 #include "server/host/address_limiter.h"
 #include "server/service_context.h"
@@ -28,7 +30,8 @@ private:
     Sessions& _sessions;
     Storage& _storage;
     AddressLimiter _registrations;
-    Worker _hasher;
+    FailedLogins _failedLogins;
+    PasswordHasher _hasher;
 };
 
 }  // namespace korvalen::server

@@ -26,4 +26,8 @@ bool AddressLimiter::TryTake(const protocol::Address& address, double now) {
     return _limiters.try_emplace(household, _rate, now).first->second.TryTake(now);
 }
 
+void AddressLimiter::Return(const protocol::Address& address) {
+    if (const auto found = _limiters.find(HouseholdOf(address)); found != _limiters.end()) found->second.Return();
+}
+
 }  // namespace korvalen::server

@@ -16,6 +16,7 @@ public:
     explicit AddressLimiter(Rate rate) : _rate(rate) {}
 
     bool TryTake(const protocol::Address& address, double now);
+    void Return(const protocol::Address& address);
 
 private:
     Rate _rate;

@@ -19,6 +19,9 @@ public:
         return true;
     }
 
+    // Gives back what was taken for something that turned out to cost nothing.
+    void Return(double amount = 1) { _allowance = std::min(_rate.burst, _allowance + amount); }
+
     bool IsFull(double now) const { return AllowanceAt(now) >= _rate.burst; }
 
 private:

@@ -30,6 +30,21 @@ TEST_P(Accounts, OnlyAUserWhoDoesNotExistIsUnknown) {
     EXPECT_FALSE(log.Contains(ann.credentials.password));
 }
 
+// Each guess would cost a hash, which everybody's logins wait for.
+TEST_P(Accounts, GuessesAtAPasswordAreSoonTurnedAwayUnhashedUntilTheyHaveWaited) {
+    const auto logIn = [&](const Credentials& credentials) {
+        return TestPlayer(network, host.Endpoint(), {}, credentials).LogIn();
+    };
+    const Credentials guess{ann.credentials.username, "guess"};
+    for (int count = 0; count < 10; ++count) ASSERT_EQ(logIn(guess), Failure::kWrongCredentials);
+    EXPECT_EQ(logIn(guess), Failure::kUnavailable);
+    EXPECT_EQ(logIn(ann.credentials), Failure::kUnavailable);
+    EXPECT_EQ(logIn(bob.credentials), 0);
+
+    host.Time().Skip(10);
+    EXPECT_EQ(logIn(ann.credentials), 0);
+}
+
 TEST_P(Accounts, ANewPlayerIsAGuestWithNoPointsWhoIsAskedForTheirTotals) {
     const PlayerObject player = ann.LoadOwn();
     EXPECT_THAT(player.displayName, testing::MatchesRegex("Guest[0-9]{7}"));
