@@ -177,16 +177,18 @@ void RoomHub::Depart(RoomSession& session, Departure departure) {
     _directory.NoteDeparture(listed, session.user, now);
 }
 
+// The hub knows nobody's friends, which the directory looks up.
 void RoomHub::Handle(RoomSession& session, const FindFriends& request) {
-    session.peer.Send(Notice{LocateFriends(session.peer, request)});
+    Charge(session);
+    session.peer.Send(Notice{LocateFriends(session.peer, request, {})});
 }
 
-FriendsFound RoomHub::LocateFriends(const Peer& peer, const FindFriends& request) {
-    RoomSession& session = SessionOf(peer);
-    Charge(session);
+FriendsFound RoomHub::LocateFriends(const Peer& peer, const FindFriends& request, const std::set<UserId>& known) const {
+    const RoomSession& session = SessionOf(peer);
     FriendsFound found;
     for (const UserId& user : request.userIds) {
         FriendLocation& location = found.friends.emplace_back(FriendLocation{.userId = user});
+        if (user != session.user && !known.contains(user)) continue;
         const RoomSession* other = FindSession(user);
         location.isOnline = other && other->version == session.version;
         if (location.isOnline && other->listed) location.room = other->listed->room.State().name;

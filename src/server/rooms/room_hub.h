@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <unordered_map>
 
 #include "base/event.h"
@@ -37,8 +38,12 @@ public:
     // These answer for the directory, and throw MalformedMessage where Receive would.
     void Redirect(const Peer& peer, const protocol::rooms::Enter& request, const protocol::ServerEntry& server);
     void Refuse(const Peer& peer, const protocol::rooms::Enter& request, protocol::RoomError error);
-    // Among this server's sessions.
-    protocol::rooms::FriendsFound LocateFriends(const Peer& peer, const protocol::rooms::FindFriends& request);
+    // Takes one of the peer's costly commands, and throws MalformedMessage once they are spent.
+    void Charge(const Peer& peer) { Charge(SessionOf(peer)); }
+    // Among this server's sessions. Only the user's own place and those of the users that are known to the user are
+    // told; the others read as offline.
+    protocol::rooms::FriendsFound LocateFriends(const Peer& peer, const protocol::rooms::FindFriends& request,
+                                                const std::set<protocol::UserId>& known) const;
 
     std::vector<const RoomSession*> Sessions() const;
     // By version and name.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "server/social/invitations.h"
+
 namespace korvalen::server {
 
 using namespace protocol;
@@ -57,9 +59,8 @@ void RoomRegistry::Dispatch(Peer& peer, const Command& command) {
     if (const auto* enter = std::get_if<Enter>(&command.body); enter && _hub.MayBeElsewhere(peer, *enter)) {
         return LookUpRoom(peer, *enter);
     }
-    if (const auto* find = std::get_if<FindFriends>(&command.body)) {
-        const RoomSession* session = _hub.FindSession(peer);
-        if (session && !session->listed) return LookUpFriends(peer, *find);
+    if (const auto* find = std::get_if<FindFriends>(&command.body); find && _hub.FindSession(peer)) {
+        return LookUpFriends(peer, *find);
     }
     _hub.Receive(peer, command);
 }
@@ -111,36 +112,46 @@ void RoomRegistry::EndClaim(const RoomName& room) {
     if (!_hub.HoldsRoom(room.version, room.name)) Release(room);
 }
 
+// Whom the user knows is asked of the database, and so are the rooms of those among them who are at other servers.
+// A user in a room goes on meanwhile, and the answer follows when it comes.
 void RoomRegistry::LookUpFriends(Peer& peer, const FindFriends& request) {
-    FriendsFound found = _hub.LocateFriends(peer, request);
-    std::set<UserId> missing;
-    for (const FriendLocation& location : found.friends) {
-        if (!location.isOnline) missing.insert(location.userId);
+    _hub.Charge(peer);
+    const RoomSession& session = *_hub.FindSession(peer);
+    std::set<UserId> others(request.userIds.begin(), request.userIds.end());
+    others.erase(session.user);
+    if (others.empty() || !_storage.HasRoomFor(peer.Id())) {
+        return peer.Send(rooms::Notice{_hub.LocateFriends(peer, request, {})});
     }
-    if (missing.empty() || !_storage.HasRoomFor(peer.Id())) return peer.Send(Notice{std::move(found)});
-    _waiting.emplace(peer.Id(), Waiting{&peer, {}});
+    const bool waits = !session.listed;
+    if (waits) _waiting.emplace(peer.Id(), Waiting{&peer, {}});
 
+    struct Known {
+        std::set<UserId> users;
+        std::map<UserId, std::string> roomsElsewhere;
+    };
     const PeerId id = peer.Id();
-    using Rooms = std::map<UserId, std::string>;
-    const auto answer = [this, id, found](const Rooms& rooms) {
-        Guarded(WaitingPeer(id), [&](Peer& asker) {
-            FriendsFound answered = found;
+    const auto answer = [this, id, waits, asker = peer.weak_from_this(), request](const Known& known) {
+        const std::shared_ptr<Peer> alive = asker.lock();
+        Guarded(alive && _hub.FindSession(*alive) ? alive.get() : nullptr, [&](Peer& found) {
+            FriendsFound answered = _hub.LocateFriends(found, request, known.users);
             for (FriendLocation& location : answered.friends) {
-                const auto room = rooms.find(location.userId);
-                if (room == rooms.end()) continue;
+                const auto room = known.roomsElsewhere.find(location.userId);
+                if (location.isOnline || room == known.roomsElsewhere.end()) continue;
                 location.isOnline = true;
                 location.room = room->second;
             }
-            asker.Send(Notice{std::move(answered)});
+            found.Send(rooms::Notice{std::move(answered)});
         });
-        Resume(id);
+        if (waits) Resume(id);
     };
     _storage.Run(
         id, Storage::Access::Read,
-        [server = _serverId, version = _hub.FindSession(peer)->version, missing](Transaction& transaction) {
-            return FindRoomUsersElsewhere(transaction, server, missing, version);
+        [server = _serverId, user = session.user, version = session.version, others](Transaction& transaction) {
+            Known known{FindFriendsOrInviters(transaction, user, others), {}};
+            known.roomsElsewhere = FindRoomUsersElsewhere(transaction, server, known.users, version);
+            return known;
         },
-        std::function<void(const Rooms&)>(_lifetime.Guard(answer)),
+        std::function<void(const Known&)>(_lifetime.Guard(answer)),
         _lifetime.Guard([answer](const Failure&) { answer({}); }));
 }
 

@@ -12,8 +12,9 @@ namespace korvalen::server {
 
 // Stands between the router and the hub, and keeps the rooms and users of this server in the database that servers
 // share: an Enter of a room that this server does not hold first claims the name, or looks for the server that holds
-// it, and a friend who is not here is looked for there. A session's commands wait, in order, behind its own Enter or
-// look-up on the database; a session in a room never waits, and neither does anyone else. Network thread only.
+// it, and a look-up of friends asks there which of the users are the asker's friends, and where those who are not here
+// are. A session's commands wait, in order, behind its own Enter or look-up on the database; a session in a room never
+// waits, and neither does anyone else. Network thread only.
 class RoomRegistry {
 public:
     RoomRegistry(RoomHub& hub, Storage& storage, Heartbeat& heartbeat, protocol::EventLoop& loop, std::string serverId);

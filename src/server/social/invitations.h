@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "server/social/notice.h"
 
 namespace korvalen::server {
@@ -14,6 +16,11 @@ constexpr double kFriendRequestQuietSeconds = 5;
 // Passes a player's notice on, or throws a Refusal. A friend request must have been made; any other notice needs
 // friendship and a receiver who is online; and an answer needs a question, which it uses up.
 void RelayNotice(Transaction& transaction, const User& sender, const Notice& notice);
+
+// Those of the others whom the user may look for on the room network: friends, and whoever has an invitation to the
+// user still open.
+std::set<protocol::UserId> FindFriendsOrInviters(Transaction& transaction, const protocol::UserId& user,
+                                                 const std::set<protocol::UserId>& others);
 
 // After a player has turned another away, whatever the other asks next is news again.
 void ForgetQuestions(Database& database, const protocol::UserId& asker, const User& asked);

@@ -52,7 +52,7 @@ TEST_F(RoomClientTest, StrangersMeetByPropertiesAndSeeTheSameRoom) {
     const std::string hostId = host.rooms.LocalPlayer().userId;
     stranger.rooms.FindFriends({hostId, "nobody"});
     stranger.HearUntil("Friends");
-    EXPECT_THAT(stranger.friends, ElementsAre(FriendLocation{hostId, true, "room"}, FriendLocation{"nobody"}));
+    EXPECT_THAT(stranger.friends, ElementsAre(FriendLocation{hostId}, FriendLocation{"nobody"}));
 
     stranger.rooms.JoinRandomRoom(filter);
     EXPECT_THAT(stranger.HearUntil("Joined"), ElementsAre("Joined"));

@@ -13,6 +13,14 @@ RoomAuthentication RegisterForRooms(Network& network, const ServerEndpoint& serv
     return {player.Id(), player.client.LoginTicket()};
 }
 
+std::pair<RoomAuthentication, RoomAuthentication> RegisterFriendsForRooms(Network& network,
+                                                                          const ServerEndpoint& server) {
+    TestPlayer one(network, server);
+    TestPlayer other(network, server);
+    one.Befriend(other);
+    return {{one.Id(), one.client.LoginTicket()}, {other.Id(), other.client.LoginTicket()}};
+}
+
 RoomGuest::RoomGuest(Network& network, ServerDirectory& directory, const Clock& clock,
                      RoomAuthentication authentication)
     : rooms(network, directory, clock), _network(network) {

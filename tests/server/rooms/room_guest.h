@@ -6,6 +6,9 @@ namespace korvalen {
 
 // Registers a new account and returns what proves it to the room network.
 RoomAuthentication RegisterForRooms(Network& network, const ServerEndpoint& server);
+// Two new accounts that are friends, as only friends find each other on the room network.
+std::pair<RoomAuthentication, RoomAuthentication> RegisterFriendsForRooms(Network& network,
+                                                                          const ServerEndpoint& server);
 
 // A room client that writes down what its listener hears, such as "Joined" or "PlayerLeft 2".
 class RoomGuest final : public RoomListener {

@@ -40,6 +40,44 @@ TEST(RoomRegistryTest, CommandsWaitInOrderBehindAnEntryThatIsLookedUp) {
                                             indexOf(EntryRefused{}), indexOf(FriendsFound{})));
 }
 
+// User ids are public, and a private room is kept only by its name.
+TEST(RoomRegistryTest, AUserIsFoundOnlyByFriendsAndByThoseTheyHaveInvited) {
+    using namespace protocol::service;
+    TestServer server;
+    Network network;
+    TestPlayer host(network, server.Endpoint());
+    TestPlayer invited(network, server.Endpoint());
+    TestPlayer befriended(network, server.Endpoint());
+    TestPlayer stranger(network, server.Endpoint());
+    host.Befriend(invited);
+    host.Befriend(befriended);
+    ASSERT_EQ(host.Notify(invited, kRoomInvite, {{"roomid", "party"}}), 0);
+    ASSERT_EQ(host.Send({kDeclineFriendRequest, {invited.Id()}}), 0);
+
+    std::list<RoomGuest> guests;
+    const auto guest = [&](const TestPlayer& player) -> RoomGuest& {
+        RoomGuest& added = guests.emplace_back(network, server.Endpoint(), server.Time(),
+                                               RoomAuthentication{player.Id(), player.client.LoginTicket()});
+        added.Connect();
+        return added;
+    };
+    RoomGuest& hosting = guest(host);
+    hosting.rooms.CreateRoom("party", {});
+    hosting.HearUntil("Joined");
+    RoomGuest& looking = guest(stranger);
+
+    const FriendLocation found{host.Id(), true, "party"};
+    const FriendLocation offline{host.Id()};
+    const std::tuple<const char*, RoomGuest*, FriendLocation> askers[] = {
+        {"invited", &guest(invited), found}, {"friend", &guest(befriended), found}, {"stranger", &looking, offline}};
+    for (const auto& [name, asker, expected] : askers) {
+        asker->rooms.FindFriends({host.Id(), stranger.Id()});
+        asker->HearUntil("Friends");
+        EXPECT_EQ(asker->friends.at(0), expected) << name;
+        EXPECT_EQ(asker->friends.at(1).isOnline, asker == &looking) << name;
+    }
+}
+
 // Each entry and departure is written down for the look-up of friends, behind whatever holds up the database.
 TEST(RoomRegistryTest, PlayersWhoComeAndGoFastLeaveRoomInTheQueueForEveryoneElse) {
     TestServer server({.limits = {.waitingJobs = 100, .waitingJobsWhenCrowded = 50}});

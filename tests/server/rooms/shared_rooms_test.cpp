@@ -32,12 +32,15 @@ protected:
     }
 
     // Connected.
-    RoomGuest& Guest(const ServerEndpoint& server, const Clock& clock) {
-        RoomGuest& guest = guests.emplace_back(network, server, clock, RegisterForRooms(network, server));
+    RoomGuest& Guest(const ServerEndpoint& server, const Clock& clock, std::optional<RoomAuthentication> user = {}) {
+        RoomGuest& guest =
+            guests.emplace_back(network, server, clock, user ? *user : RegisterForRooms(network, server));
         guest.Connect();
         return guest;
     }
-    RoomGuest& Guest(TestServer& server) { return Guest(server.Endpoint(), server.Time()); }
+    RoomGuest& Guest(TestServer& server, std::optional<RoomAuthentication> user = {}) {
+        return Guest(server.Endpoint(), server.Time(), std::move(user));
+    }
 
     // Asks until the answer is the one expected, which another server may write down a little later.
     void AwaitLocation(RoomGuest& asker, const FriendLocation& expected) {
@@ -75,17 +78,22 @@ TEST_F(SharedRoomsTest, ARoomMadeAtOneServerIsJoinedByNameFromAnotherAndItsNameI
     EXPECT_EQ(rival.rooms.CurrentRegion(), Region::Us);
 }
 
-TEST_F(SharedRoomsTest, AFriendIsFoundWhereverTheyAreConnected) {
-    RoomGuest& host = Guest(*eu);
+TEST_F(SharedRoomsTest, AFriendIsFoundWhereverTheyAreConnectedAndAStrangerNowhere) {
+    const auto [hostUser, seekerUser] = RegisterFriendsForRooms(network, eu->Endpoint());
+    RoomGuest& host = Guest(*eu, hostUser);
     const std::string hostId = host.rooms.LocalPlayer().userId;
     host.rooms.CreateRoom("party", {});
     host.HearUntil("Joined");
 
-    RoomGuest& seeker = Guest(*us);
+    RoomGuest& seeker = Guest(*us, seekerUser);
     AwaitLocation(seeker, {hostId, true, "party"});
     seeker.rooms.FindFriends({hostId, "nobody"});
     seeker.HearUntil("Friends");
     EXPECT_THAT(seeker.friends, ElementsAre(FriendLocation{hostId, true, "party"}, FriendLocation{"nobody"}));
+    RoomGuest& stranger = Guest(*us);
+    stranger.rooms.FindFriends({hostId});
+    stranger.HearUntil("Friends");
+    EXPECT_THAT(stranger.friends, ElementsAre(FriendLocation{hostId}));
 
     host.rooms.LeaveRoom();
     AwaitLocation(seeker, {hostId, true, ""});
@@ -220,9 +228,10 @@ TEST_F(SharedRoomsTest, WhileTheDatabaseIsDownACreateIsToBeTriedAgainAndARunning
 
     latecomer.rooms.CreateRoom("another", {});
     EXPECT_THAT(latecomer.HearUntil("CreateFailed 32762"), ElementsAre("CreateFailed 32762"));
+    // Who is whose friend cannot be told meanwhile, so nobody is.
     latecomer.rooms.FindFriends({master.rooms.LocalPlayer().userId, "nobody"});
     latecomer.HearUntil("Friends");
-    EXPECT_EQ(latecomer.friends.at(0).room, "match");
+    EXPECT_FALSE(latecomer.friends.at(0).isOnline);
     AwaitTick(network, *links[0], tickBefore + 60);
     AwaitTick(network, *links[1], tickBefore + 60);
     allowConnections(true);
