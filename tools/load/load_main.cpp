@@ -3,11 +3,11 @@
 #include <thread>
 
 #include <CLI/CLI.hpp>
-#include <arpa/inet.h>
 
 #include "base/clock.h"
 #include "base/log.h"
 #include "load/load_plan.h"
+#include "load/loopback_server.h"
 #include "load/synthetic_player.h"
 #include "protocol/transport/socket_allowance.h"
 
@@ -28,16 +28,6 @@ struct Options {
     double seconds = 10;
     int loginsPerSecond = 0;
 };
-
-protocol::HostAndPort ParseLoopback(const std::string& text) {
-    protocol::HostAndPort server = protocol::HostAndPort::Parse(text).value_or(protocol::HostAndPort{});
-    if (server.host == "localhost") return {"127.0.0.1", server.port};
-
-    protocol::Address address{.isV6 = server.host.find(':') != std::string::npos};
-    const bool isNumber = inet_pton(address.isV6 ? AF_INET6 : AF_INET, server.host.c_str(), address.ip.data()) == 1;
-    if (!isNumber || !address.IsLoopback()) throw std::runtime_error("--server must be a loopback HOST:PORT");
-    return server;
-}
 
 // Returns how long the measurement really lasted.
 double Conduct(LoadPlan& plan, double seconds) {
