@@ -170,8 +170,8 @@ Verdict HoardSeats(Bench& bench, const std::string& version) {
                        .name = match,
                        .options = {.settings = {.maxPlayers = 4, .lobbyProperties = {"G"}}, .properties = game}};
     bench.Require([&] { return host.Enter(create); }, "a room be made");
-    const bool hasJoined = hoarder.Enter(
-        {.mode = EntryMode::JoinRandom, .filter = {game, 4}, .expectedUsers = {"nobody-1", "nobody-2", "nobody-3"}});
+    const bool hasJoined =
+        hoarder.Enter({.mode = EntryMode::JoinRandom, .filter = {game, 4}, .expectedUsers = {"nobody-1", "nobody-2"}});
     int latecomers = 0;
     for (; line != players.lines.end(); ++line) latecomers += line->Enter({.mode = EntryMode::Join, .name = match});
     return {latecomers == 2, fmt::format("the hoarder {} the room, and {} of 2 later players could join it after",
