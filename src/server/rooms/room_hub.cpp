@@ -17,17 +17,31 @@ namespace {
 // Also the longest that a match waits to start once its last player has joined.
 constexpr double kSweepSeconds = 0.05;
 
+// Only a hidden room's own members know its name, and may follow its master.
+void NoteMaster(RoomSession& session) {
+    const Room& room = session.listed->room.State();
+    if (room.settings.isVisible) return;
+    for (const RoomPlayer& player : room.players) {
+        if (player.isMaster && player.userId != session.user) session.formerMasters.insert(player.userId);
+    }
+}
+
+void Place(RoomSession& session, ListedRoom& listed, int32_t playerId) {
+    session.playerId = playerId;
+    session.listed = &listed;
+    session.formerMasters.clear();
+    NoteMaster(session);
+}
+
 std::optional<RoomError> TryJoin(RoomSession& session, ListedRoom& listed, const Enter& request, double now) {
     if (const auto obstacle = listed.room.ObstacleTo(session.user, request.expectedUsers)) return obstacle;
-    session.playerId = listed.room.Join(session.peer, session.user, request.expectedUsers, now);
-    session.listed = &listed;
+    Place(session, listed, listed.room.Join(session.peer, session.user, request.expectedUsers, now));
     return std::nullopt;
 }
 
 std::optional<RoomError> TryRejoin(RoomSession& session, ListedRoom& listed) {
     if (!listed.room.IsInactiveMember(session.user)) return RoomError::NoInactiveMember;
-    session.playerId = listed.room.Rejoin(session.peer, session.user);
-    session.listed = &listed;
+    Place(session, listed, listed.room.Rejoin(session.peer, session.user));
     return std::nullopt;
 }
 
@@ -147,8 +161,8 @@ std::optional<RoomError> RoomHub::TryCreate(RoomSession& session, const Enter& r
     if (!HostedRoom(request.name, request.options, _limits).HasPlacesFor(session.user, request.expectedUsers)) {
         return RoomError::RoomFull;
     }
-    session.listed = &_directory.Create(session.version, request.name, request.options);
-    session.playerId = session.listed->room.Join(session.peer, session.user, request.expectedUsers, _clock.Seconds());
+    ListedRoom& listed = _directory.Create(session.version, request.name, request.options);
+    Place(session, listed, listed.room.Join(session.peer, session.user, request.expectedUsers, _clock.Seconds()));
     return std::nullopt;
 }
 
@@ -166,6 +180,7 @@ void RoomHub::Dismiss(RoomSession& session) {
 
 void RoomHub::Depart(RoomSession& session, Departure departure) {
     session.line.reset();
+    NoteMaster(session);
     ListedRoom& listed = *std::exchange(session.listed, nullptr);
     const int32_t playerId = std::exchange(session.playerId, kNoPlayerId);
     const double now = _clock.Seconds();
@@ -188,7 +203,7 @@ FriendsFound RoomHub::LocateFriends(const Peer& peer, const FindFriends& request
     FriendsFound found;
     for (const UserId& user : request.userIds) {
         FriendLocation& location = found.friends.emplace_back(FriendLocation{.userId = user});
-        if (user != session.user && !known.contains(user)) continue;
+        if (user != session.user && !known.contains(user) && !session.formerMasters.contains(user)) continue;
         const RoomSession* other = FindSession(user);
         location.isOnline = other && other->version == session.version;
         if (location.isOnline && other->listed) location.room = other->listed->room.State().name;

@@ -40,8 +40,8 @@ public:
     void Refuse(const Peer& peer, const protocol::rooms::Enter& request, protocol::RoomError error);
     // Takes one of the peer's costly commands, and throws MalformedMessage once they are spent.
     void Charge(const Peer& peer) { Charge(SessionOf(peer)); }
-    // Among this server's sessions. Only the user's own place and those of the users that are known to the user are
-    // told; the others read as offline.
+    // Among this server's sessions. Only the places of the user, of the users known to the user, and of the masters of
+    // the hidden room that the user was last in are told; the others read as offline.
     protocol::rooms::FriendsFound LocateFriends(const Peer& peer, const protocol::rooms::FindFriends& request,
                                                 const std::set<protocol::UserId>& known) const;
 

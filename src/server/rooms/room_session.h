@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "protocol/identity.h"
@@ -26,6 +27,9 @@ struct RoomSession {
     ListedRoom* listed = nullptr;
     int32_t playerId = protocol::kNoPlayerId;
     std::unique_ptr<MatchLine> line;
+    // Who was master of the hidden room that the user was last in, when they came and when they left, and whom they may
+    // look for until they enter another: the party's members follow its master into the party's match.
+    std::set<protocol::UserId> formerMasters;
 };
 
 }  // namespace korvalen::server

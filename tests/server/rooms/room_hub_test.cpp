@@ -178,6 +178,34 @@ TEST(RoomHub, ANewConnectionOfAUserTakesOverFromTheOld) {
     EXPECT_EQ(bench.Connect("b").Last<Goodbye>()->cause, DisconnectCause::MaxConcurrentUsersReached);
 }
 
+// As a party's members, who may have come by a name that they were given, follow its master into the party's match.
+TEST(RoomHub, WhoLeftAHiddenRoomStillFindsItsMasterButNobodyElseIsFound) {
+    RoomBench bench;
+    BenchPeer& master = bench.Connect("master");
+    BenchPeer& member = bench.Connect("member");
+    BenchPeer& opponent = bench.Connect("opponent");
+    RoomOptions party;
+    party.settings.isVisible = false;
+    ASSERT_EQ(master.Enter({Create, "party", party}), kIn);
+    ASSERT_EQ(member.Enter({Join, "party"}), kIn);
+    ASSERT_EQ(opponent.Enter({Create, "quick", MatchOptions(4)}), kIn);
+    master.Say({Leave{}});
+    ASSERT_EQ(master.Enter({Join, "quick"}), kIn);
+    member.Say({Leave{}});
+
+    const std::pair<BenchPeer*, std::vector<FriendLocation>> askers[] = {
+        {&member, {{"master", true, "quick"}, {"opponent"}}},
+        {&bench.Connect("stranger"), {{"master"}, {"opponent"}}},
+    };
+    for (const auto& [asker, expected] : askers) {
+        asker->Say({FindFriends{{"master", "opponent"}}});
+        EXPECT_EQ(asker->Last<FriendsFound>()->friends, expected);
+    }
+    master.Say({Leave{}});
+    master.Say({FindFriends{{"opponent"}}});
+    EXPECT_FALSE(master.Last<FriendsFound>()->friends.at(0).isOnline);
+}
+
 TEST(RoomHub, OneUserCannotUseUpTheRooms) {
     RoomBench bench({.rooms = 4, .abandonedRoomsPerUser = 2});
     BenchPeer& hoarder = bench.Connect("hoarder");
