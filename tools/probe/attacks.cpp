@@ -75,10 +75,17 @@ Verdict LocateStranger(Bench& bench, const std::string& version) {
     Account stranger(bench);
     host.Befriend(friendOfHost);
 
+    // They have met in a quick match, whose master the host was.
     RoomLine hosting(bench, host, version);
-    const std::string party = NewRoomName("party");
-    bench.Require([&] { return hosting.Enter({.mode = EntryMode::Create, .name = party}); }, "a room be made");
     RoomLine seeking(bench, stranger, version);
+    const std::string quick = NewRoomName("quick");
+    bench.Require([&] { return hosting.Enter({.mode = EntryMode::Create, .name = quick}); }, "a room be made");
+    bench.Require([&] { return seeking.Enter({.mode = EntryMode::Join, .name = quick}); }, "a room be joined");
+    seeking.Say({Leave{}});
+    hosting.Say({Leave{}});
+    const std::string party = NewRoomName("party");
+    const Enter hidden{.mode = EntryMode::Create, .name = party, .options = {.settings = {.isVisible = false}}};
+    bench.Require([&] { return hosting.Enter(hidden); }, "a room be made");
     const std::vector<UserId> asked(64, host.Id());
     const std::optional<FriendsFound> outside = seeking.Ask<FriendsFound>({FindFriends{asked}});
     bench.Require([&] { return seeking.Enter({.mode = EntryMode::Create, .name = NewRoomName("own")}); },
@@ -89,7 +96,8 @@ Verdict LocateStranger(Bench& bench, const std::string& version) {
 
     const bool isHidden = !Tells(outside, host.Id()) && !Tells(inside, host.Id());
     return {isHidden && RoomOf(byFriend) == party,
-            fmt::format("a stranger who asked outside a room was told of room \"{}\", inside one of \"{}\"; "
+            fmt::format("a stranger from the host's quick match who asked outside a room was told of room \"{}\", "
+                        "inside one of \"{}\"; "
                         "a friend was told of \"{}\"",
                         RoomOf(outside), RoomOf(inside), RoomOf(byFriend))};
 }
