@@ -18,6 +18,7 @@
 #include "client/views/orb.h"
 #include "client/views/rocket.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/widgets/image.h"
 #include "sim/frame/frame.h"
 #include "sim/run/runner.h"
 #include "support/log_capture.h"
@@ -139,6 +140,24 @@ TEST_F(MatchTest, EmotesBannerAndNitroDoNotOutliveTheirMatch) {
     EXPECT_TRUE(screen.IsVisible("emojiDisplayHome_Panel"));
     RunFor(0.3F);
     EXPECT_FALSE(screen.IsVisible("emojiDisplayHome_Panel"));
+}
+
+TEST_F(MatchTest, EachDisplayShowsTheBadgeOfTheTeamWhoseEmotesItShows) {
+    for (const auto& [team, ownSet, otherSet] : {std::tuple{100, "blue", "red"}, {101, "red", "blue"}}) {
+        info.PlayerConfig.TeamId = team;
+        KickOff();
+        const sim::Frame& frame = Live().CurrentFrame();
+        sim::EntityRef rival;
+        for (const Rocket* rocket : scene.Root().GetAllInChildren<Rocket>()) {
+            if (frame.GetCar(sim::EntityRefCar(rocket->Entity()))->Fields.TeamID != team) rival = rocket->Entity();
+        }
+        Live().GetEmotes()->SendEmote(2);
+        Live().GetEvents().OnEmoji.Raise({rival, 4});
+        const auto shown = [&](const char* image) { return scene.Root().Find(image)->Get<ui::Image>()->Picture(); };
+        EXPECT_EQ(shown("emojiDisplayHome_Image"), fmt::format("emotes/{}/emote_2.svg", ownSet));
+        EXPECT_EQ(shown("emojiDisplayAway_Image"), fmt::format("emotes/{}/emote_4.svg", otherSet));
+        game->StopMatch();
+    }
 }
 
 TEST_F(MatchTest, TheArenaWearsTheMatchsColoursAndIsShownOnlyWhileItRuns) {

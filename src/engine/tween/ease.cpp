@@ -1,8 +1,13 @@
 #include "engine/tween/ease.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <numbers>
+#include <stdexcept>
+
+#include "base/data_node.h"
 
 namespace korvalen {
 namespace {
@@ -45,6 +50,41 @@ float Evaluate(Ease ease, float time) {
         case Out: return 1 - in(1 - time);
         default: return time < 0.5F ? in(2 * time) / 2 : 1 - in(2 - 2 * time) / 2;
     }
+}
+
+EaseCurve::EaseCurve(std::vector<Key> keys) : _keys(std::move(keys)) {
+    const auto isOutOfOrder = [](const Key& left, const Key& right) { return left.time >= right.time; };
+    if (_keys.empty() || std::ranges::adjacent_find(_keys, isOutOfOrder) != _keys.end()) {
+        throw std::invalid_argument("an easing curve needs keys in rising time");
+    }
+}
+
+float EaseCurve::Evaluate(float time) const {
+    const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
+    if (next == _keys.begin()) return _keys.front().value;
+    if (next == _keys.end()) return _keys.back().value;
+
+    const Key& from = *std::prev(next);
+    const Key& to = *next;
+    const float span = to.time - from.time;
+    const float t = (time - from.time) / span;
+    const float t2 = t * t;
+    const float t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * from.value + (t3 - 2 * t2 + t) * span * from.slope + (-2 * t3 + 3 * t2) * to.value +
+           (t3 - t2) * span * to.slope;
+}
+
+void Read(const DataNode& node, EaseCurve& curve) {
+    std::vector<EaseCurve::Key> keys;
+    for (const DataNode& element : node.Elements()) {
+        EaseCurve::Key& key = keys.emplace_back();
+        element.Get("time", key.time);
+        element.Get("value", key.value);
+        element.GetOptional("slope", key.slope);
+        element.Require(keys.size() == 1 || keys[keys.size() - 2].time < key.time, "keys must come in rising time");
+    }
+    node.Require(!keys.empty(), "an easing curve needs a key");
+    curve = EaseCurve(std::move(keys));
 }
 
 }  // namespace korvalen

@@ -7,7 +7,18 @@ namespace korvalen {
 
 Tween& Tween::SetEase(Ease ease) {
     _ease = ease;
+    _curve.reset();
     return *this;
+}
+
+Tween& Tween::SetEase(EaseCurve curve) {
+    _curve = std::move(curve);
+    return *this;
+}
+
+float Tween::Eased(float fraction) const {
+    if (!_curve || fraction == kBeforeStart) return Evaluate(_ease, fraction);
+    return _curve->Evaluate(fraction);
 }
 
 Tween& Tween::SetDelay(float seconds) {

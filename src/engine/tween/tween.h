@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/lifetime.h"
@@ -25,6 +26,7 @@ public:
     virtual ~Tween() = default;
 
     Tween& SetEase(Ease ease);  // OutQuad unless set; a sequence has none of its own
+    Tween& SetEase(EaseCurve curve);
     Tween& SetDelay(float seconds);
     Tween& SetLoops(int count, Loop loop = Loop::Restart);
     Tween& SetId(std::string id);
@@ -59,8 +61,12 @@ protected:
     // Whether killing the owner's tweens kills this one.
     virtual bool BelongsTo(const Lifetime& owner) const { return _owner.Watches(owner); }
 
+    // The share of the change shown at a fraction of the loop.
+    float Eased(float fraction) const;
+
     float _duration;
     Ease _ease = Ease::OutQuad;
+    std::optional<EaseCurve> _curve;  // in place of the ease when set
     bool _isRelative = false;
 
 private:
@@ -106,7 +112,7 @@ private:
             _start = std::exchange(_get, nullptr)();
             if (!_isRelative) _change = _change - _start;
         }
-        _set(_start + _change * (Evaluate(_ease, fraction) + static_cast<float>(increments)));
+        _set(_start + _change * (Eased(fraction) + static_cast<float>(increments)));
     }
 
     Getter _get;  // dropped once the start value has been read

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/data_node.h"
 #include "engine/animation/animator.h"
 #include "engine/test_scene.h"
 #include "engine/tween/tweens.h"
@@ -27,6 +28,21 @@ TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
     }
     EXPECT_FLOAT_EQ(Evaluate(Ease::OutQuad, 0.5F), 0.75F);
     EXPECT_GT(Evaluate(Ease::OutBack, 0.7F), 1);
+}
+
+TEST_F(TweenTest, AnAuthoredCurveIsFollowedThroughItsKeysAndHoldsBeyondThem) {
+    const EaseCurve curve =
+        DataNode::Parse(R"([{"time": 0.5, "value": 1.5, "slope": 2}, {"time": 1, "value": 1}])", "curve")
+            .As<EaseCurve>();
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.2F), 1.5F);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.75F), 1.375F);
+    EXPECT_FLOAT_EQ(curve.Evaluate(3), 1);
+
+    Rise(4).SetEase(curve).SetDelay(1);
+    EXPECT_FLOAT_EQ(HeightAfter(0.5F), 0);
+    EXPECT_FLOAT_EQ(HeightAfter(1.25F), 5.5F);
+    EXPECT_THROW(DataNode::Parse(R"([{"time": 1, "value": 0}, {"time": 1, "value": 1}])", "curve").As<EaseCurve>(),
+                 DataError);
 }
 
 TEST_F(TweenTest, LoopsRestartTurnRoundOrAddUp) {

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "client/gui/kit/kit.h"
-#include "client/gui/match/emote_panel.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 
@@ -17,16 +16,14 @@ constexpr size_t kLongestQueue = 8;
 
 }  // namespace
 
-EmoteDisplay& EmoteDisplay::Build(SceneObject& parent, std::string name, Vec2 edge) {
+EmoteDisplay& EmoteDisplay::Build(SceneObject& parent, const std::string& name, Vec2 edge, EaseCurve popIn) {
     const Widget root = Group(parent).At(edge, {edge == kLeft ? 40 : -40, 250}).Size(420, 340);
     EmoteDisplay& display = *root.With<EmoteDisplay>();
-    const Widget panel = Group(root, std::move(name)).Hidden();
-    const Widget bubble =
-        Patch(panel, "", kWhite, {.radius = ui::kFullyRound, .gradient = 0.2F, .outline = 8, .outlineColor = kWhite});
+    const Widget panel = Group(root, name + "_Panel").Hidden();
+    display._popIn = std::move(popIn);
     display._panel = panel;
-    display._bubble = bubble.At(kCenter, {0, 40}).Size(260);
-    display._image = Picture(bubble, "", "").Inset(28);
-    display._text = Heading(panel, "", "", {theme::kBodyText}).AlongBottom(70).Pivot(kCenter);
+    display._image = Picture(panel, name + "_Image", "").At(kCenter, {0, 40}).Size(270);
+    display._text = Heading(panel, name + "_Text", "", {theme::kBodyText}).AlongBottom(70).Pivot(kCenter);
     return display;
 }
 
@@ -58,16 +55,15 @@ Routine EmoteDisplay::ShowFirst() {
 }
 
 void EmoteDisplay::Show(const Call& call) {
-    _bubble->SetColor(call.teamColor);
-    _image->SetPicture(EmotePicture(call.emoteId));
+    _image->SetPicture(call.picture);
     _text->SetText(call.sender);
     _panel->SetActive(true);
 
-    const auto popIn = [](SceneObject& part, float delay) {
+    const auto popIn = [this](SceneObject& part, float delay) {
         part.SetLocalScale(0);
-        tween::Scale(part, 1, 0.5F).SetEase(Ease::OutBack).SetDelay(delay);
+        tween::Scale(part, 1, 0.5F).SetEase(_popIn).SetDelay(delay);
     };
-    popIn(_bubble->Object(), 0);
+    popIn(_image->Object(), 0);
     popIn(_text->Object(), 0.2F);
 }
 

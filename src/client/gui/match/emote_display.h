@@ -4,9 +4,9 @@
 #include <string>
 
 #include "client/gui/framework/widgets_fwd.h"
-#include "engine/math/color.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "engine/tween/ease.h"
 
 namespace korvalen {
 
@@ -15,13 +15,13 @@ namespace korvalen {
 class EmoteDisplay final : public Component {
 public:
     struct Call {
-        int emoteId;
+        std::string picture;
         std::string sender;
-        Color teamColor;
     };
 
-    // On the left or the right edge of its parent.
-    static EmoteDisplay& Build(SceneObject& parent, std::string name, Vec2 edge);
+    // On the left or the right edge of its parent. Each emote's picture, and then its sender's name, pop in along
+    // the curve.
+    static EmoteDisplay& Build(SceneObject& parent, const std::string& name, Vec2 edge, EaseCurve popIn);
 
     void Enqueue(Call call);
     void Clear();
@@ -31,8 +31,8 @@ private:
     Routine ShowFirst();
     void Show(const Call& call);
 
+    EaseCurve _popIn;
     Handle<SceneObject> _panel;
-    Handle<ui::Image> _bubble;
     Handle<ui::Image> _image;
     Handle<ui::Text> _text;
     std::deque<Call> _calls;  // the first is on show

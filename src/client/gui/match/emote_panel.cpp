@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "client/gui/kit/kit.h"
-#include "client/match/emote_data.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
 
@@ -18,11 +17,7 @@ constexpr float kSlideSeconds = 0.3F;
 
 }  // namespace
 
-std::string EmotePicture(int emoteId) {
-    return fmt::format("emotes/emote_{}.svg", emoteId);
-}
-
-EmotePanel& EmotePanel::Build(SceneObject& parent) {
+EmotePanel& EmotePanel::Build(SceneObject& parent, const std::vector<std::string>& emojiSprites) {
     const Widget root = Group(parent, "emotes");
     EmotePanel& panel = *root.With<EmotePanel>();
     Button(root, "emojis_Button", {.icon = "emote", .color = theme::kRaised, .isRound = true},
@@ -32,8 +27,8 @@ EmotePanel& EmotePanel::Build(SceneObject& parent) {
 
     const Widget tray = Panel(root, "emojis_Panel").At(kBottom, {0, 36}).Size(1010, 200).BlockPointer();
     Row(tray, {.spacing = 14, .padding = {0, 0, 0, 10}});
-    for (int id = 0; id < EmoteData::kPictureCount; ++id) {
-        Tappable(Picture(tray, fmt::format("emojiButton_{}", id), EmotePicture(id)).Size(146), [&panel, id] {
+    for (int id = 0; id < static_cast<int>(emojiSprites.size()); ++id) {
+        Tappable(Picture(tray, fmt::format("emojiButton_{}", id), emojiSprites[id]).Size(146), [&panel, id] {
             panel.CloseEmojiPanel();
             panel.onEmoteChosen.Raise(id);
         });

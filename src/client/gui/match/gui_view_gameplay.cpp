@@ -22,6 +22,7 @@ namespace korvalen {
 namespace {
 
 constexpr int kFinalSeconds = 10;
+constexpr int32_t kSecondTeamID = 101;  // a level's two teams are 100 and 101
 constexpr float kBannerSeconds = 4;
 
 // No event takes back a goal, or a final whistle, that was only predicted.
@@ -159,8 +160,15 @@ void GUIViewGameplay::ShowEmojiPanel(const EmoteData& emote) {
     const sim::Car* car = Context()->CurrentFrame().GetCar(sim::EntityRefCar(emote.EntityRef));
     if (!car) return;
     const sim::PlayerRef sender = car->Fields.Player;
-    EmoteDisplay& side = car->Fields.TeamID == _playerTeamID ? *_emojiDisplayHome : *_emojiDisplayAway;
-    side.Enqueue({emote.EmoteId, ShownName(Context()->GetPlayerConfig(sender)), Context()->GetTeamColor(sender)});
+    const bool isHome = car->Fields.TeamID == _playerTeamID;
+
+    // The first team wears blue and the second red, so the home display takes the local team's set and the away
+    // display the other.
+    const bool isRed = (_playerTeamID == kSecondTeamID) == isHome;
+    const std::vector<std::string>& pictures = isRed ? _emotePictures.emojiRedSprites : _emotePictures.emojiBlueSprites;
+    if (emote.EmoteId < 0 || emote.EmoteId >= static_cast<int>(pictures.size())) return;
+    EmoteDisplay& side = isHome ? *_emojiDisplayHome : *_emojiDisplayAway;
+    side.Enqueue({pictures[emote.EmoteId], ShownName(Context()->GetPlayerConfig(sender))});
 }
 
 }  // namespace korvalen

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/gui/framework/gui_view.h"
+#include "client/gui/match/emote_pictures.h"
 #include "sim/frame/events.h"
 
 namespace korvalen {
@@ -54,6 +55,7 @@ private:
     Handle<EmotePanel> _emotePanel;
     Handle<EmoteDisplay> _emojiDisplayHome;
     Handle<EmoteDisplay> _emojiDisplayAway;
+    EmotePictures _emotePictures;
 
     int32_t _playerTeamID = 0;
     int32_t _othersTeamID = 0;

@@ -15,9 +15,10 @@ void GUIViewGameplay::BuildLayout() {
     _controls = MatchControls::Build(Object(), _input);
     BuildScoreboard();
     BuildGoalBanner();
-    _emojiDisplayHome = EmoteDisplay::Build(Object(), "emojiDisplayHome_Panel", kLeft);
-    _emojiDisplayAway = EmoteDisplay::Build(Object(), "emojiDisplayAway_Panel", kRightSide);
-    _emotePanel = EmotePanel::Build(Object());
+    _emotePictures = EmotePictures::Load(GetScene().Assets());
+    _emojiDisplayHome = EmoteDisplay::Build(Object(), "emojiDisplayHome", kLeft, _emotePictures.emojiAnimCurve);
+    _emojiDisplayAway = EmoteDisplay::Build(Object(), "emojiDisplayAway", kRightSide, _emotePictures.emojiAnimCurve);
+    _emotePanel = EmotePanel::Build(Object(), _emotePictures.emojiSprites);
 }
 
 void GUIViewGameplay::BuildScoreboard() {
