@@ -72,11 +72,12 @@ TEST(MatchmakingTeams, BotsLevelTheTeamsAndAreDealtAfterThePlayers) {
     EXPECT_THAT(teams.Players(), ElementsAre(1, kBot, kFree, kBot, 2, kFree));
 
     std::vector<sim::RuntimePlayer> bots;
-    for (const char* name : {"a", "b", "c", "d", "e", "f"}) bots.push_back({.PlayerName = name});
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) bots.push_back({.PlayerName = name, .TeamId = 7});
     GUIViewFriendlyMatch::SortBotsToTheBack(bots, teams, {100, 101});
     std::string order;
     for (const sim::RuntimePlayer& bot : bots) order += *bot.PlayerName + std::to_string(bot.TeamId) + " ";
-    EXPECT_EQ(order, "a100 e100 b101 d101 c100 f101 ");
+    // The players' stand-ins keep their teams, and an unused record takes that of the seat it has been moved to.
+    EXPECT_EQ(order, "a7 e7 b101 d101 c101 f101 ");
 }
 
 TEST(RoomRecords, KeepTheirByteLayouts) {

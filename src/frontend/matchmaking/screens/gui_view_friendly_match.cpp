@@ -213,7 +213,9 @@ void GUIViewFriendlyMatch::OnStartClicked() {
 bool GUIViewFriendlyMatch::ConfigureMatch(sim::RuntimeConfig& config, const MatchmakingTeams& teams) const {
     const MatchSetup setup(GetScene());
     const int playersPerTeam = teams.CountMaxPlayersPerTeam();
-    if (playersPerTeam <= 0 || config.AIConfigs.size() != kSlotCount) return false;
+    if (playersPerTeam <= 0 || config.AIConfigs.size() != kSlotCount || teams.PlayerCount() != kSlotCount) {
+        return false;
+    }
     if (!setup.SetGameplay(config, MatchSetup::GameplayFor(playersPerTeam))) return false;
     SortBotsToTheBack(config.AIConfigs, teams, {setup.TeamId(config, 0).value(), setup.TeamId(config, 1).value()});
     return true;
@@ -221,17 +223,33 @@ bool GUIViewFriendlyMatch::ConfigureMatch(sim::RuntimeConfig& config, const Matc
 
 void GUIViewFriendlyMatch::SortBotsToTheBack(std::vector<sim::RuntimePlayer>& bots, const MatchmakingTeams& teams,
                                              const std::array<int32_t, MatchSetup::kTeamCount>& teamIds) {
-    std::vector<sim::RuntimePlayer> sorted;
-    const auto take = [&](const auto& holds) {
-        for (int slot = 0; slot < teams.PlayerCount(); ++slot) {
-            if (!holds(teams.Players()[slot])) continue;
-            sorted.emplace_back(bots.at(slot)).TeamId = teamIds.at(teams.PlayerIndexToTeam(slot));
-        }
+    // The seats move on a copy of the table, in step with the records; the room keeps its own.
+    std::vector<int32_t> players = teams.Players();
+    const int count = static_cast<int>(players.size());
+    const auto exchange = [&](int first, int second) {
+        std::swap(players.at(first), players.at(second));
+        std::swap(bots.at(first), bots.at(second));
     };
-    take([](int32_t id) { return id >= 0; });
-    take([](int32_t id) { return id == MatchmakingTeams::kBotId; });
-    take([](int32_t id) { return id == MatchmakingTeams::kInvalidId; });
-    bots = std::move(sorted);
+    const auto teamAt = [&](int slot) { return teamIds.at(teams.PlayerIndexToTeam(slot)); };
+
+    for (int slot = count - 1; slot >= 0; --slot) {
+        if (players[slot] == MatchmakingTeams::kBotId) bots.at(slot).TeamId = teamAt(slot);
+    }
+    // The creator's seat stays where it is.
+    for (int slot = 2; slot < count; ++slot) {
+        if (players[slot] < 0) continue;
+        for (int to = slot; to >= 2; --to) {
+            if (players[to - 1] < 0) exchange(to, to - 1);
+        }
+    }
+    // A record that no seat uses takes the team of the seat where it now stands.
+    for (int slot = count - 1; slot >= 0; --slot) {
+        if (players[slot] != MatchmakingTeams::kInvalidId) continue;
+        bots.at(slot).TeamId = teamAt(slot);
+        for (int to = slot; to < count - 1; ++to) {
+            if (players[to + 1] != MatchmakingTeams::kInvalidId) exchange(to, to + 1);
+        }
+    }
 }
 
 }  // namespace korvalen
