@@ -68,8 +68,9 @@ MatchRewards ResultsClerk::Settle(const MatchResult& result) {
     if (type != Matchmaking::Type::Friendly) {
         DataManager::Instance()->ChangeTogether([&] {
             BookGoals(*player);
-            rewards = Reward(result.LocalOutcome());
+            BookCounters(result.LocalOutcome());
             BookPoints(result.LocalOutcome());
+            rewards = Reward(result.LocalOutcome());
         });
     }
     if (!ShowingRateUs()) AdsManager::Instance()->ShowInterstitial();
@@ -113,13 +114,16 @@ void ResultsClerk::BookPoints(Outcome outcome) const {
     ShowTotal(GetScene(), ProfileDisplay::Total::Points, profile.GetTotalPoint());
 }
 
-MatchRewards ResultsClerk::Reward(Outcome outcome) const {
+void ResultsClerk::BookCounters(Outcome outcome) const {
     BackendManager& backend = *BackendManager::Instance();
     backend.UpdateAttemptCount(backend.GetAttemptCount() + 1);
+    if (outcome == Outcome::Win) backend.UpdateWinCount(backend.GetWinCount() + 1);
+}
+
+MatchRewards ResultsClerk::Reward(Outcome outcome) const {
     if (outcome == Outcome::Lose) return {};
     if (outcome == Outcome::Draw) return {.coins = PayCoins(kDrawDivisor)};
 
-    backend.UpdateWinCount(backend.GetWinCount() + 1);
     MatchRewards rewards{.coins = PayCoins(1), .asksForRating = ShowingRateUs()};
     if (MatchChests* chests = GetScene().Services().Find<MatchChests>()) rewards.chest = chests->AwardChest();
     if (rewards.chest && !rewards.chest->isGranted) AnalyticManager::Instance()->LogChestSlotFullEvent();

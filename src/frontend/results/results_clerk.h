@@ -25,6 +25,7 @@ private:
 
     void Report(const MatchResult& result, std::string_view gameType) const;
     void BookGoals(const MatchResult::Player& player) const;
+    void BookCounters(MatchResult::Outcome outcome) const;
     void BookPoints(MatchResult::Outcome outcome) const;
     MatchRewards Reward(MatchResult::Outcome outcome) const;
     MatchRewards::Line PayCoins(int divisor) const;
