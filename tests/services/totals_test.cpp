@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/backend/change_journal.h"
 #include "services/services_scene.h"
 
 namespace korvalen {
@@ -9,6 +10,13 @@ using namespace testing;
 using Total = ProfileDisplay::Total;
 
 struct Totals : Test, ServicesScene {
+    ~Totals() override { ChangeJournal::ObserveAppends({}); }
+
+    // The kinds of the changes that are sent from now on, in order.
+    void RecordChanges() {
+        ChangeJournal::ObserveAppends([this](const ChangeJournal::Entry& entry) { sent.push_back(entry.change.type); });
+    }
+
     void EarnAWin() {
         backend->AddPoint(3);
         backend->UpdateGoals(2);
@@ -19,6 +27,8 @@ struct Totals : Test, ServicesScene {
     std::vector<int> SavedTotals() const {
         return {profile.GetTotalPoint(), profile.GetTotalGoalCount(), profile.GetWinCount(), profile.GetTotalGem()};
     }
+
+    std::vector<std::string> sent;
 };
 
 TEST_F(Totals, TheProfileFillsANewAccountAndTheAccountThenRulesTheProfile) {
@@ -38,6 +48,19 @@ TEST_F(Totals, TheProfileFillsANewAccountAndTheAccountThenRulesTheProfile) {
     EXPECT_EQ(profile.GetTotalChestEarned(), 6);
     EXPECT_EQ(profile.GetAttemptCount(), 7);
     EXPECT_EQ(backend->GetOpenCount(), 9);
+}
+
+TEST_F(Totals, EveryLoginEndsByTellingTheVersionAndOpenCountEvenJustAfterTheyWereFilledIn) {
+    using namespace protocol::service;
+    RecordChanges();
+    profile.SetVersion("1.2");
+    LogIn();
+    EXPECT_THAT(sent, ElementsAre(kTotalCoin, kTotalGem, kAttemptCount, kWinCount, kOpenCount, kChestOpenCount,
+                                  kChestEarnedCount, kAppVersion, kAppVersion, kOpenCount));
+
+    sent.clear();
+    LogIn();
+    EXPECT_THAT(sent, ElementsAre(kAppVersion, kOpenCount));
 }
 
 TEST_F(Totals, CoinChangesAddUpAtOnceAndTheProfileFollowsWithoutSteppingBack) {

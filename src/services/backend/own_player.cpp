@@ -33,6 +33,7 @@ void OwnPlayer::Adopt(protocol::PlayerObject player) {
     log::Debug("DisplayName: {}", _player->displayName);
     Profile().ChangeTogether([this] { OverwriteProfile(); });
 
+    // Sent at every login, even when the completion has just sent them.
     _manager.UpdateAppVersion(Profile().GetVersion());
     _manager.UpdateOpenCount(Profile().GetOpenCount());
 
@@ -46,8 +47,10 @@ void OwnPlayer::CompleteFromProfile() {
     if (!_player->totalGem) Report(kTotalGem, profile.GetTotalGem());
     if (!_player->attemptCount) Report(kAttemptCount, profile.GetAttemptCount());
     if (!_player->winCount) Report(kWinCount, profile.GetWinCount());
+    if (!_player->openCount) Report(kOpenCount, profile.GetOpenCount());
     if (!_player->chestOpenCount) Report(kChestOpenCount, profile.GetTotalChestOpened());
     if (!_player->chestEarnedCount) Report(kChestEarnedCount, profile.GetTotalChestEarned());
+    if (_player->appVersion != profile.GetVersion()) Report(kAppVersion, profile.GetVersion());
 }
 
 void OwnPlayer::OverwriteProfile() const {
