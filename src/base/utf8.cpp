@@ -49,6 +49,12 @@ std::string Encode(std::u32string_view characters) {
     return text;
 }
 
+size_t Utf16Length(std::string_view text) {
+    size_t length = 0;
+    while (!text.empty()) length += TakeFirst(text) > 0xFFFF ? 2 : 1;
+    return length;
+}
+
 bool IsPrintable(char32_t code) {
     return code >= 0x20 && (code < 0x7F || code >= 0xA0) && code != kReplacement;
 }

@@ -71,12 +71,16 @@ TEST_F(MainMenu, KeepsAnAcceptableNameAndTheSettings) {
 
     game->Tap("profile_Button");
     EXPECT_THAT(game->Texts(), IsSupersetOf({"0.00%", "0.00"}));
-    for (const auto& [name, refusal] : {std::pair("Al", "minimum 3"), std::pair("S.h.1.I t", "unpleasant")}) {
+    // Lengths are counted in UTF-16 units, of which "é€" has two and "a😀" three.
+    for (const auto& [name, refusal] :
+         {std::pair("Al", "minimum 3"), std::pair("é€", "minimum 3"), std::pair("S.h.1.I t", "unpleasant")}) {
         game->Submit("playerName_InputField", name);
         game->WaitText(refusal);
         game->Tap("_okButton");
         EXPECT_EQ(world.ProfileOf("ann")["displayName"].AsString(), guest);
     }
+    game->Submit("playerName_InputField", "a😀");
+    EXPECT_EQ(world.ProfileOf("ann")["displayName"].AsString(), "a😀");
     game->Submit("playerName_InputField", "<b>Ann</b> the very great");
     game->Tap("profileClose_Button");
     EXPECT_THAT(game->Texts(), Contains("<b>Ann</b> the v"));

@@ -192,9 +192,10 @@ TEST_F(LiveFriends, TheLeaderboardPinsThePlayerFirstWithoutARankAndThenWithIt) {
 TEST_F(LiveFriends, TheSearchIgnoresCaseSkipsThePlayerAndMarksFriends) {
     profile.SetDisplayName("Marty");
     backend->ChangeDisplayName();
-    const auto players = {AddFriend("maria"), AddPlayer("MARK"), AddPlayer("Max")};
+    const auto players = {AddFriend("maria"), AddPlayer("MARK"), AddPlayer("Max"), AddPlayer("M😀")};
 
     EXPECT_THAT(Search("mAr"), ElementsAre("maria *", "MARK"));
+    EXPECT_THAT(Search("M😀"), ElementsAre("M😀"));
     EXPECT_THAT(Search("Mart"), ElementsAre("'Mart'  not found!"));
     EXPECT_THAT(Search(std::string(300, 'm')), ElementsAre(EndsWith("not found!")));
     EXPECT_FALSE(menus.wasSearchInputCleared);

@@ -35,14 +35,13 @@ void PlayerDirectory::GetGlobalLeaderboard(const RankedPlayer& player) {
 
 void PlayerDirectory::SearchByDisplayName(const std::string& text) {
     Tell(_scene, &FriendPanels::ShowSearchResults, std::vector<FoundPlayer>());
-    const size_t length = utf8::Decode(text).size();
-    if (length < kShortestSearch) {
+    if (utf8::Utf16Length(text) < kShortestSearch) {
         const std::string refusal = "Please enter minimum 3 character!";
         log::Debug("{}", refusal);
         Tell(_scene, &FriendPanels::ShowSearchRefusal, refusal);
         return Tell(_scene, &FriendPanels::ClearSearchInput);
     }
-    if (length > protocol::kLongestDisplayName) return ShowMatches(text, {});
+    if (utf8::Decode(text).size() > protocol::kLongestDisplayName) return ShowMatches(text, {});
 
     _client.LoadByDisplayName(
         utf8::ToLower(text), [this, text](const std::vector<PlayerObject>& users) { ShowMatches(text, users); },

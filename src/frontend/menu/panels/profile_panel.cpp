@@ -16,7 +16,7 @@ void ProfilePanel::OnEnable() {
 
 void ProfilePanel::OnPlayerNameInputField_EndEdit(const std::string& typed) {
     const std::string name(Trimmed(typed));
-    if (utf8::Decode(name).size() < kShortestName) return Refuse("Please enter minimum 3 character!");
+    if (utf8::Utf16Length(name) < kShortestName) return Refuse("Please enter minimum 3 character!");
     if (_profanityFilter.IsNameNotOk(name))
         return Refuse("Your name contains some unpleasant word(s)\nPlease try something else!");
 
