@@ -52,6 +52,8 @@ private:
 struct SecondBackend : Test, ServicesScene {
     Handle<SecondBackendManager> second;
 
+    ~SecondBackend() override { EventBackendClient::ObserveEvents({}); }
+
     void Start() {
         if (second) second->Object().Destroy();
         RunFrame();
@@ -232,6 +234,22 @@ TEST_F(SecondBackend, CarriesInvitationsBothWaysButNoUnaskedAcceptance) {
     for (const char* key : {kDeclineRoomInvitation, kAcceptJoinTeam, kFriendlyMatchDecline}) ann.Send(key, toMe);
     AwaitTexts(menus.news, {"Ann declined team invitation.", "join room", "Ann declined friendly match invitation."});
     EXPECT_THAT(second->invitedPlayersIDs, IsEmpty());
+}
+
+TEST_F(SecondBackend, OnlyTheInvitationsAreHeldBackWhenTheFriendHasNoId) {
+    Start();
+    std::vector<std::string> sent;
+    EventBackendClient::ObserveEvents([&](const protocol::LogEvent& event) { sent.push_back(event.key); });
+    second->InviteFriendToRoom("", "room");
+    second->InviteFriendlyMatch("", "room", 1);
+    second->DeclineFriendlyMatch("", "room", 1);
+    second->AskToJoinTeam("");
+    second->AcceptRoomInvitation("");
+    second->DeclineRoomInvitation("");
+    second->AcceptJoinTeamRequest("", "room");
+    second->DeclineJoinTeamRequest("");
+    EXPECT_THAT(sent, ElementsAre(kAskToJoinTeam, kAcceptRoomInvitation, kDeclineRoomInvitation, kAcceptJoinTeam,
+                                  kDeclineJoinTeam));
 }
 
 }  // namespace

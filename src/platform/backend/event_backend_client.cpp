@@ -11,6 +11,11 @@ namespace {
 
 constexpr double kRetrySeconds = 1;
 
+EventBackendClient::EventObserver& TheEventObserver() {
+    static EventBackendClient::EventObserver observer;
+    return observer;
+}
+
 }  // namespace
 
 EventBackendClient::EventBackendClient(Network& network, ServerDirectory& servers, const Path& secretFile)
@@ -108,7 +113,12 @@ void EventBackendClient::LogEvent(std::string key, protocol::EventAttributes att
     protocol::LogEvent request{std::move(key), std::move(attributes)};
     // Several can be on their way at once and fail in any order, so each is a journal of its own.
     if (delivery == Delivery::Durable) request.position = protocol::JournalPosition{protocol::SecureRandomHex(16)};
+    if (TheEventObserver()) TheEventObserver()(request);
     Ask(std::move(request), delivery, std::move(onAnswer), std::move(onFailure));
+}
+
+void EventBackendClient::ObserveEvents(EventObserver observer) {
+    TheEventObserver() = std::move(observer);
 }
 
 void EventBackendClient::LoadRanking(protocol::LoadRanking request, AnswerHandler<Entries> onAnswer,

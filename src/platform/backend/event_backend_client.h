@@ -40,6 +40,11 @@ public:
     void LogEvent(std::string key, protocol::EventAttributes attributes, Delivery delivery = Delivery::Once,
                   AnswerHandler<protocol::ScriptData> onAnswer = {}, FailureHandler onFailure = {});
 
+    // Shows every client's events, as they are logged, to a tool that keeps its own account of them. Main thread; an
+    // empty observer ends it.
+    using EventObserver = std::function<void(const protocol::LogEvent&)>;
+    static void ObserveEvents(EventObserver observer);
+
     void LoadRanking(protocol::LoadRanking request, AnswerHandler<Entries> onAnswer, FailureHandler onFailure);
     void LoadOwnRank(std::string shortCode, AnswerHandler<protocol::LeaderboardEntry> onAnswer,
                      FailureHandler onFailure);

@@ -78,14 +78,13 @@ void SecondBackendManager::DeclineFriendRequest(const std::string& id) {
 
 void SecondBackendManager::SendToFriend(const char* key, const std::string& friendID,
                                         protocol::EventAttributes details) {
-    if (friendID.empty()) return;
     details["FriendID"] = friendID;
     _client->LogEvent(key, std::move(details));
 }
 
 void SecondBackendManager::InviteFriendToRoom(const std::string& friendID, const std::string& roomID) {
     log::Debug("Room Invite sending..");
-    SendToFriend(event::kRoomInvite, friendID, {{"RoomID", roomID}});
+    if (!friendID.empty()) SendToFriend(event::kRoomInvite, friendID, {{"RoomID", roomID}});
     log::Debug("Room name: {}", roomID);
     log::Debug("Room sent to: {}", friendID);
     friendToInviteID.clear();
@@ -113,13 +112,13 @@ void SecondBackendManager::DeclineJoinTeamRequest(const std::string& friendID) {
 
 void SecondBackendManager::InviteFriendlyMatch(const std::string& friendID, const std::string& roomID, int slot) {
     log::Debug("FriendlyMatch Invite sending..");
-    SendToFriend(event::kFriendlyMatchInvite, friendID, {{"RoomID", roomID}, {"Slot", slot}});
+    if (!friendID.empty()) SendToFriend(event::kFriendlyMatchInvite, friendID, {{"RoomID", roomID}, {"Slot", slot}});
     LogFriendlyMatchNotice(friendID, roomID, slot);
 }
 
 void SecondBackendManager::DeclineFriendlyMatch(const std::string& friendID, const std::string& roomID, int slot) {
     log::Debug("Decline Friendly Match..");
-    SendToFriend(event::kFriendlyMatchDecline, friendID, {{"RoomID", roomID}, {"Slot", slot}});
+    if (!friendID.empty()) SendToFriend(event::kFriendlyMatchDecline, friendID, {{"RoomID", roomID}, {"Slot", slot}});
     LogFriendlyMatchNotice(friendID, roomID, slot);
 }
 
