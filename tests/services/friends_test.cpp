@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "server/storage/sqlite_database.h"
 #include "server/test_player.h"
 #include "services/menus/social_wording.h"
 #include "services/services_scene.h"
@@ -111,6 +112,19 @@ TEST_F(LiveFriends, OnlyAFriendInTheMenuIsAnnouncedButAllWhoAreOnlineAreListed) 
     returning.LogIn();
     returning.Join();
     Await([&] { return menus.announced == "Ann"; });
+}
+
+TEST_F(LiveFriends, AFriendWhoseObjectNoLongerLoadsIsNeitherAnnouncedNorOffered) {
+    const auto ann = AddFriend("Ann");
+    const auto bob = AddFriend("Bob");
+    server::OpenSqliteDatabase(server.DataFolder() / "korvalen.sqlite")
+        ->Execute("DELETE FROM players WHERE user_id = $1", {ann->Id()});
+
+    backend->CheckOnlineFriendsForPopup();
+    backend->GetOnlineFriendsForFriendlyMatch(3);
+    LoadOwnProfile();
+    EXPECT_EQ(menus.announced, "Bob");
+    EXPECT_THAT(menus.guests[3], ElementsAre("Bob in menu"));
 }
 
 TEST_F(LiveFriends, NobodyIsAnnouncedToAFullParty) {

@@ -195,10 +195,13 @@ void Friends::ReloadOnlineFriends(std::function<void(const std::vector<PlayerSum
     if (ids.empty()) return onLoaded({});
 
     const auto update = [this, onLoaded = std::move(onLoaded)](const std::vector<PlayerObject>& users) {
+        std::vector<PlayerSummary> online;
         for (const PlayerObject& user : users) {
-            if (IsFriend(user.key)) _friendCache[user.key] = user;
+            if (!IsFriend(user.key)) continue;
+            _friendCache[user.key] = user;
+            if (user.online) online.push_back(Summarize(user));
         }
-        onLoaded(OnlineFriends());
+        onLoaded(online);
     };
     _client.LoadPlayerObjects(std::move(ids), update, LoggingFailure(kFriendsLoadError));
 }

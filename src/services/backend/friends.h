@@ -44,7 +44,7 @@ private:
     void redrawAllFriendPanel() const;
     void GetAnOnlineFriendName();
 
-    // Loads those who were last known to be online, and hands on those who still are.
+    // Loads those who were last known to be online, and hands on those whose objects came and say that they still are.
     void ReloadOnlineFriends(std::function<void(const std::vector<PlayerSummary>&)> onLoaded);
     std::vector<PlayerSummary> OnlineFriends() const;
     std::vector<RankedPlayer> FriendLeaderboard() const;
