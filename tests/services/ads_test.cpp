@@ -22,11 +22,13 @@ struct Ads : Test, ReportingScene {
     RecordingScreens screens;
     HouseAdverts house{assets, screens};
     Handle<AdsManager> ads;
+    int authoredFrequency = 0;
 
     Ads() {
         scene.Services().Provide<AdMediation>(house);
         LogIn();
         ads = scene.Root().AddChild("AdsManager").Add<AdsManager>();
+        authoredFrequency = ads->adFrequency;
         ads->adFrequency = 90;
         ads->Init();
         Settle();
@@ -72,6 +74,29 @@ TEST_F(Ads, InterstitialsKeepTheirDistanceFromTheLastCloseOrReward) {
     EXPECT_TRUE(ShowsInterstitialAfter(10));
     EXPECT_THAT(Reported("events"), ElementsAre("event:inter_impression", "event:rewarded_impression"));
     EXPECT_THAT(Reported("attribution"), ElementsAre(EndsWith("intimp"), EndsWith("intclk"), EndsWith("rewimp")));
+}
+
+// A new player who asks for the next match this often, arcade or online, from the start of the game on; each advert
+// takes half a minute to close.
+TEST_F(Ads, TheShippedGateShowsNoneInTheFirstTenMinutesAndAtMostOneInFive) {
+    ads->adFrequency = authoredFrequency;
+    constexpr double kPlaySeconds = 45 * 60, kWatchSeconds = 30;
+    for (const double betweenMatches : {20.0, 55.0, 75.0, 100.0, 200.0, 299.0}) {
+        SCOPED_TRACE(betweenMatches);
+        const DateTime start = clock.Now();
+        std::vector<double> shownAt;
+        for (double played = 0; played < kPlaySeconds; played = clock.Now().SecondsSince(start)) {
+            if (!ShowsInterstitialAfter(betweenMatches)) continue;
+            shownAt.push_back(clock.Now().SecondsSince(start));
+            clock.Advance(kWatchSeconds);
+            Close();
+        }
+        ASSERT_THAT(shownAt, Not(IsEmpty()));
+        EXPECT_GE(shownAt.front(), 10 * 60);
+        for (size_t index = 1; index < shownAt.size(); ++index) EXPECT_GT(shownAt[index] - shownAt[index - 1], 5 * 60);
+        // The next player starts afresh.
+        ads->Init();
+    }
 }
 
 TEST_F(Ads, AnInterstitialThatWasShownOrHasExpiredIsNoLongerReady) {
