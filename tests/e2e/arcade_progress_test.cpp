@@ -106,11 +106,13 @@ TEST_F(ArcadeProgress, WithoutSeasonsTheWinTotalPicksTheMatchAndPlayStaysOpen) {
 }
 
 TEST_F(ArcadeProgress, ALockedCarShowsItsChallengeUntilPlayMeetsItAndEverySkinIsWornInTheMatch) {
+    // A player two wins short of the first car for wins.
+    WriteFileAtomically(folder.Root() / "playerData.json", R"({"pointCount": 8})");
     ArcadePlayer player(folder.Root());
     DrivenGame& game = player.game;
     player.SkipTutorial();
     game.Tap("rightArrowButton");
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"Play 3 matches", "0/3"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Win 10 matches", "8/10"}));
     EXPECT_THAT(game.Widgets(), Not(Contains("playButton")));
 
     // Choosing an unlocked car in the store after looking at a locked one gives Play back.
@@ -120,11 +122,11 @@ TEST_F(ArcadeProgress, ALockedCarShowsItsChallengeUntilPlayMeetsItAndEverySkinIs
     player.ExpectEveryTextKnown();
     game.Tap("sku_Spinner_Rocket_01");
     game.Tap("storeCloseButton");
-    Play(player, "home");
-    Play(player, "home");
     Play(player, "away");
+    Play(player, "home");
+    Play(player, "home");
 
-    // The third match meets the challenge: the notice puts the car on, and it drives.
+    // The tenth win meets the challenge: the notice puts the car on, and it drives.
     game.WaitText("New skin unlocked!");
     game.Tap("notificationPanel");
     game.Tap("playButton");
@@ -133,7 +135,7 @@ TEST_F(ArcadeProgress, ALockedCarShowsItsChallengeUntilPlayMeetsItAndEverySkinIs
     player.ScoreAndEnd("home");
     player.GoHome();
 
-    // Three wins have unlocked a topper, two a ball and a field.
+    // The wins have unlocked a topper, a ball and a field too.
     game.Tap("garageButton");
     game.WaitText("2/8");
     for (const auto& [tab, cell] : {std::pair{"hatsTab", "sku_Topper_01"},

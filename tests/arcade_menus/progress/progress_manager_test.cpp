@@ -6,6 +6,7 @@
 #include "arcade/store/spinner_market_list.h"
 #include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menus_fixture.h"
+#include "arcade_menus/seasons/seasons_manager.h"
 #include "arcade_menus/tournament/tournament_manager.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
@@ -79,6 +80,23 @@ TEST_F(ProgressTest, ThePromotionCountsTheWinsToTheNextCar) {
         Progress().totalWinCount = wins;
         Progress().SetEndGameProgress(won ? 1 : 0, 0, 0);
         EXPECT_EQ(Promotion(), text) << wins << won;
+    }
+}
+
+// A car that unlocks otherwise than for wins would come while the end screen still counts the wins to the next; only a
+// season's prize may, which its pass announces.
+TEST_F(ProgressTest, EveryShippedCarIsForWinsOrASeasonsPrizeAndTheFirstToComeIsForWins) {
+    const std::vector<SpinnerProduct>& cars = Game().markets.spinnerMarketList.products;
+    const auto locked = std::ranges::find_if(cars, [](const SpinnerProduct& car) { return car.need > 0; });
+    ASSERT_NE(locked, cars.end());
+    EXPECT_EQ(locked->challengeType, ChallengeType::win);
+    for (const SpinnerProduct& car : cars) {
+        if (car.need == 0) continue;
+        EXPECT_EQ(car.costType, CostType::challenge) << car.storeID;
+        if (car.challengeType != ChallengeType::win) {
+            EXPECT_EQ(car.challengeType, ChallengeType::season) << car.storeID;
+            EXPECT_EQ(SeasonsManager::SeasonProduct(car.need), &car) << car.storeID;
+        }
     }
 }
 

@@ -21,9 +21,9 @@ namespace korvalen::arcade {
 namespace {
 
 // The store's cars, in the order of store.json.
-constexpr int kMatchesCar = 1;  // "Play 3 matches"
-constexpr int kGoalsCar = 2;    // "Score 10 goals"
-constexpr int kLevelCar = 4;    // "Reach level 3"
+constexpr int kTenWinsCar = 1;     // "Win 10 matches"
+constexpr int kTwentyWinsCar = 2;  // "Win 20 matches"
+constexpr int kSeasonCar = 3;      // "Reach season 5"
 
 struct SkinsStore : MenusScene, testing::Test {
     SkinsStore() { profile.SetIsRated(true); }
@@ -39,6 +39,11 @@ struct SkinsStore : MenusScene, testing::Test {
         Car(index).costType = cost;
         Car(index).need = need;
         Menu().SetSkinsStore();
+    }
+
+    static void MakeCarAChallenge(int index, ChallengeType challenge, int need) {
+        Car(index).challengeType = challenge;
+        MakeCarCost(index, CostType::challenge, need);
     }
 
     // A menu button swells for a moment after a press, and takes none meanwhile.
@@ -83,13 +88,13 @@ TEST_F(SkinsStore, TheArrowsGoRoundTheCarsBothWays) {
 
 TEST_F(SkinsStore, ALockedCarIsShownUnlitWithItsChallengeAndShutsPlay) {
     Press("rightArrowButton");
-    EXPECT_EQ(profile.GetSkinID(), kMatchesCar);
+    EXPECT_EQ(profile.GetSkinID(), kTenWinsCar);
     EXPECT_FALSE(PlayIsUsable());
     EXPECT_TRUE(IsShown(Menu().playButtonLockImageObject));
     EXPECT_THROW(Tap("playButton"), std::runtime_error);
     EXPECT_TRUE(IsVisible("storeInfoHolder"));
-    EXPECT_EQ(TextOf(Menu().storeDisplayText), "Play 3 matches");
-    EXPECT_EQ(TextOf(Menu().storeSliderOwnNeedText), "0/3");
+    EXPECT_EQ(TextOf(Menu().storeDisplayText), "Win 10 matches");
+    EXPECT_EQ(TextOf(Menu().storeSliderOwnNeedText), "0/10");
     EXPECT_FALSE(Player().carRoot->colorChange);
     EXPECT_FALSE(Menu().colorPaletButton->IsInteractable());
 
@@ -102,7 +107,7 @@ TEST_F(SkinsStore, ALockedCarIsShownUnlitWithItsChallengeAndShutsPlay) {
 }
 
 TEST_F(SkinsStore, APremiumCarTurnsPlayIntoTheOfferWithoutASlider) {
-    MakeCarCost(kMatchesCar, CostType::premium, 1);
+    MakeCarCost(kTenWinsCar, CostType::premium, 1);
     Press("rightArrowButton");
     RunFor(0.7F);
     EXPECT_TRUE(PlayIsUsable());
@@ -135,26 +140,26 @@ TEST_F(SkinsStore, ARandomSkinIsAnotherUnlockedOneWhenThereIsOne) {
     Menu().RandomSkin();
     EXPECT_EQ(profile.GetSkinID(), 0);
 
-    profile.AddUnlockedSpinnerIdToList(Car(kGoalsCar).storeID);
-    for (const int expected : {kGoalsCar, 0, kGoalsCar}) {
+    profile.AddUnlockedSpinnerIdToList(Car(kTwentyWinsCar).storeID);
+    for (const int expected : {kTwentyWinsCar, 0, kTwentyWinsCar}) {
         Menu().RandomSkin();
         EXPECT_EQ(profile.GetSkinID(), expected);
         EXPECT_TRUE(IsOn(CellOf(Menu().storeCellHolder, expected).selectedIndicator));
-        EXPECT_FALSE(IsOn(CellOf(Menu().storeCellHolder, kGoalsCar - expected).selectedIndicator));
+        EXPECT_FALSE(IsOn(CellOf(Menu().storeCellHolder, kTwentyWinsCar - expected).selectedIndicator));
     }
 
     profile.playerData.unlockedSpinnersIDs.clear();
     Menu().RandomSkin();
-    EXPECT_EQ(profile.GetSkinID(), kGoalsCar);
+    EXPECT_EQ(profile.GetSkinID(), kTwentyWinsCar);
 }
 
 TEST_F(SkinsStore, TheCoinButtonsOpenAtExactlyThePrice) {
-    MakeCarCost(kMatchesCar, CostType::coin, 50);
+    MakeCarCost(kTenWinsCar, CostType::coin, 50);
     OpenStore();
-    EXPECT_EQ(TextOf(CellOf(Menu().storeCellHolder, kMatchesCar).costText), "50");
+    EXPECT_EQ(TextOf(CellOf(Menu().storeCellHolder, kTenWinsCar).costText), "50");
     for (const auto& [coins, canPay] : {std::pair{49, false}, {50, true}, {0, false}}) {
         profile.SetCoinCount(coins);
-        Press(Car(kMatchesCar).storeID);
+        Press(Car(kTenWinsCar).storeID);
         EXPECT_TRUE(IsVisible("store2CoinButton")) << coins;
         EXPECT_FALSE(IsShown(Menu().store2InfoDisplay)) << coins;
         EXPECT_EQ(Menu().store2CoinButtons.at(0)->IsInteractable(), canPay) << coins;
@@ -166,10 +171,10 @@ TEST_F(SkinsStore, TheCoinButtonsOpenAtExactlyThePrice) {
 
 TEST_F(SkinsStore, ALockedCellOpensItsInfoAndNothingChanges) {
     OpenStore();
-    Tap(Car(kGoalsCar).storeID);
+    Tap(Car(kSeasonCar).storeID);
     EXPECT_TRUE(IsVisible("store2InfoPanelHolder"));
-    EXPECT_EQ(TextOf(Menu().store2SpinnerDisplayText), "Score 10 goals");
-    EXPECT_EQ(TextOf(Menu().store2SpinnerSliderDisplayText), "0/10");
+    EXPECT_EQ(TextOf(Menu().store2SpinnerDisplayText), "Reach season 5");
+    EXPECT_EQ(TextOf(Menu().store2SpinnerSliderDisplayText), "0/5");
     EXPECT_FALSE(IsShown(Menu().store2CoinDisplay));
     EXPECT_EQ(profile.GetSkinID(), 0);
     Tap("store2CloseButton");
@@ -212,9 +217,8 @@ TEST_F(SkinsStore, AnUnlockedTopperBallAndFieldGoOnAtOnceAndIntoTheMatch) {
     profile.SetTotalPoint(3);
     Menu().Init();
     Press("rightArrowButton");
-    Press("rightArrowButton");
-    Press("rightArrowButton");
-    ASSERT_EQ(profile.GetSkinID(), 3);  // "Win 10 matches", not yet
+    ASSERT_EQ(profile.GetSkinID(), kTenWinsCar);
+    ASSERT_FALSE(PlayIsUsable());
     profile.SetTotalPoint(10);
     Menu().Init();
     ASSERT_TRUE(PlayIsUsable());
@@ -225,7 +229,7 @@ TEST_F(SkinsStore, AnUnlockedTopperBallAndFieldGoOnAtOnceAndIntoTheMatch) {
     Tap("sku_Topper_00");
     EXPECT_EQ(profile.GetHatID(), 1);
     EXPECT_EQ(&Player(), car);
-    EXPECT_EQ(profile.GetSkinID(), 3);
+    EXPECT_EQ(profile.GetSkinID(), kTenWinsCar);
     const std::vector<Handle<Hat>>& hats = Player().carRoot->hatList;
     for (size_t index = 0; index < hats.size(); ++index) EXPECT_EQ(hats[index]->Object().IsActive(), index == 0);
     EXPECT_TRUE(IsOn(CellOf(Menu().storeHatCellHolder, 1).selectedIndicator));
@@ -266,46 +270,51 @@ TEST_F(SkinsStore, ChoosingAnUnlockedCarAfterALockedOneOpensPlayAgain) {
 }
 
 TEST_F(SkinsStore, AnUnlockInAMatchIsAnnouncedOnTheWayBackAndPutOnFromTheNotice) {
+    const int goalsCar = kTwentyWinsCar;
+    MakeCarAChallenge(goalsCar, ChallengeType::kill, 10);
     PlayAndQuit(10, 0, 10);
-    EXPECT_FALSE(profile.GetSpinnerSKULockedData(Car(kGoalsCar).storeID));
-    EXPECT_EQ(profile.GetAllUnlockedSpinners().back(), Car(kGoalsCar).storeID);
+    EXPECT_FALSE(profile.GetSpinnerSKULockedData(Car(goalsCar).storeID));
+    EXPECT_EQ(profile.GetAllUnlockedSpinners().back(), Car(goalsCar).storeID);
     EXPECT_TRUE(IsShown(Menu().notificationPanel));
     EXPECT_TRUE(IsShown(Menu().notifyBubble->Object()));
     EXPECT_TRUE(IsOn(Menu().store2NotifyBubble->Object()));
-    EXPECT_TRUE(IsOn(CellOf(Menu().storeCellHolder, kGoalsCar).usedDisplay));
+    EXPECT_TRUE(IsOn(CellOf(Menu().storeCellHolder, goalsCar).usedDisplay));
 
     RunFor(0.6F);
     TapText("New skin unlocked!");
-    EXPECT_EQ(profile.GetSkinID(), kGoalsCar);
+    EXPECT_EQ(profile.GetSkinID(), goalsCar);
     EXPECT_TRUE(PlayIsUsable());
     EXPECT_FALSE(IsOn(Menu().store2NotifyBubble->Object()));
-    EXPECT_TRUE(profile.GetSpinnerSKUIsUsed(Car(kGoalsCar).storeID));
-    EXPECT_FALSE(IsOn(CellOf(Menu().storeCellHolder, kGoalsCar).usedDisplay));
-    EXPECT_TRUE(IsOn(CellOf(Menu().storeCellHolder, kGoalsCar).selectedIndicator));
+    EXPECT_TRUE(profile.GetSpinnerSKUIsUsed(Car(goalsCar).storeID));
+    EXPECT_FALSE(IsOn(CellOf(Menu().storeCellHolder, goalsCar).usedDisplay));
+    EXPECT_TRUE(IsOn(CellOf(Menu().storeCellHolder, goalsCar).selectedIndicator));
 
     // It slides away by itself.
     RunFor(3);
     EXPECT_FALSE(IsShown(Menu().notificationPanel));
 }
 
-TEST_F(SkinsStore, PlayingUnlocksTheCarsForMatchesPlayedAndForTheLevel) {
+TEST_F(SkinsStore, PlayingUnlocksACarForMatchesPlayedAndOneForTheLevel) {
+    const int matchesCar = kTenWinsCar, levelCar = kTwentyWinsCar;
+    MakeCarAChallenge(matchesCar, ChallengeType::attempt, 3);
+    MakeCarAChallenge(levelCar, ChallengeType::rank, 3);
     ProgressManager& progress = *ProgressManager::Instance();
     progress.playerLevel = 2;
     progress.nextLevelEXPReq = 1;
     for (int match = 0; match < 3; ++match) {
-        EXPECT_TRUE(profile.GetSpinnerSKULockedData(Car(kMatchesCar).storeID)) << match;
+        EXPECT_TRUE(profile.GetSpinnerSKULockedData(Car(matchesCar).storeID)) << match;
         PlayAndQuit(0, 1, 0);
     }
     EXPECT_EQ(profile.GetAttemptCount(), 3);
     EXPECT_GE(profile.GetPlayerLeague(), 3);
-    EXPECT_FALSE(profile.GetSpinnerSKULockedData(Car(kMatchesCar).storeID));
-    EXPECT_FALSE(profile.GetSpinnerSKULockedData(Car(kLevelCar).storeID));
+    EXPECT_FALSE(profile.GetSpinnerSKULockedData(Car(matchesCar).storeID));
+    EXPECT_FALSE(profile.GetSpinnerSKULockedData(Car(levelCar).storeID));
 
     OpenStore();
-    EXPECT_FALSE(IsOn(CellOf(Menu().storeCellHolder, kMatchesCar).blocker->Object()));
-    EXPECT_FALSE(IsOn(CellOf(Menu().storeCellHolder, kLevelCar).blocker->Object()));
-    Tap(Car(kLevelCar).storeID);
-    EXPECT_EQ(profile.GetSkinID(), kLevelCar);
+    EXPECT_FALSE(IsOn(CellOf(Menu().storeCellHolder, matchesCar).blocker->Object()));
+    EXPECT_FALSE(IsOn(CellOf(Menu().storeCellHolder, levelCar).blocker->Object()));
+    Tap(Car(levelCar).storeID);
+    EXPECT_EQ(profile.GetSkinID(), levelCar);
     EXPECT_TRUE(PlayIsUsable());
 }
 
