@@ -111,8 +111,9 @@ void ProgressionPopups::BuildTournamentScreens(SceneObject& canvas) {
             .Size(960, 80)
             .Hidden();
 
-    // One of these at a time: the next round, the second chance after a loss, or the bonus after the final.
-    const auto place = [](const Widget<ui::Button>& button) { return button.At(kBottom, {0, 340}).Size(640, 190); };
+    // One of these at a time: the next round, the second chance after a loss, the bonus after the final, or the word
+    // that a lost run has no way back in today.
+    const auto place = [](const auto& widget) { return widget.At(kBottom, {0, 340}).Size(640, 190); };
     tournament.tournamentPlayButton =
         place(Localize(Button(screen, "tournamentPlayButton",
                               {.caption = kKeyedCaption, .icon = "play", .color = theme::kMain, .textSize = 80},
@@ -131,6 +132,10 @@ void ProgressionPopups::BuildTournamentScreens(SceneObject& canvas) {
                               [this] { OnTournamentCollectButtonPressed(); }),
                        "collect_button"))
             .Hidden();
+    const Widget knockedOut =
+        place(Patch(screen, "knockedOutNotice", theme::kInk.WithAlpha(0.8F), {.radius = ui::kFullyRound}).Hidden());
+    Localize(Heading(knockedOut, "", "", {72, Align::Center, theme::kCancel}), "knocked_out").Inset({30, 30, 30, 30});
+    tournament.knockedOutNotice = knockedOut.Object();
 
     BuildRewardPopUp(*this, canvas);
 }

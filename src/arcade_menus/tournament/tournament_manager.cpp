@@ -1,5 +1,6 @@
 #include "arcade_menus/tournament/tournament_manager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -57,7 +58,9 @@ void RoundCell::Init(const std::string& text) {
 void TournamentManager::Awake() {
     Singleton::Awake();
     possibleCoinsArrray = PossibleCoins();
-    currentIndicators = {"play", "check"};
+    // The round reached keeps its marker after a loss too, so the marker is the player's place rather than a play
+    // arrow.
+    currentIndicators = {"player", "check"};
     currentColor = theme::kNeutral;
     defaultColor = theme::kRaised;
 }
@@ -67,7 +70,7 @@ void TournamentManager::Init() {
     current = &profile.GetCurrentTournamentData();
     participatedCount = profile.GetTournamentData().participated;
     ShowControls();
-    SetText(tournamentRewardText, Localized("reward") + ": <color=yellow>1500 +</color>");
+    SetText(tournamentRewardText, RewardLine());
 
     // An end time that cannot be read is due now: a new tournament starts at once, a day from now.
     currentUTCTick = GetScene().GetClock().UtcNow();
@@ -95,6 +98,13 @@ void TournamentManager::ShowControls() {
     SetShown(tournamentRewaedButton, hasSecondChance && !(profile.GetIsVIP() && profile.GetHasPurchasedRemoveAds()));
     SetShown(tournamentNoAdsRewardButton, hasSecondChance && isAdFree);
     SetShown(tournamentCollectBonusButton, today.ended && !today.bonusCollected);
+    if (knockedOutNotice) knockedOutNotice->SetActive(today.played && !today.ended && !(hasSecondChance && isAdFree));
+}
+
+// The least and the most that the final can pay.
+std::string TournamentManager::RewardLine() const {
+    const auto [least, most] = std::ranges::minmax(possibleCoinsArrray);
+    return fmt::format("{}: <color=yellow>{}-{}</color>", Localized("reward"), least, most);
 }
 
 void TournamentManager::DrawBracket() {

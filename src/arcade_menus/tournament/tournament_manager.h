@@ -49,13 +49,14 @@ public:
     bool isTournamentMatch = false;
     std::vector<int> possibleCoinsArrray;
     std::vector<RoundCell> roundCells;             // by stored round: the final first
-    std::array<std::string, 2> currentIndicators;  // the round to play, and a round won
+    std::array<std::string, 2> currentIndicators;  // the round reached, and a round won
     CurrentTournamentData* current = nullptr;      // the profile's
     DateTime currentUTCTick, endTimeTick;
     Handle<ui::Button> tournamentEnterButton, tournamentPlayButton, tournamentRewaedButton, tournamentNoAdsRewardButton,
         tournamentCollectBonusButton;
     Handle<ui::Text> buttonText, tournamentCountDownText, tournamentCanvasTimerText, statusText,
         tournamentCanvasStatusText, tournamentRewardText;
+    Handle<SceneObject> knockedOutNotice;  // in the play button's place, while a lost run has no way back in
     int _h = 0, _m = 0, _s = 0;
     std::string display = "N/A";
     Color currentColor, defaultColor;
@@ -64,6 +65,7 @@ private:
     void Awake() override;
     void Update() override;
     void ShowControls();
+    std::string RewardLine() const;
     void DrawBracket();
     Routine Renew();
 

@@ -122,6 +122,7 @@ TEST_F(Tournament, ALossEndsTheRunAndTheSecondChanceRestartsItOnlyOnce) {
     EXPECT_TRUE(Today().played);
     OpenCup();
     EXPECT_FALSE(IsVisible("tournamentPlayButton"));
+    EXPECT_FALSE(IsVisible("knockedOutNotice"));
 
     const int participated = profile.GetTournamentData().participated;
     Tap("tournamentNoAdsRewardButton");
@@ -139,16 +140,22 @@ TEST_F(Tournament, ALossEndsTheRunAndTheSecondChanceRestartsItOnlyOnce) {
     EXPECT_FALSE(IsVisible("tournamentPlayButton"));
     EXPECT_FALSE(IsVisible("tournamentNoAdsRewardButton"));
     EXPECT_FALSE(IsVisible("tournamentCollectBonusButton"));
+    EXPECT_TRUE(IsVisible("knockedOutNotice"));
+    EXPECT_TRUE(inspector.FindText("Knocked out for today").point);
     EXPECT_TRUE(inspector.FindText("Next tournament in : " + Cup().display).point);
     EXPECT_EQ(Cup().statusText ? Cup().statusText->GetText() : "Ended", "Ended");
 }
 
-TEST_F(Tournament, WithoutThePremiumALossOffersNoSecondChance) {
+TEST_F(Tournament, WithoutThePremiumALossOffersNoSecondChanceAndSaysThePlayerIsOut) {
+    OpenCup();
+    EXPECT_FALSE(IsVisible("knockedOutNotice"));
+    EXPECT_EQ(Cup().tournamentRewardText->GetText(), "Reward: <color=yellow>1500-2000</color>");
     PlayRound(false);
     OpenCup();
     EXPECT_TRUE(Today().hasSecondChance);
     EXPECT_FALSE(IsVisible("tournamentNoAdsRewardButton"));
     EXPECT_FALSE(IsVisible("tournamentPlayButton"));
+    EXPECT_TRUE(IsVisible("knockedOutNotice"));
 }
 
 TEST_F(Tournament, TheCountdownLeavesOutWholeDays) {
