@@ -191,6 +191,7 @@ void MatchScreens::OpenEndGameCanvas() {
     }
     if (HasNoAdverts(profile)) SetShown(reMatchButton, !won);
     endGameCanvas->SetAlpha(1);
+    Menu().Banner();
 }
 
 void MatchScreens::OnNextMatchButtonPressed() {

@@ -184,6 +184,7 @@ void MenuManager::OnTournamentPlayButtonPressed() {
 }
 
 void MenuManager::OpenPreGameCanvas() {
+    HideBannerForPlay();
     preGameCanvas->Object().SetActive(true);
     const char* tip = SettingsManager::Instance()->dashOn ? "pre_game_tip" : "pre_game_tip_no_dash";
     tipObject->Child(0).Get<ui::Text>()->SetText(LocalizationManager::Instance()->GetLocalizedString(tip));
@@ -211,6 +212,10 @@ void MenuManager::Banner() {
     if (!ads) return;
     ads->RequestBanner();
     if (!ads->bannerShown) ads->ShowBanner();
+}
+
+void MenuManager::HideBannerForPlay() {
+    if (AdsManager* ads = AdsManager::Instance().Get()) ads->HideBanner();
 }
 
 void MenuManager::SetVibrateButtonImage(bool on) {

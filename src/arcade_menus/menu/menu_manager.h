@@ -34,6 +34,8 @@ public:
     void CloseMainMenu();
     void OpenPreGameCanvas();
     void Banner();
+    // The banner would lie over the pitch, so none is shown from a match's countdown to its end.
+    void HideBannerForPlay();
 
     void OnPlayButtonPressed();
     void OnTournamentPlayButtonPressed();

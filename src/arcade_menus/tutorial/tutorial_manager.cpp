@@ -89,6 +89,7 @@ void TutorialManager::OnTriggerEnter(RigidBody& other) {
 }
 
 void TutorialManager::TutorialStep01() {
+    Menu().HideBannerForPlay();
     _trigger->SetEnabled(true);
     SetShown(Menu().skipTutorialButton, true);
     tutorialStep += 1;

@@ -7,6 +7,8 @@
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
+#include "platform/adverts/house_adverts.h"
+#include "services/ads/ads_manager.h"
 
 namespace korvalen::arcade {
 
@@ -25,6 +27,45 @@ TEST_F(MainMenu, PlayStartsACountDownToAMatchWithATip) {
               "Drag to steer.\nDash into the ball when the meter is full!");
     ASSERT_TRUE(Reaches(GameState::inGame, 5));
     EXPECT_FALSE(Menu().preGameCanvas->Object().IsActiveInHierarchy());
+}
+
+// The house adverts on a screen that remembers only whether a banner is up.
+struct BannerScreen final : AdvertScreens {
+    void ShowFullScreen(Showing) override {}
+    void ShowBanner(const HouseAdvert&) override { isUp = true; }
+    void HideBanner() override { isUp = false; }
+
+    bool isUp = false;
+};
+
+struct WithAdverts : MainMenu {
+    BannerScreen screen;
+    HouseAdverts house{assets, screen};
+
+    WithAdverts() {
+        scene.Services().Provide<AdMediation>(house);
+        scene.Root().AddChild("AdsManager").Add<AdsManager>().Init();
+        Menu().Init();
+    }
+    // The manager is subscribed to the adverts, which go first.
+    ~WithAdverts() override { scene.Clear(); }
+};
+
+TEST_F(WithAdverts, TheBannerStandsInTheMenusAndAtTheEndButNeverOverThePitch) {
+    house.Poll();
+    EXPECT_TRUE(screen.isUp);
+
+    Tap("playButton");
+    EXPECT_FALSE(screen.isUp);
+    ASSERT_TRUE(Reaches(GameState::inGame, 5));
+    RunFor(1);
+    EXPECT_FALSE(screen.isUp);
+    Game().EndMatch();
+    ASSERT_TRUE(RunUntil([&] { return IsVisible("quitButton"); }, 5));
+    EXPECT_TRUE(screen.isUp);
+    Tap("quitButton");
+    RunFor(0.5F);
+    EXPECT_TRUE(screen.isUp);
 }
 
 TEST_F(MainMenu, WithoutTheDashTheTipSaysOnlyHowToSteer) {
