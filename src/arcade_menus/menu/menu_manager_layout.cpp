@@ -77,13 +77,14 @@ void MenuManager::BuildMainMenu(SceneObject& canvas) {
     levelStyle.wraps = true;
     playerLevelText->SetStyle(levelStyle);
 
-    const Widget wins = Counter(*headHolder, "totalWinCountText", "trophy").At(kTopLeft, {222, -122}).Size(300, 80);
+    const Widget wins = Counter(*headHolder, "totalWinCountText", "trophy").At(kTopLeft, {222, -116}).Size(300, 80);
     totalWinCountText = wins;
 
     crownCountText = Counter(*headHolder, "crownCountText", "crown").At(kTopRight, {0, -8}).Size(300, 88);
     coinCountText = Counter(*headHolder, "coinCountText", "ball").At(kTopRight, {0, -118}).Size(300, 88);
 
-    seasonPanel = Group(menu, "seasonPanel").At(kTop, {0, -(kHeadHeight + 40)}).Size(1000, 300);
+    // Low enough that the season's title, which stands out of the panel's top, clears the trophy's disc.
+    seasonPanel = Group(menu, "seasonPanel").At(kTop, {0, -(kHeadHeight + 64)}).Size(1000, 300);
     SeasonsManager::Instance()->BuildMenuBracket(*seasonPanel);
 
     BuildCarSelector(menu);
