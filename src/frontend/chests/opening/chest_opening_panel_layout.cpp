@@ -24,8 +24,9 @@ float FaceScale(size_t faces, size_t rows) {
 
 void ChestOpeningPanel::BuildLayout() {
     AsWidget(Object()).BlockPointer();
+    // Above the band in which the menus' messages, such as that a purchase is completed, come in.
     _chestName_Text =
-        Heading(Object(), "chestName_Text", "", {130}).At(kCenter, {0, 540}).Size(1800, 170).With<PopIn>(0.4F);
+        Heading(Object(), "chestName_Text", "", {120}).At(kTop, {0, -36}).Size(1800, 140).With<PopIn>(0.4F);
     _tapTapInfo = Heading(Object(), "tapTapInfo", "Tap to open!", {.size = 84, .color = theme::kMain})
                       .At(kCenter, {0, -570})
                       .Size(1000, 120)
