@@ -27,7 +27,8 @@ void DrawOffer(SceneObject& card, const OfferLook& look, std::string buttonName,
     Rays(window, kWhite.WithAlpha(0.55F), 380);
     Picture(window, "iconDisplay", look.picture).Inset(22);
 
-    const Widget details = Column(Group(card).Inset({360, 14, 24, 26}), {.spacing = 2});
+    // A long title shrinks to fit, and keeps the card's edge at a distance as it does.
+    const Widget details = Column(Group(card).Inset({356, 14, 44, 26}), {.spacing = 2});
     Heading(details, "title", look.title, {50}).Height(look.goodsIcon.empty() ? 160 : 66);
     if (!look.goodsIcon.empty()) Amount(details, "amount", look.goodsIcon, 70)->SetText(std::to_string(look.amount));
 
