@@ -5,10 +5,11 @@ namespace korvalen {
 
 using namespace kit;
 
+// Centred above the middle of the pitch, where the cars line up for the kick-off.
 void GUIViewHUD::BuildLayout() {
     _countdown =
-        Heading(Object(), "_countdown", "", {.size = 300, .color = theme::kMain}).At(kCenter, {-520, 130}).Size(400);
-    Heading(Object(), "", "Get ready!").At(kCenter, {-520, 330}).Size(700, 110);
+        Heading(Object(), "_countdown", "", {.size = 300, .color = theme::kMain}).At(kCenter, {0, 210}).Size(400);
+    Heading(Object(), "", "Get ready!").At(kCenter, {0, 410}).Size(700, 110);
 }
 
 }  // namespace korvalen
