@@ -1,11 +1,17 @@
+#include <gmock/gmock.h>
+
 #include "arcade/cameras/match_cameras.h"
 #include "arcade_menus/menus_fixture.h"
 #include "arcade_menus/seasons/seasons_manager.h"
 #include "arcade_menus/tournament/tournament_manager.h"
 #include "client/car/car_root.h"
+#include "client/gui/adverts/advert_overlay.h"
+#include "client/gui/kit/kit.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout/rect.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/text.h"
 #include "platform/adverts/house_adverts.h"
 #include "services/ads/ads_manager.h"
@@ -29,43 +35,83 @@ TEST_F(MainMenu, PlayStartsACountDownToAMatchWithATip) {
     EXPECT_FALSE(Menu().preGameCanvas->Object().IsActiveInHierarchy());
 }
 
-// The house adverts on a screen that remembers only whether a banner is up.
-struct BannerScreen final : AdvertScreens {
-    void ShowFullScreen(Showing) override {}
-    void ShowBanner(const HouseAdvert&) override { isUp = true; }
-    void HideBanner() override { isUp = false; }
-
-    bool isUp = false;
-};
-
+// The house adverts over the menus, as the game lays them.
 struct WithAdverts : MainMenu {
-    BannerScreen screen;
-    HouseAdverts house{assets, screen};
+    AdvertOverlay& overlay = scene.Root().AddChild("Adverts").Add<AdvertOverlay>(kit::kPortrait);
+    HouseAdverts house{assets, overlay};
 
     WithAdverts() {
         scene.Services().Provide<AdMediation>(house);
         scene.Root().AddChild("AdsManager").Add<AdsManager>().Init();
         Menu().Init();
+        house.Poll();
     }
     // The manager is subscribed to the adverts, which go first.
     ~WithAdverts() override { scene.Clear(); }
+
+    bool BannerIsUp() { return IsVisible("advertBanner"); }
+
+    // Where an object shows, within the lists and windows that hold it.
+    static ui::Box ShownBounds(SceneObject& object) {
+        ui::Box shown = ui::RectOf(object).ScreenBounds();
+        for (SceneObject* holder = object.Parent(); holder; holder = holder->Parent()) {
+            if (holder->Get<ui::Mask>() || holder->Get<ui::ScrollView>()) {
+                shown = shown.Overlap(ui::RectOf(*holder).ScreenBounds());
+            }
+        }
+        return shown;
+    }
+
+    // No button and no text of the menus, as far as they show, reaches into the banner.
+    void ExpectTheBannerToCoverNothing(const std::string& screen) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(BannerIsUp());
+        const ui::Box banner = ui::RectOf(overlay.Object().Find("advertBanner")->Child(0)).ScreenBounds();
+        const auto expectClear = [&](Component& part) {
+            if (!part.Object().IsActiveInHierarchy()) return;
+            EXPECT_TRUE(ShownBounds(part.Object()).Overlap(banner).IsEmpty()) << part.Object().Name();
+        };
+        for (ui::Button* button : Menu().Object().GetAllInChildren<ui::Button>()) expectClear(*button);
+        for (ui::Text* text : Menu().Object().GetAllInChildren<ui::Text>()) {
+            if (!text->GetText().empty()) expectClear(*text);
+        }
+    }
 };
 
-TEST_F(WithAdverts, TheBannerStandsInTheMenusAndAtTheEndButNeverOverThePitch) {
-    house.Poll();
-    EXPECT_TRUE(screen.isUp);
+TEST_F(WithAdverts, TheBannerCoversNothingOnTheMenusTheStoreTheCupOrTheSettings) {
+    ExpectTheBannerToCoverNothing("menu");
+    Tap("garageButton");
+    RunFor(0.6F);
+    for (const char* tab : {"carsTab", "hatsTab", "stadiumsTab", "ballsTab"}) {
+        Tap(tab);
+        RunFor(0.3F);
+        ExpectTheBannerToCoverNothing(tab);
+    }
+    Tap("storeCloseButton");
+    RunFor(0.6F);
+    Tap("tournamentEnterButton");
+    RunFor(0.3F);
+    ExpectTheBannerToCoverNothing("cup");
+    Tap("closeTournamentButton");
+    Tap("settingsButton");
+    RunFor(0.3F);
+    ExpectTheBannerToCoverNothing("settings");
+}
 
+TEST_F(WithAdverts, TheBannerStandsInTheMenusAndAtTheEndButNeverOverThePitch) {
+    EXPECT_TRUE(BannerIsUp());
     Tap("playButton");
-    EXPECT_FALSE(screen.isUp);
+    EXPECT_FALSE(BannerIsUp());
     ASSERT_TRUE(Reaches(GameState::inGame, 5));
     RunFor(1);
-    EXPECT_FALSE(screen.isUp);
+    EXPECT_FALSE(BannerIsUp());
     Game().EndMatch();
     ASSERT_TRUE(RunUntil([&] { return IsVisible("quitButton"); }, 5));
-    EXPECT_TRUE(screen.isUp);
+    EXPECT_TRUE(BannerIsUp());
+    ExpectTheBannerToCoverNothing("end");
     Tap("quitButton");
     RunFor(0.5F);
-    EXPECT_TRUE(screen.isUp);
+    EXPECT_TRUE(BannerIsUp());
 }
 
 TEST_F(MainMenu, WithoutTheDashTheTipSaysOnlyHowToSteer) {
