@@ -18,6 +18,7 @@
 #include "client/views/orb.h"
 #include "client/views/rocket.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/text_3d.h"
 #include "engine/ui/widgets/image.h"
 #include "sim/frame/frame.h"
 #include "sim/run/runner.h"
@@ -120,6 +121,15 @@ TEST_F(MatchTest, TheLiveViewsComeBackWhenAGoalReplayBreaksOff) {
     RunFor(1);
     EXPECT_TRUE(Live().GetRegister().LocalRocket()->Rig().Object().IsActive());
     EXPECT_FALSE(gui.Find<GUIViewReplay>()->IsOpen());
+}
+
+TEST_F(MatchTest, TheCarsNamesGoAtTheFinalWhistleSoThatNoneShowsThroughTheResults) {
+    KickOff();
+    const Text3D& name = *Live().GetRegister().LocalRocket()->Rig().nameText3D;
+    EXPECT_TRUE(name.IsEnabled());
+    PlayUntil(sim::EGameplayState::Finished);
+    RunFrame();
+    EXPECT_FALSE(name.IsEnabled());
 }
 
 TEST_F(MatchTest, EmotesBannerAndNitroDoNotOutliveTheirMatch) {

@@ -49,8 +49,9 @@ void Rocket::Initialize() {
     if (CarGauges* gauges = Gauges()) gauges->SetDashFill(Fraction(Car().Fields.DashTime.AsFloat(), _car->dashTime));
 
     const sim::Gameplay* gameplay = _context.GetGameplay();
+    // The names show from the warm-up to the final whistle, and not behind the results.
     const bool hasStarted = gameplay && gameplay->State() > sim::EGameplayState::Preparation;
-    _car->nameText3D->SetEnabled(hasStarted);
+    _car->nameText3D->SetEnabled(hasStarted && gameplay->State() != sim::EGameplayState::Finished);
     if (hasStarted && _isLocal) GetScene().Services().Get<CameraManager>().EnableGameCamera();
 }
 
@@ -79,6 +80,7 @@ void Rocket::BuildModel() {
 void Rocket::SubscribeToEvents() {
     Events& events = _context.GetEvents();
     events.Subscribe<sim::EventGameplayStarted>(*this, [this](const auto&) { _car->nameText3D->SetEnabled(true); });
+    events.Subscribe<sim::EventGameplayFinished>(*this, [this](const auto&) { _car->nameText3D->SetEnabled(false); });
     events.Subscribe<sim::EventBounce>(*this, [this](const auto& bounce) { OnBounce(bounce); });
     events.Subscribe<sim::EventDashFinished>(*this, [this](const auto& dash) {
         if (dash.Car == Entity() && dash.IsSuccess) _car->Flip();
