@@ -124,8 +124,12 @@ std::string DataNode::AsString() const {
     return _value->get<std::string>();
 }
 
+std::string DataNode::Where() const {
+    return _field.empty() ? _document->source : fmt::format("{}: {}", _document->source, _field);
+}
+
 void DataNode::Fail(std::string_view problem) const {
-    throw DataError(fmt::format("{}: {}{}{}", _document->source, _field, _field.empty() ? "" : ": ", problem));
+    throw DataError(fmt::format("{}: {}", Where(), problem));
 }
 
 void Read(const DataNode& node, bool& value) {

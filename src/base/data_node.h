@@ -83,6 +83,9 @@ public:
         if (const std::optional<DataNode> member = Find(key)) Read(*member, value);
     }
 
+    // The file and the field, as a complaint names them.
+    std::string Where() const;
+
     [[noreturn]] void Fail(std::string_view problem) const;
     void Require(bool condition, std::string_view problem) const {
         if (!condition) Fail(problem);

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/log.h"
+
 namespace korvalen {
 namespace {
 
@@ -137,10 +139,27 @@ Json WriteValue(const T& value) {
     }
 }
 
+// Far longer than any text that the game writes, and short enough that a player's configuration, which carries several
+// of them to the other players, always fits its encoding. A longer one counts as missing.
+constexpr size_t kLongestText = 256;
+
+std::optional<std::string> ReadText(const DataNode& node) {
+    std::string text = node.AsString();
+    if (text.size() <= kLongestText) return text;
+    log::Warning("{} is {} bytes long, over {}, and counts as missing", node.Where(), text.size(), kLongestText);
+    return std::nullopt;
+}
+
 template <class T>
 void ReadValue(const DataNode& node, T& value) {
-    if constexpr (Plain<T>) {
+    if constexpr (std::same_as<T, std::string>) {
+        value = ReadText(node).value_or("");
+    } else if constexpr (Plain<T>) {
         Read(node, value);
+    } else if constexpr (std::same_as<T, std::vector<std::string>>) {
+        for (const DataNode& element : node.Elements()) {
+            if (std::optional<std::string> text = ReadText(element)) value.push_back(*std::move(text));
+        }
     } else if constexpr (std::ranges::range<T>) {
         for (const DataNode& element : node.Elements()) ReadValue(element, value.emplace_back());
     } else {

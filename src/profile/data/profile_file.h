@@ -10,7 +10,8 @@ namespace korvalen {
 // Compact JSON with every field, in the order of the record.
 std::string ToJson(const PlayerData& profile);
 
-// Ignores unknown keys and leaves missing fields zero. Throws DataError for a value of the wrong kind.
+// Ignores unknown keys and leaves missing fields zero; a text too long to be the game's counts as missing, and is
+// logged. Throws DataError for a value of the wrong kind.
 void Read(const DataNode& node, PlayerData& profile);
 
 }  // namespace korvalen

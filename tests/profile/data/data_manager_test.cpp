@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -99,6 +100,22 @@ TEST_F(DataManagerTest, ADamagedProfileIsKeptAndThePlayerIsTold) {
         EXPECT_EQ(Saved().seasons.maxMatches, 3);
         std::filesystem::remove(folder / "playerData.json.damaged");
     }
+}
+
+TEST_F(DataManagerTest, AnOverlongTextCountsAsMissingAndIsNamedInTheLog) {
+    const std::string huge(60'000, 'x');
+    WriteFileAtomically(file, fmt::format(R"({{"firstOpen":true,"displayName":"Ann","stickerGUID":"{0}","carID":"{0}",
+        "ownedCarsIDs":["car_00","{0}","car_02"],"inventoryDatas":[{{"ID":"{0}","card":3}}]}})",
+                                          huge));
+    DataManager& data = Launch();
+    data.SetOpenCount();
+
+    const PlayerData saved = Saved();
+    EXPECT_EQ(std::tie(saved.displayName, saved.stickerGUID, saved.carID), std::tuple("Ann", "none", "car_00"));
+    EXPECT_THAT(saved.ownedCarsIDs, ElementsAre("car_00", "car_02"));
+    EXPECT_EQ(saved.inventoryDatas.at(0).ID, "");
+    EXPECT_TRUE(problems.empty());
+    EXPECT_TRUE(logged.Contains("playerData.json: stickerGUID is 60000 bytes long"));
 }
 
 TEST_F(DataManagerTest, AFailedSaveIsReportedOnceAndMadeUpFor) {
