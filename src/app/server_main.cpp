@@ -59,6 +59,9 @@ void DescribeOptions(CLI::App& program, server::ServerOptions& options) {
                     "A PostgreSQL URL, for a database that servers share; the password may instead be in "
                     "PGPASSWORD or in the file that PGPASSFILE names. Without it, an SQLite file in the data folder")
         ->type_name("URL");
+    program.add_flag("--new-database", options.isNewDatabaseMeant,
+                     "Start afresh although the SQLite file is empty or missing where this data folder's server has "
+                     "run before; without it the server refuses, since the file is more likely lost than meant to go");
     program.add_option("--region", options.region, "The code of this server's region")
         ->capture_default_str()
         ->check(CheckRegion);

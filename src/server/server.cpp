@@ -92,13 +92,31 @@ protocol::HostAndPort PublicAddress(const ServerOptions& options, uint16_t bound
     return address;
 }
 
+Path SqliteFile(const ServerOptions& options) {
+    return options.dataFolder / "korvalen.sqlite";
+}
+
 std::unique_ptr<Database> Connect(const ServerOptions& options) {
-    return options.database.empty() ? OpenSqliteDatabase(options.dataFolder / "korvalen.sqlite")
-                                    : OpenPostgresDatabase(options.database);
+    return options.database.empty() ? OpenSqliteDatabase(SqliteFile(options)) : OpenPostgresDatabase(options.database);
+}
+
+// Beside the id of a server that has run here, an empty database is one that was lost, as by a failed copy or a full
+// disk during a restore. Were the server to start afresh, its players' games would make new accounts, and a backup
+// restored afterwards would no longer let them in.
+void RequireOwnDatabase(const ServerOptions& options) {
+    const Path file = SqliteFile(options);
+    if (!options.database.empty() || options.isNewDatabaseMeant || !HasServerId(options.dataFolder)) return;
+    if (!IsEmptySqliteDatabase(file)) return;
+    throw std::runtime_error(fmt::format(
+        "{} is {}, though a server has run in {} before: restore the database from a backup, or give --new-database "
+        "to start afresh",
+        file.string(), std::filesystem::exists(file) ? "empty" : "missing", options.dataFolder.string()));
 }
 
 std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {
+    RequireOwnDatabase(options);
     std::unique_ptr<Database> database = Connect(options);
+    database->CheckIntegrity();
     UpgradeSchema(*database);
     return database;
 }

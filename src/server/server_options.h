@@ -41,6 +41,10 @@ struct ServerOptions {
     std::string database;
     std::string region = "eu";
 
+    // A server that has run in its data folder before refuses an empty or missing SQLite file there, which is far more
+    // often a lost database than a wish to start again. This says that it is the wish.
+    bool isNewDatabaseMeant = false;
+
     // The operator's own, in PEM. Without them the server makes a certificate and keeps it in its data folder.
     Path certificateFile;
     Path keyFile;

@@ -12,6 +12,8 @@ namespace korvalen::server {
 
 namespace {
 
+constexpr char kServerIdFile[] = "server.id";
+
 std::string ReadRequiredFile(const Path& file) {
     std::optional<std::string> content = ReadFile(file);
     if (!content) throw FileError("read", file, ENOENT);
@@ -49,9 +51,13 @@ protocol::TlsContext LoadTlsContext(const ServerOptions& options) {
 }
 
 std::string LoadServerId(const Path& dataFolder) {
-    const Path file = dataFolder / "server.id";
+    const Path file = dataFolder / kServerIdFile;
     if (!ReadFile(file)) WriteFileAtomically(file, protocol::SecureRandomHex(16));
     return ReadRequiredFile(file);
+}
+
+bool HasServerId(const Path& dataFolder) {
+    return std::filesystem::exists(dataFolder / kServerIdFile);
 }
 
 ServerRun StartServerRun(const Path& dataFolder, const Clock& clock) {

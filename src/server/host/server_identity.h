@@ -14,6 +14,9 @@ protocol::TlsContext LoadTlsContext(const ServerOptions& options);
 // Tells this server from others that share its database.
 std::string LoadServerId(const Path& dataFolder);
 
+// Whether a server has made its id in the folder, and so has run there before.
+bool HasServerId(const Path& dataFolder);
+
 // This process's run of the server in the folder, which tells it from another process that has a copy of the folder.
 ServerRun StartServerRun(const Path& dataFolder, const Clock& clock);
 

@@ -77,6 +77,9 @@ public:
     // Nothing listens to SQLite.
     virtual void Notify(const std::string& /*channel*/) {}
 
+    // Throws StorageError, naming the database, when its pages are damaged. PostgreSQL checks its own as it reads them.
+    virtual void CheckIntegrity() {}
+
     // The database's own clock, in UTC. None for SQLite, whose clock is its one server's.
     virtual std::optional<DateTime> UtcNow() { return std::nullopt; }
 

@@ -1,5 +1,6 @@
 #include "server/storage/sqlite_database.h"
 
+#include <algorithm>
 #include <map>
 
 #include <fmt/core.h>
@@ -63,6 +64,17 @@ public:
         Execute("PRAGMA foreign_keys = ON");
     }
 
+    // Quick, for it reads every page once and leaves out only the checks of the indexes' contents.
+    void CheckIntegrity() override {
+        std::string problem;
+        Query("PRAGMA quick_check(1)", {}, [&](const SqlRow& row) { problem = row.Text(0); });
+        if (problem == "ok") return;
+        std::ranges::replace(problem, '\n', ' ');
+        throw StorageError(fmt::format("{} is damaged ({}): restore it from a backup", _file.string(), problem));
+    }
+
+    bool HoldsNoTables() { return QueryNumber("SELECT COUNT(*) FROM sqlite_master") == 0; }
+
     void Transact(Access access, const std::function<void()>& work) override {
         Execute(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE");
         try {
@@ -117,6 +129,11 @@ private:
 };
 
 }  // namespace
+
+bool IsEmptySqliteDatabase(const Path& file) {
+    return !std::filesystem::exists(file) || std::filesystem::file_size(file) == 0 ||
+           SqliteDatabase(file).HoldsNoTables();
+}
 
 std::unique_ptr<Database> OpenSqliteDatabase(const Path& file) {
     // SQLite gives its other files the permissions of this one.

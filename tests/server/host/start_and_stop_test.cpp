@@ -110,6 +110,59 @@ TEST(Server, SaysInOneLineWhyItCannotStart) {
     }
 }
 
+// Each page is filled by one row, so that the pages after the first few hold the players' data.
+void FillWithPlayers(const Path& file) {
+    server::OpenSqliteDatabase(file)->Execute(
+        "INSERT INTO shared_keys WITH RECURSIVE n(i) AS (SELECT 0 UNION SELECT i + 1 FROM n WHERE i < 99) "
+        "SELECT 'filler' || i, randomblob(3000) FROM n");
+}
+
+TEST(Server, RefusesTheLostOrDamagedDatabaseOfAServerThatHasRunBefore) {
+    TestServer server;
+    const Path file = server.DataFolder() / "korvalen.sqlite";
+    server.Stop();
+    FillWithPlayers(file);
+    const std::string kept = ReadFile(file).value();
+    const auto startError = [&](server::ServerOptions options = {}) {
+        options.dataFolder = server.DataFolder();
+        const SystemClock clock;
+        return ErrorMessage<std::runtime_error>([&] { server::Server(options, AssetStore::Shipped(), clock); });
+    };
+
+    for (const bool isMissing : {false, true}) {
+        if (isMissing) {
+            std::filesystem::remove(file);
+        } else {
+            std::filesystem::resize_file(file, 0);
+        }
+        const std::string error = startError();
+        EXPECT_THAT(error, HasSubstr(file.string() + (isMissing ? " is missing" : " is empty")));
+        EXPECT_THAT(error, testing::AllOf(HasSubstr("--new-database"), testing::Not(HasSubstr("\n"))));
+        EXPECT_FALSE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0);
+    }
+
+    WriteFileAtomically(file, std::string(kept).replace(kept.size() / 2, 3 * 4096, 3 * 4096, '\0'));
+    EXPECT_THAT(startError(), testing::AllOf(HasSubstr(file.string() + " is damaged"), testing::Not(HasSubstr("\n"))));
+
+    std::filesystem::remove(file);
+    EXPECT_EQ(startError({.isNewDatabaseMeant = true}), "no error");
+}
+
+TEST(ServerProgram, StartsAfreshOnAnEmptyDatabaseOnlyWhenToldTo) {
+    const TemporaryFolder data;
+    std::optional<ServerProgram> program(std::in_place, data.Root());
+    EXPECT_EQ(program->StopWith(SIGTERM), 0);
+    std::filesystem::resize_file(data / "korvalen.sqlite", 0);
+
+    ChildProcess refused("korvalen-server", {"--listen", "127.0.0.1:0", "--data-dir", data.Root()});
+    ASSERT_EQ(refused.ReadLine(), std::nullopt);
+    EXPECT_EQ(refused.WaitForExit(), 1);
+    program.emplace(data.Root(), protocol::HostAndPort{"127.0.0.1", 0}, "", std::vector<std::string>{"--new-database"});
+    Network network;
+    TestPlayer player(network, program->Endpoint());
+    EXPECT_EQ(player.LogIn(), 0);
+}
+
 TEST(Server, TheOperatorsCertificateIsTrustedOnlyForTheHostThatItNames) {
     const TemporaryFolder files;
     const auto certificate = protocol::Certificate::GenerateSelfSigned();
