@@ -7,23 +7,23 @@ namespace korvalen::server {
 
 using protocol::Failure;
 
-namespace {
-
-std::optional<Failure> Attempt(const std::function<void()>& job) {
+// A database that fails, fails every job until it is mended, so its error is logged once, and again once it has
+// worked in between.
+std::optional<Failure> Worker::Attempt(const std::function<void()>& job) {
     try {
         job();
+        if (!std::exchange(_lastError, {}).empty()) log::Info("The server's storage works again");
         return std::nullopt;
     } catch (const Refusal& refusal) {
         return refusal.AsFailure();
     } catch (const protocol::MalformedMessage& error) {
         return Failure{Failure::kInvalidRequest, error.what()};
     } catch (const std::exception& error) {
-        log::Error("{}", error.what());
+        if (error.what() != _lastError) log::Error("{}", error.what());
+        _lastError = error.what();
         return Failure{Failure::kUnavailable, "The server's storage is unavailable"};
     }
 }
-
-}  // namespace
 
 Worker::Worker(protocol::EventLoop& network, const Limits& limits)
     : _network(network), _limits(limits), _thread([this] { _jobs.Run(); }) {}

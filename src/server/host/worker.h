@@ -38,11 +38,14 @@ public:
     }
 
 private:
+    std::optional<protocol::Failure> Attempt(const std::function<void()>& job);
+
     protocol::EventLoop& _network;
     const Limits& _limits;
     int _waiting = 0;  // the clients' jobs
     std::unordered_map<PeerId, int> _waitingByOwner;
     protocol::EventLoop _jobs;
+    std::string _lastError;  // the jobs' thread alone
     std::thread _thread;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "server/waiting.h"
+#include "support/log_capture.h"
 
 namespace korvalen::server {
 namespace {
@@ -64,6 +65,31 @@ TEST(Worker, TheServersOwnJobsTakeNoClientsRoomAndAreBoundedThemselves) {
 
     resume.set_value();
     PollUntil(network, [&] { return waiting == 0; });
+}
+
+TEST(Worker, LogsAFailingDatabaseOnceUntilItWorksAgain) {
+    const Limits limits;
+    Network network;
+    Worker worker(network.Loop(), limits);
+    const LogCapture logged;
+    int completed = 0;
+    const auto submit = [&](bool fails) {
+        const auto job = [fails] {
+            if (fails) throw std::runtime_error("korvalen.sqlite: database disk image is malformed");
+        };
+        worker.Submit(1, job, [&] { ++completed; }, [&](const auto&) { ++completed; });
+    };
+    for (const bool fails : {true, true, true, false, true, true}) submit(fails);
+    PollUntil(network, [&] { return completed == 6; });
+
+    const std::string text = logged.Text();
+    const auto count = [&](std::string_view part) {
+        size_t found = 0;
+        for (size_t at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("database disk image is malformed"), 2U);
+    EXPECT_EQ(count("works again"), 1U);
 }
 
 }  // namespace
