@@ -70,6 +70,11 @@ TEST_F(Login, AnAccountThatTheServerHasForgottenIsReplaced) {
     EXPECT_TRUE(log.Contains("UserID no longer exists in Backend, generating new userid"));
     EXPECT_NE(file.Read().value(), forgotten);
     EXPECT_EQ(backend->GetTotalCoin(), 777);
+
+    // Should the server's database be restored, the account is there to go back to.
+    const Path aside = Path(path) += ".damaged";
+    EXPECT_THAT(SetAsideContents(), SizeIs(1));
+    EXPECT_EQ(CredentialsFile(aside, keys).Read(), forgotten);
 }
 
 TEST_F(Login, WaitsForAServerThatIsDownAndKeepsItsAccount) {
@@ -107,7 +112,7 @@ TEST_F(Login, ASocialLinkBringsTheAccountToAnotherDevice) {
     backend->SocialSync("token");
     AwaitLog("Device username/password already associated");
 
-    file.Delete();
+    std::filesystem::remove(path);
     profile.SetTotalGem(0);
     LogIn();
     ASSERT_NE(backend->currentUserID, user);

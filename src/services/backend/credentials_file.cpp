@@ -50,7 +50,8 @@ void CredentialsFile::Write(const Credentials& credentials) const {
     const Bytes sealed = _keys.Seal(AsBytes(credentials.username + "\n" + credentials.password + "\n"));
     try {
         if (std::error_code unknown; exists(_path, unknown) && !Read()) {
-            log::Warning("The saved credentials cannot be read, and were moved to {}", SetAside(_path).string());
+            log::Warning("The saved credentials cannot be read, and were moved to {}",
+                         korvalen::SetAside(_path).string());
         }
         WriteFileAtomically(_path, std::string(kSealedMark) + ToHex(sealed) + "\n", FileAccess::OwnerOnly);
     } catch (const FileError& error) {
@@ -58,10 +59,13 @@ void CredentialsFile::Write(const Credentials& credentials) const {
     }
 }
 
-void CredentialsFile::Delete() const {
-    std::error_code error;
-    remove(_path, error);
-    if (error) log::Error("{}", FileError("delete", _path, error.value()).what());
+void CredentialsFile::SetAside() const {
+    try {
+        log::Warning("The credentials of an account that the server does not know were moved to {}",
+                     korvalen::SetAside(_path).string());
+    } catch (const FileError& error) {
+        log::Error("{}", error.what());
+    }
 }
 
 }  // namespace korvalen

@@ -23,7 +23,9 @@ public:
 
     // An unreadable file may still be the only way into an account, so it is set aside first.
     void Write(const Credentials& credentials) const;
-    void Delete() const;
+    // For an account that the server does not know: a database restored from a backup may know it again, so the file
+    // is kept beside, as an unreadable one is.
+    void SetAside() const;
 
 private:
     std::optional<std::string> ReadLines() const;

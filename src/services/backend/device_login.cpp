@@ -32,7 +32,7 @@ void DeviceLogin::Authenticate() {
 void DeviceLogin::OnAuthenticationFailed(const Failure& failure) {
     if (failure.code == Failure::kUnknownUser) {
         log::Warning("UserID no longer exists in Backend, generating new userid");
-        _file.Delete();
+        _file.SetAside();
     } else {
         log::Warning("Backend authenticate error: {}", failure.message);
     }
