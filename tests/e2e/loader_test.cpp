@@ -34,5 +34,13 @@ TEST_F(LoaderBar, AfterAWaitForTheServerTheBarStandsStillUntilTheMenuIsFilled) {
     game->Quit();
 }
 
+TEST_F(LoaderBar, AServerWhoseCertificateIsNotTheOneGivenIsToldOfAndWaitedFor) {
+    const ServerEndpoint wrong{Endpoint().address, std::string(64, 'a')};
+    const Player game = Launch(wrong, "ann");
+    game->WaitText("The server's certificate is not the one given.");
+    game->Wait("loader_Canvas");
+    game->Quit();
+}
+
 }  // namespace
 }  // namespace korvalen

@@ -107,9 +107,16 @@ Routine Loader::FetchRemoteConfiguration() {
 
 Routine Loader::LogIn() {
     _canvas->ResumeBar();
-    BackendManager::Instance()->Init();
-    _canvas->SetStatus("Trying to connect server...");
-    co_await WaitWithNetworkFor(BackendManager::Instance()->ready, Bar::Held);
+    BackendManager& backend = *BackendManager::Instance();
+    backend.Init();
+    // The wait goes on, for a server that is not what it should be is one that its player can still mend.
+    const auto tellWhy = [this, &backend] {
+        _canvas->SetStatus(backend.IsServerCertificateRefused()
+                               ? "The server's certificate is not the one given. Check its fingerprint."
+                               : "Trying to connect server...");
+    };
+    tellWhy();
+    co_await WaitWithNetworkFor(backend.ready, Bar::Held, tellWhy);
     co_await Wait(0.5F);
 
     _canvas->ResumeBar();
@@ -133,10 +140,11 @@ Routine Loader::StartServices() {
     co_await Wait(0.5F);
 }
 
-Routine Loader::WaitWithNetworkFor(const bool& flag, Bar bar) {
+Routine Loader::WaitWithNetworkFor(const bool& flag, Bar bar, const std::function<void()>& eachFrame) {
     const Device& device = GetScene().Services().Get<Device>();
     while (!flag || !device.isNetworkReachable()) {
         if (bar != Bar::Runs) _canvas->HoldBar();
+        if (eachFrame) eachFrame();
         co_await NextFrame();
     }
     if (bar == Bar::HeldThenResumed) _canvas->ResumeBar();

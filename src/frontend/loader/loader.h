@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -30,7 +31,7 @@ private:
     // What a wait does to the bar: holds it on every frame that it waits and plays it again at the end, holds it and
     // leaves it for a later step to play, or lets it run.
     enum class Bar { HeldThenResumed, Held, Runs };
-    Routine WaitWithNetworkFor(const bool& flag, Bar bar);
+    Routine WaitWithNetworkFor(const bool& flag, Bar bar, const std::function<void()>& eachFrame = {});
 
     Handle<LoaderCanvas> _canvas;
 };

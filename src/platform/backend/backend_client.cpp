@@ -36,8 +36,9 @@ BackendClient::BackendClient(Network& network, ServerDirectory& servers, Path jo
     _connection.On<ServiceMessage>([this](const ServiceMessage& message) {
         if (_inServiceRoom) messageReceived.Raise(message);
     });
-    _connection.closed.Subscribe(_lifetime, [this](const protocol::Disconnection&) {
+    _connection.closed.Subscribe(_lifetime, [this](const protocol::Disconnection& why) {
         _isConnectionLoggedIn = false;
+        _isCertificateRefused = why.cause == protocol::Disconnection::Cause::Untrusted;
         _isSendingJournal = false;
         // Before anyone hears of it, so that whoever connects again goes to the next server.
         _servers.ReportLost(_server);
@@ -55,6 +56,7 @@ void BackendClient::Authenticate(const Credentials& credentials, Account account
         _credentials = credentials;
         _login = std::move(login);
         _isConnectionLoggedIn = true;
+        _isCertificateRefused = false;
         _journal.AssignTo(_login.user);
         SendJournal();
 

@@ -37,6 +37,10 @@ public:
     void JoinServiceRoom(DoneHandler onJoined, FailureHandler onFailure);
     bool IsInServiceRoom() const { return _inServiceRoom; }
 
+    // The last connection ended because the server's certificate is not the one that the game was given, which no
+    // retry mends. Until a login succeeds.
+    bool IsServerCertificateRefused() const { return _isCertificateRefused; }
+
     // Sent once. `onStored` comes after the message's answer, if it has one.
     void Send(protocol::ServiceMessage message, DoneHandler onStored = {}, FailureHandler onFailure = {});
 
@@ -92,6 +96,7 @@ private:
     bool _isConnectionLoggedIn = false;
     bool _inServiceRoom = false;
     bool _isSendingJournal = false;
+    bool _isCertificateRefused = false;
     Lifetime _lifetime;
 };
 

@@ -78,6 +78,10 @@ void BackendManager::Init() {
     _parts->login.Start();
 }
 
+bool BackendManager::IsServerCertificateRefused() const {
+    return _parts->client.IsServerCertificateRefused();
+}
+
 void BackendManager::SocialSync(const std::string& accessToken) {
     _parts->login.SocialSync(accessToken);
 }

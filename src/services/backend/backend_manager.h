@@ -89,6 +89,9 @@ public:
     void GetGlobalLeaderboard();
     void SearchByDisplayName(const std::string& text);
 
+    // The server's certificate is not the one that the game was given, so logging in cannot succeed as it is.
+    bool IsServerCertificateRefused() const;
+
     const Path credentialsPath;
     bool ready = false;  // the first login sync has finished
     std::string currentUserID;
