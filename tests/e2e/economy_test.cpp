@@ -188,6 +188,35 @@ TEST_F(ChestsAndStore, WhatIsUpgradedAndEquippedIsWhatAnOpponentMeets) {
     bob->Quit();
 }
 
+// Killed after the profile has spent the chest or credited the pack, and before the journal has heard of it.
+TEST_F(ChestsAndStore, AChestAndAGemPackThatAKillCutsOffAreGrantedOnceAtTheNextStart) {
+    Player game = Enter("ann");
+    PassMinutes(*game, 5);
+    game->Do("die-once-owed");
+    EXPECT_THAT(game->Try("tap freeChest"), HasSubstr("died"));
+    game->Kill();
+    const DataNode owed = ProfileOf("ann")["owedGrants"];
+    ASSERT_EQ(owed.Elements().size(), 1U);
+    EXPECT_EQ(owed.Elements()[0]["coin"].AsInt(), 120);
+
+    game = Enter("ann");
+    game->WaitText("220");
+    game->Do("die-once-owed");
+    game->Tap("coinPlus_Button");
+    game->Tap("buyButton_gem_80");
+    game->WaitText("No money is taken");
+    EXPECT_THAT(game->Try("tap testStoreBuy_Button"), HasSubstr("died"));
+    game->Kill();
+
+    for (int start = 0; start < 2; ++start) {
+        game = Enter("ann");
+        game->WaitText("130");
+        EXPECT_THAT(game->Texts(), testing::AllOf(Contains("220"), Not(Contains("210")), Not(Contains("340"))));
+        EXPECT_TRUE(ProfileOf("ann")["owedGrants"].Elements().empty());
+        game->Quit();
+    }
+}
+
 TEST_F(ChestsAndStore, GemsAreCreditedOnceAndNeverOverspent) {
     FaultyProxy proxy(ServerAddress());
     RouteThrough(proxy.Address());

@@ -1,5 +1,6 @@
 // korvalen-drive: the whole game, operated by one command a line on standard input.
 
+#include <csignal>
 #include <cstdio>
 
 #include <CLI/CLI.hpp>
@@ -10,6 +11,7 @@
 #include "base/line_reader.h"
 #include "drive/command.h"
 #include "drive/ledger.h"
+#include "profile/data/data_manager.h"
 
 namespace korvalen::drive {
 namespace {
@@ -61,7 +63,12 @@ int Run(int argc, char** argv) {
     if (!ledgerFile.empty()) ledger.emplace(ledgerFile);
     GameProgram game(options, clock);
     Driver driver(game.GetApplication(), clock, !skipsDrawing);
+    DataManager::ObserveOwedGrants([&](const OwedGrant& grant) {
+        if (ledger) ledger->Owe(grant);
+        if (driver.diesOnceGrantOwed) std::raise(SIGKILL);
+    });
     Obey(driver);
+    DataManager::ObserveOwedGrants({});
     return 0;
 }
 

@@ -42,6 +42,7 @@ public:
     DrivenClock& clock;
     bool isDrawing;
     Vec2 fingerPlace{0};
+    bool diesOnceGrantOwed = false;
 
 private:
     SystemClock _realTime;

@@ -26,9 +26,10 @@ Json ValueOf(const protocol::ServiceValue& value) {
     return std::get<std::string>(value);
 }
 
-Json Describe(const ChangeJournal::Entry& entry) {
+Json Describe(const ChangeJournal::Entry& entry, const std::string& grant) {
     Json line{{"journal", entry.position.journal}, {"position", entry.position.first}, {"change", entry.change.type}};
     if (entry.change.values.size() == 1) line["value"] = ValueOf(entry.change.values[0]);
+    if (!grant.empty()) line["grant"] = grant;
 
     // The change has yet to reach the game's own copy, so these are the totals that it replaces.
     const Handle<BackendManager>& backend = BackendManager::Instance();
@@ -42,7 +43,8 @@ Json Describe(const ChangeJournal::Entry& entry) {
 Ledger::Ledger(const Path& file) : _descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
     if (_descriptor < 0) throw FileError("open", file, errno);
     Write(Json{{"started", getpid()}}.dump());
-    ChangeJournal::ObserveAppends([this](const ChangeJournal::Entry& entry) { Write(Describe(entry).dump()); });
+    ChangeJournal::ObserveAppends(
+        [this](const ChangeJournal::Entry& entry, const std::string& grant) { Write(Describe(entry, grant).dump()); });
 
     // The log is the one place that hears of every desync, from a match, a catch-up and a goal replay alike. The
     // terminal's level and tags are not kept, which a test's log can do without.
@@ -58,6 +60,11 @@ Ledger::~Ledger() {
     log::Redirect({});
     ChangeJournal::ObserveAppends({});
     close(_descriptor);
+}
+
+void Ledger::Owe(const OwedGrant& grant) const {
+    Write(Json{{"owed", grant.ID}, {"coin", grant.coin}, {"gem", grant.gem}, {"from", grant.from}}.dump(
+        -1, ' ', false, Json::error_handler_t::replace));
 }
 
 // A single write, which a kill cannot cut in two; nor need it reach the disk, which outlives the process anyway.

@@ -77,6 +77,12 @@ std::string Statistics(Driver& driver, Arguments&) {
         statistics.meanUpdateMilliseconds, scene.CountObjects(), scene.GetTweens().Count(), scene.Routines().Count());
 }
 
+// Where a kill is the worst: the profile has spent a chest or credited a gem pack, and the journal has yet to hear.
+std::string DieOnceOwed(Driver& driver, Arguments&) {
+    driver.diesOnceGrantOwed = true;
+    return {};
+}
+
 std::string Quit(Driver& driver, Arguments&) {
     driver.application.GetScene().Services().Get<MainLoop>().Quit();
     return {};
@@ -95,6 +101,8 @@ constexpr Command kCommands[] = {
     {"monkey", "SECONDS [SEED]: taps, drags, resizes and pauses at random, and fails on a screen without a way out",
      RandomRun},
     {"stats", "frame times since the last stats, and what the scene holds", Statistics},
+    {"die-once-owed", "kills the game once the profile owes coins or gems that the journal has not yet taken",
+     DieOnceOwed},
     {"quit", "", Quit},
 };
 

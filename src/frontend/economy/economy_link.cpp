@@ -56,6 +56,14 @@ void EconomyLink::UpdateChestEarnedCount(int chestEarned) {
     BackendManager::Instance()->UpdateChestEarnedCount(chestEarned);
 }
 
+void EconomyLink::PayOwedGrants() {
+    BackendManager::Instance()->PayOwedGrants();
+}
+
+bool EconomyLink::HasPaidGrant(const std::string& grant) const {
+    return BackendManager::Instance()->HasPaidGrant(grant);
+}
+
 void EconomyLink::LogChestEvent(const std::string& chestID) {
     AnalyticManager::Instance()->LogChestEvent(chestID);
 }

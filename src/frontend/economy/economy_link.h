@@ -22,6 +22,8 @@ public:
     void UpdateTotalGem(int gem) override;
     void UpdateChestOpenCount(int chestOpen) override;
     void UpdateChestEarnedCount(int chestEarned) override;
+    void PayOwedGrants() override;
+    bool HasPaidGrant(const std::string& grant) const override;
 
     void LogChestEvent(const std::string& chestID) override;
     void LogNewCarUnlock(const std::string& carID) override;

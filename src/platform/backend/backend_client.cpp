@@ -107,6 +107,14 @@ bool BackendClient::SendDurably(ServiceMessage change) {
     return true;
 }
 
+bool BackendClient::SendGrantDurably(const std::string& grant, std::vector<ServiceMessage> changes) {
+    if (!std::ranges::all_of(changes, protocol::IsValidChange) || !_journal.AppendGrant(grant, std::move(changes))) {
+        return false;
+    }
+    SendJournal();
+    return true;
+}
+
 // One batch at a time, so that a batch that fails is never overtaken by a later one.
 void BackendClient::SendJournal() {
     if (!_isConnectionLoggedIn || _isSendingJournal || !HasUnacknowledgedChanges()) return;

@@ -47,6 +47,11 @@ public:
     // A change to the own player object that is applied exactly once and in order, even if it is made before the
     // login or during an outage, or the game is killed. False, and nothing is sent, when its value cannot be stored.
     bool SendDurably(protocol::ServiceMessage change);
+
+    // The same for the changes that pay a grant of the profile's: once, however often the grant is paid. False when
+    // it was paid before, or a change cannot be stored, and then nothing is sent.
+    bool SendGrantDurably(const std::string& grant, std::vector<protocol::ServiceMessage> changes);
+    bool HasPaidGrant(const std::string& grant) const { return _journal.HasPaid(grant); }
     bool HasUnacknowledgedChanges() const { return !_journal.Unacknowledged().empty(); }
 
     // Leaves a notice for the owner of another service room.

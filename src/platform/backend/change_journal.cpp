@@ -1,5 +1,7 @@
 #include "platform/backend/change_journal.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "protocol/secrets.h"
 
@@ -30,10 +32,28 @@ void ChangeJournal::AssignTo(const protocol::UserId& user) {
 }
 
 void ChangeJournal::Append(protocol::ServiceMessage change) {
+    Add(std::move(change), {});
+    Save();
+}
+
+bool ChangeJournal::AppendGrant(const std::string& grant, std::vector<protocol::ServiceMessage> changes) {
+    if (HasPaid(grant)) return false;
+    for (protocol::ServiceMessage& change : changes) Add(std::move(change), grant);
+    std::vector<std::string>& paid = _content.paidGrants;
+    paid.push_back(grant);
+    if (paid.size() > kGrantsKept) paid.erase(paid.begin(), paid.end() - kGrantsKept);
+    Save();
+    return true;
+}
+
+bool ChangeJournal::HasPaid(const std::string& grant) const {
+    return std::ranges::count(_content.paidGrants, grant) > 0;
+}
+
+void ChangeJournal::Add(protocol::ServiceMessage change, const std::string& grant) {
     _content.entries.push_back({_next, std::move(change)});
     ++_next.first;
-    if (TheAppendObserver()) TheAppendObserver()(_content.entries.back());
-    Save();
+    if (TheAppendObserver()) TheAppendObserver()(_content.entries.back(), grant);
 }
 
 protocol::ChangePlayer ChangeJournal::NextBatch() const {
@@ -56,7 +76,13 @@ void ChangeJournal::Acknowledge(const protocol::ChangePlayer& batch) {
 
 void ChangeJournal::Load() {
     try {
-        if (const auto bytes = ReadFile(_file)) _content = protocol::Decode<Content>(AsBytes(*bytes));
+        const std::optional<std::string> bytes = ReadFile(_file);
+        if (!bytes) return;
+        if (const auto earlier = protocol::TryDecode<EarlierContent>(AsBytes(*bytes))) {
+            _content = {earlier->owner, earlier->entries, {}};
+        } else {
+            _content = protocol::Decode<Content>(AsBytes(*bytes));
+        }
     } catch (const std::runtime_error& error) {
         log::Warning("The unsent changes are unreadable ({}), and were moved to {}", error.what(),
                      SetAside(_file).string());

@@ -22,14 +22,19 @@ public:
     explicit ChangeJournal(Path file);
 
     // Shows every journal's changes, as they are appended and before they are saved, to a tool that keeps its own
-    // account of them. Main thread; an empty observer ends it.
-    using AppendObserver = std::function<void(const Entry&)>;
+    // account of them, with the grant that they come from, if any. Main thread; an empty observer ends it.
+    using AppendObserver = std::function<void(const Entry&, const std::string& grant)>;
     static void ObserveAppends(AppendObserver observer);
 
     // Changes made for another account are dropped; those made before any login count as this one's.
     void AssignTo(const protocol::UserId& user);
 
     void Append(protocol::ServiceMessage change);
+
+    // The changes that pay a grant of the profile's, all in one save with the grant's id, and only if no earlier
+    // append has paid it. False when one has.
+    bool AppendGrant(const std::string& grant, std::vector<protocol::ServiceMessage> changes);
+    bool HasPaid(const std::string& grant) const;
 
     // Oldest first.
     const std::vector<Entry>& Unacknowledged() const { return _content.entries; }
@@ -39,7 +44,19 @@ public:
     void Acknowledge(const protocol::ChangePlayer& batch);
 
 private:
+    // Far more grants than the profile could owe between two of its saves.
+    static constexpr size_t kGrantsKept = 256;
+
     struct Content {
+        protocol::UserId owner;
+        std::vector<Entry> entries;
+        std::vector<std::string> paidGrants;  // the latest last
+
+        void Describe(auto& fields) { fields(owner, entries, paidGrants); }
+    };
+
+    // As earlier versions saved it.
+    struct EarlierContent {
         protocol::UserId owner;
         std::vector<Entry> entries;
 
@@ -48,6 +65,7 @@ private:
 
     void Load();
     void Save() const;
+    void Add(protocol::ServiceMessage change, const std::string& grant);
 
     Path _file;
     Content _content;

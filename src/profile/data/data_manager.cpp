@@ -29,6 +29,11 @@ bool IsUnnumbered(std::string_view slotID) {
     return slotID.empty() || (number && *number < 0);
 }
 
+DataManager::OwedGrantObserver& TheOwedGrantObserver() {
+    static DataManager::OwedGrantObserver observer;
+    return observer;
+}
+
 }  // namespace
 
 void DataManager::Awake() {
@@ -82,7 +87,31 @@ bool DataManager::SaveData() {
     }
     _savedText = std::move(text);
     _didLastSaveFail = false;
+    for (const OwedGrant& grant : playerData.owedGrants) {
+        if (TheOwedGrantObserver() && std::ranges::count(_observedGrants, grant.ID) == 0) {
+            _observedGrants.push_back(grant.ID);
+            TheOwedGrantObserver()(grant);
+        }
+    }
     return true;
+}
+
+bool DataManager::OwesGrant(std::string_view id) const {
+    return std::ranges::count(playerData.owedGrants, id, &OwedGrant::ID) > 0;
+}
+
+void DataManager::AddOwedGrant(OwedGrant grant) {
+    if (OwesGrant(grant.ID)) return;
+    playerData.owedGrants.push_back(std::move(grant));
+    SaveData();
+}
+
+void DataManager::RemoveOwedGrant(std::string_view id) {
+    if (std::erase_if(playerData.owedGrants, [id](const OwedGrant& grant) { return grant.ID == id; }) > 0) SaveData();
+}
+
+void DataManager::ObserveOwedGrants(OwedGrantObserver observer) {
+    TheOwedGrantObserver() = std::move(observer);
 }
 
 void DataManager::ChangeTogether(const std::function<void()>& changes) {

@@ -146,6 +146,18 @@ public:
     InventoryData& AddNewInventoryToData(const std::string& id);
     void SetInventoryData(const InventoryData& /*changed*/) { SaveData(); }
 
+    // Coins and gems owed to the back end's journal. An owed grant is added in the same save as what grants it, and
+    // removed once the journal holds it.
+    const std::vector<OwedGrant>& GetOwedGrants() const { return playerData.owedGrants; }
+    bool OwesGrant(std::string_view id) const;
+    void AddOwedGrant(OwedGrant grant);
+    void RemoveOwedGrant(std::string_view id);
+
+    // Shows each grant once it is saved as owed, and before the journal has it, to a tool that keeps its own account.
+    // Main thread; an empty observer ends it.
+    using OwedGrantObserver = std::function<void(const OwedGrant&)>;
+    static void ObserveOwedGrants(OwedGrantObserver observer);
+
     // Chests, likewise
     ChestSlotData& GetChestSlotDataWithIndex(size_t index) { return playerData.chestSlotDatas.at(index); }
     void SetChestSlotData(const ChestSlotData& /*changed*/) { SaveData(); }
@@ -266,6 +278,7 @@ private:
     bool _isChangingTogether = false;
     bool _didLastSaveFail = false;
     std::string _savedText;
+    std::vector<std::string> _observedGrants;
 };
 
 }  // namespace korvalen

@@ -91,6 +91,17 @@ struct Seasons {
     bool operator==(const Seasons&) const = default;
 };
 
+// Coins and gems that the profile has granted, as a chest that it spent or a gem pack that it credited in the same
+// save, and that the back end's journal has yet to be given. The journal takes each once, by its id.
+struct OwedGrant {
+    std::string ID;
+    int coin = 0;
+    int gem = 0;
+    std::string from;  // what granted them, for the log
+
+    bool operator==(const OwedGrant&) const = default;
+};
+
 // Times are DateTime texts, empty when unset. Coins and gems mirror the back end's totals.
 struct PlayerData {
     bool firstOpen = false;  // true once the first start has set the profile up
@@ -151,6 +162,7 @@ struct PlayerData {
     Seasons seasons;
     std::vector<std::string> ownedCarsIDs;
     std::deque<InventoryData> inventoryDatas;  // a record stays where it is when others are added
+    std::vector<OwedGrant> owedGrants;         // missing from the files of earlier versions, which owe nothing
 
     bool operator==(const PlayerData&) const = default;
 };

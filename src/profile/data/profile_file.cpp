@@ -25,6 +25,13 @@ void VisitFields(Is<ChestSlotData> auto& record, const auto& visit) {
     visit("has", record.has);
 }
 
+void VisitFields(Is<OwedGrant> auto& record, const auto& visit) {
+    visit("ID", record.ID);
+    visit("coin", record.coin);
+    visit("gem", record.gem);
+    visit("from", record.from);
+}
+
 void VisitFields(Is<InventoryData> auto& record, const auto& visit) {
     visit("ID", record.ID);
     visit("level", record.level);
@@ -122,6 +129,7 @@ void VisitFields(Is<PlayerData> auto& record, const auto& visit) {
     visit("seasons", record.seasons);
     visit("ownedCarsIDs", record.ownedCarsIDs);
     visit("inventoryDatas", record.inventoryDatas);
+    visit("owedGrants", record.owedGrants);
 }
 
 template <class T>

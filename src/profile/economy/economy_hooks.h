@@ -22,6 +22,11 @@ public:
     virtual void UpdateChestOpenCount(int chestOpen) = 0;
     virtual void UpdateChestEarnedCount(int chestEarned) = 0;
 
+    // Sends what the profile owes (DataManager::AddOwedGrant) as new totals, each grant once, and clears it from the
+    // profile. A grant of an earlier run is paid at the next login; one of this run waits for the first.
+    virtual void PayOwedGrants() = 0;
+    virtual bool HasPaidGrant(const std::string& grant) const = 0;
+
     void AddCoins(int amount) { UpdateTotalCoin(GetTotalCoin() + amount); }
     void AddGems(int amount) { UpdateTotalGem(GetTotalGem() + amount); }
 

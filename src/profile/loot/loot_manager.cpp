@@ -9,6 +9,7 @@
 #include "profile/data/data_manager.h"
 #include "profile/economy/economy.h"
 #include "profile/loot/holdings.h"
+#include "protocol/secrets.h"
 
 namespace korvalen {
 namespace {
@@ -104,14 +105,16 @@ bool LootManager::CanOpen() const {
 void LootManager::RollChest(const Chest& chest, const std::function<void()>& spend) {
     GetScene().Services().Get<EconomyAnalytics>().LogChestEvent(chest.ID);
     const RolledLoot loot = DecideLoot(chest);
+    // The back end keeps a file of its own, so the coins and gems are owed in the save that spends the chest, and
+    // paid from there: a kill between the two files loses neither, nor grants them twice.
     Profile().ChangeTogether([&] {
         if (spend) spend();
         GrantItems(loot);
+        Profile().AddOwedGrant(
+            {"chest " + protocol::SecureRandomHex(8), CountOf(loot, Loot::kCoin), CountOf(loot, Loot::kGem), chest.ID});
     });
-
-    // The back end keeps a file of its own, so it hears of the chest only once that is known to be spent.
-    GrantCurrencies(loot);
     auto& account = GetScene().Services().Get<PlayerAccount>();
+    account.PayOwedGrants();
     account.UpdateChestOpenCount(account.GetChestOpenCount() + 1);
     onChestOpened.Raise(chest, loot);
 }
@@ -142,12 +145,6 @@ void LootManager::GrantItems(const RolledLoot& loot) const {
             Profile().AddNewInventoryToData(entry.ID).card += count;
         }
     }
-}
-
-void LootManager::GrantCurrencies(const RolledLoot& loot) const {
-    auto& account = GetScene().Services().Get<PlayerAccount>();
-    account.AddCoins(CountOf(loot, Loot::kCoin));
-    account.AddGems(CountOf(loot, Loot::kGem));
 }
 
 }  // namespace korvalen

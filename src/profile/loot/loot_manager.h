@@ -64,7 +64,6 @@ private:
     std::string CreateNewChestAtSlot(size_t index);
     RolledLoot DecideLoot(const Chest& chest) const;
     void GrantItems(const RolledLoot& loot) const;
-    void GrantCurrencies(const RolledLoot& loot) const;
 
     mutable const Economy* _economy = nullptr;  // found at the first ask
 };

@@ -12,9 +12,13 @@
 namespace korvalen {
 namespace {
 
-// Under this and a transaction's id stands the gem total that crediting it leads to, and afterwards kCredited.
+// Under this and a transaction's id stands kCredited once its gems are the back end's. Earlier versions noted there
+// the gem total that crediting it led to, before they sent it.
 constexpr const char* kTransactionKey = "Korvalen_Transaction_";
 constexpr const char* kCredited = "credited";
+
+// The profile owes a transaction's gems under this and its id.
+constexpr const char* kGrantPrefix = "purchase ";
 
 constexpr int64_t kMicrosPerCent = 10'000;
 
@@ -90,20 +94,24 @@ StoreListener::Result PurchaseManager::ProcessPurchase(const StoreProduct& produ
     return Result::Pending;
 }
 
+// The transaction is credited in the profile's save that owes its gems, which the back end's journal then takes once,
+// so a kill at any point neither loses them nor credits them twice.
 bool PurchaseManager::Credit(const std::string& transactionID, int gems) {
     auto& settings = GetScene().Services().Get<SavedSettings>();
     auto& account = GetScene().Services().Get<PlayerAccount>();
+    DataManager& profile = *DataManager::Instance();
     const std::string key = kTransactionKey + transactionID;
     const std::string noted = settings.GetString(key);
+    const std::string grant = kGrantPrefix + transactionID;
 
-    // If a run ended between the two notes, the total tells whether the gems were sent.
-    const bool isNew = noted != kCredited && noted != std::to_string(account.GetTotalGem());
-    if (isNew) {
-        settings.SetString(key, std::to_string(account.GetTotalGem() + gems));
-        account.AddGems(gems);
-    }
+    // A run of an earlier version that ended between its two notes left a total, which tells whether it sent the gems.
+    const bool isEarlierUnsent = !noted.empty() && noted != kCredited && noted != std::to_string(account.GetTotalGem());
+    const bool isNew = noted.empty() && !profile.OwesGrant(grant) && !account.HasPaidGrant(grant);
+    if (isEarlierUnsent) account.AddGems(gems);
+    if (isNew) profile.AddOwedGrant({grant, 0, gems, "store " + transactionID});
+    account.PayOwedGrants();
     settings.SetString(key, kCredited);
-    return isNew;
+    return isNew || isEarlierUnsent;
 }
 
 void PurchaseManager::Update() {

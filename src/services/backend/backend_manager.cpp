@@ -163,6 +163,14 @@ void BackendManager::UpdateTotalGem(int gem) {
     _parts->own.Report(kTotalGem, gem);
 }
 
+void BackendManager::PayOwedGrants() {
+    _parts->own.PayOwedGrants();
+}
+
+bool BackendManager::HasPaidGrant(const std::string& grant) const {
+    return _parts->client.HasPaidGrant(grant);
+}
+
 void BackendManager::UpdateGoals(int goalCount) {
     _parts->own.Add(kGoal, goalCount);
 }

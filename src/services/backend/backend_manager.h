@@ -52,6 +52,11 @@ public:
     int GetTotalCoin() const;
     int GetTotalGem() const;
 
+    // Turns what the profile owes, as a chest or a gem pack grants it, into new totals, once. The grants of an earlier
+    // run are paid at the login sync, before anything else reads the totals.
+    void PayOwedGrants();
+    bool HasPaidGrant(const std::string& grant) const;
+
     // These two take what one match adds.
     void UpdateGoals(int goalCount);
     void AddPoint(int point);

@@ -24,6 +24,8 @@ DataManager& Profile() {
 void OwnPlayer::Adopt(protocol::PlayerObject player) {
     _player = std::move(player);
     if (_player->version != 0) CompleteFromProfile();
+    // What an earlier run owed, before anything reads the totals that they change.
+    PayOwedGrants();
 
     _manager.displayName = _player->displayName;
     log::Debug("----- Point : {}", _player->totalPoint);
@@ -92,6 +94,25 @@ bool OwnPlayer::Report(const char* change, protocol::ServiceValue value) {
 
 void OwnPlayer::Add(const char* change, int amount) {
     _client.SendDurably({change, {amount}});
+}
+
+void OwnPlayer::PayOwedGrants() {
+    if (!_player) return;
+    const std::vector<OwedGrant> owed = Profile().GetOwedGrants();
+    for (const OwedGrant& grant : owed) {
+        std::vector<ServiceMessage> changes{{kTotalCoin, {_manager.GetTotalCoin() + grant.coin}},
+                                            {kTotalGem, {_manager.GetTotalGem() + grant.gem}}};
+        if (_client.SendGrantDurably(grant.ID, changes)) {
+            for (const ServiceMessage& change : changes) protocol::ApplyChange(*_player, change);
+            log::Debug("Granted {} coins and {} gems from {}", grant.coin, grant.gem, grant.from);
+        } else if (!_client.HasPaidGrant(grant.ID)) {
+            // Only a total that would fall below zero, which keeps its grant for good; the rest may still be paid.
+            log::Warning("The back end cannot store the grant of {} coins and {} gems from {}", grant.coin, grant.gem,
+                         grant.from);
+            continue;
+        }
+        Profile().RemoveOwedGrant(grant.ID);
+    }
 }
 
 void OwnPlayer::SetPresence(const std::string& status) {

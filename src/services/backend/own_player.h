@@ -27,6 +27,10 @@ public:
     // Sends points or goals to be added. The copy waits for the sum.
     void Add(const char* change, int amount);
 
+    // Turns the grants that the profile owes into changes of the totals, each once, and clears them. Only once the
+    // object is loaded, since the new totals are made from its own.
+    void PayOwedGrants();
+
     void SetPresence(const std::string& status);
 
     // False for a message that is not the answer to a change.

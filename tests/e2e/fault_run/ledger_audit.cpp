@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -32,6 +33,20 @@ std::map<std::string, JournalSpan> SpansOf(const PlayerLedger& ledger, std::vect
     return spans;
 }
 
+// How many of a journal's last changes a kill may have come before the save of: the last, or all those of the grant
+// that it pays, which are saved together.
+int64_t LastSaveOf(const PlayerLedger& ledger, const std::string& journal) {
+    int64_t count = 0;
+    std::optional<std::string> grant;
+    for (const PlayerLedger::Change& change : std::views::reverse(ledger.changes)) {
+        if (change.journal != journal) continue;
+        if (grant && (grant->empty() || *grant != change.grant)) break;
+        grant = change.grant;
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 PlayerLedger PlayerLedger::Parse(std::string_view text, const std::string& source) {
@@ -41,6 +56,16 @@ PlayerLedger PlayerLedger::Parse(std::string_view text, const std::string& sourc
         const DataNode line = DataNode::Parse(text.substr(start, end - start), source);
         if (line.Has("started")) {
             ++ledger.runs;
+        } else if (line.Has("owed")) {
+            PlayerLedger::Grant grant{.id = line["owed"].AsString(),
+                                      .coin = line["coin"].AsInt(),
+                                      .gem = line["gem"].AsInt(),
+                                      .from = line["from"].AsString(),
+                                      .run = ledger.runs - 1};
+            // A later run that saves the profile before it has paid an earlier one's grant tells of it again.
+            if (std::ranges::count(ledger.grants, grant.id, &PlayerLedger::Grant::id) == 0) {
+                ledger.grants.push_back(std::move(grant));
+            }
         } else if (line.Has("desync")) {
             ledger.desyncs.push_back(line["desync"].AsString());
         } else {
@@ -51,6 +76,7 @@ PlayerLedger PlayerLedger::Parse(std::string_view text, const std::string& sourc
             line.Require(ledger.runs > 0, "comes before any run");
             if (const auto value = line.Find("value"); value && value->IsNumber()) change.value = value->AsInt();
             if (const auto before = line.Find("before")) change.before = before->AsInt();
+            if (const auto grant = line.Find("grant")) change.grant = grant->AsString();
             ledger.changes.push_back(std::move(change));
         }
     }
@@ -96,9 +122,35 @@ std::vector<std::string> Audit(const PlayerLedger& ledger, const std::string& us
     for (const auto& [journal, span] : spans) {
         const int64_t reached = applied.contains(journal) ? applied[journal] : 0;
         const bool wasKilled = span.run < ledger.runs - 1;
-        if (reached < span.last - (wasKilled ? 1 : 0)) {
+        const int64_t saved = span.last - (wasKilled ? LastSaveOf(ledger, journal) : 0);
+        if (reached < saved) {
             problems.push_back(fmt::format("the server never applied journal {} from {} to {}, which run {} saved",
-                                           journal, reached + 1, span.last - (wasKilled ? 1 : 0), span.run));
+                                           journal, reached + 1, saved, span.run));
+        }
+    }
+
+    const auto isApplied = [&](const PlayerLedger::Change& change) {
+        const auto reached = applied.find(change.journal);
+        return reached != applied.end() && change.position <= reached->second;
+    };
+    for (const PlayerLedger::Grant& grant : ledger.grants) {
+        std::map<std::string, std::pair<int, int64_t>> paid;  // times and amount, by the total that they change
+        for (const PlayerLedger::Change& change : ledger.changes) {
+            if (change.grant != grant.id || !isApplied(change) || !change.value || !change.before) continue;
+            auto& [times, amount] = paid[change.type];
+            ++times;
+            amount += *change.value - *change.before;
+        }
+        const std::string what = fmt::format("the grant of {} coins and {} gems from {} that run {} owed", grant.coin,
+                                             grant.gem, grant.from, grant.run);
+        if (paid.empty()) {
+            problems.push_back(what + " never reached the server");
+        } else if (paid["TotalCoin"].first != 1 || paid["TotalGem"].first != 1) {
+            problems.push_back(
+                fmt::format("{} was paid {} and {} times", what, paid["TotalCoin"].first, paid["TotalGem"].first));
+        } else if (paid["TotalCoin"].second != grant.coin || paid["TotalGem"].second != grant.gem) {
+            problems.push_back(fmt::format("{} was paid as {} coins and {} gems", what, paid["TotalCoin"].second,
+                                           paid["TotalGem"].second));
         }
     }
 
@@ -106,7 +158,7 @@ std::vector<std::string> Audit(const PlayerLedger& ledger, const std::string& us
     int64_t gems = kStartGems;
     int64_t points = 0;
     for (const PlayerLedger::Change& change : ledger.changes) {
-        if (change.position > (applied.contains(change.journal) ? applied[change.journal] : 0)) continue;
+        if (!isApplied(change)) continue;
         const bool isTotal = change.type == "TotalCoin" || change.type == "TotalGem";
         if (isTotal && !(change.value && change.before)) {
             problems.push_back(fmt::format("{} {} lacks its totals", change.journal, change.position));

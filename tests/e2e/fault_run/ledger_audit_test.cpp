@@ -22,6 +22,23 @@ std::string RunOf(const std::string& journal, int coinsBefore, int gemsBefore) {
         journal, coinsBefore + 15, coinsBefore, gemsBefore - 10, gemsBefore);
 }
 
+// The profile owes a grant.
+std::string OwedOf(const std::string& grant, int coins, int gems) {
+    return fmt::format(R"({{"owed": "{}", "coin": {}, "gem": {}, "from": "small_chest"}}
+)",
+                       grant, coins, gems);
+}
+
+// A run pays a grant from its totals at that moment.
+std::string PaidOf(const std::string& journal, int position, const std::string& grant, int coinsBefore, int gemsBefore,
+                   int coins, int gems) {
+    return fmt::format(
+        R"({{"journal": "{0}", "position": {1}, "change": "TotalCoin", "value": {5}, "before": {3}, "grant": "{2}"}}
+{{"journal": "{0}", "position": {6}, "change": "TotalGem", "value": {7}, "before": {4}, "grant": "{2}"}}
+)",
+        journal, position, grant, coinsBefore, gemsBefore, coinsBefore + coins, position + 1, gemsBefore + gems);
+}
+
 struct Case {
     const char* name;
     std::string ledger;
@@ -86,6 +103,39 @@ std::vector<Case> Cases() {
          {{"u", "a", 3}},
          {{}, {}, 2},
          "journal a went from 1 to 3"},
+        {"a grant paid by the run that owed it",
+         RunOf("a", 100, 50) + OwedOf("chest 1", 20, 0) + PaidOf("a", 5, "chest 1", 115, 40, 20, 0),
+         {{"u", "a", 6}},
+         {135, 40, 3},
+         ""},
+        {"a grant that a kill cut off, paid at the next start",
+         RunOf("a", 100, 50) + OwedOf("chest 1", 20, 0) + RunOf("b", 115, 40) + OwedOf("chest 1", 20, 0) +
+             PaidOf("b", 5, "chest 1", 130, 30, 20, 0),
+         {{"u", "a", 4}, {"u", "b", 6}},
+         {150, 30, 6},
+         ""},
+        {"a grant whose save a kill came before, paid again at the next start",
+         RunOf("a", 100, 50) + OwedOf("chest 1", 20, 0) + PaidOf("a", 5, "chest 1", 115, 40, 20, 0) +
+             RunOf("b", 115, 40) + PaidOf("b", 5, "chest 1", 130, 30, 20, 0),
+         {{"u", "a", 4}, {"u", "b", 6}},
+         {150, 30, 6},
+         ""},
+        {"a grant that a kill lost",
+         RunOf("a", 100, 50) + OwedOf("chest 1", 20, 0) + RunOf("b", 115, 40),
+         {{"u", "a", 4}, {"u", "b", 4}},
+         {130, 30, 6},
+         "the grant of 20 coins and 0 gems from small_chest that run 0 owed never reached the server"},
+        {"a grant paid twice",
+         RunOf("a", 100, 50) + OwedOf("chest 1", 20, 0) + PaidOf("a", 5, "chest 1", 115, 40, 20, 0) +
+             RunOf("b", 135, 40) + PaidOf("b", 5, "chest 1", 150, 30, 20, 0),
+         {{"u", "a", 6}, {"u", "b", 6}},
+         {170, 30, 6},
+         "was paid 2 and 2 times"},
+        {"a grant paid short",
+         RunOf("a", 100, 50) + OwedOf("purchase 7", 0, 80) + PaidOf("a", 5, "purchase 7", 115, 40, 0, 70),
+         {{"u", "a", 6}},
+         {115, 110, 3},
+         "was paid as 0 coins and 70 gems"},
         {"a desync",
          R"({"started": 1}
 {"desync": "Checksums differ at tick 60: [0] 0000000000000001 [1] 0000000000000002"}

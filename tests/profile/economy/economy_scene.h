@@ -13,6 +13,7 @@ struct FakeOutside final : PlayerAccount, EconomyAnalytics, PlayerMessages {
     int gems = 50;
     bool isReadyInParty = false;
     std::function<void()> afterTotalsChange = [] {};
+    std::vector<std::string> paidGrants;
     std::vector<std::string> toasts;
     std::vector<std::string> events;
     std::vector<std::pair<std::string, DateTime>> reminders;
@@ -37,6 +38,19 @@ struct FakeOutside final : PlayerAccount, EconomyAnalytics, PlayerMessages {
     }
     void UpdateChestOpenCount(int count) override { Profile().SetTotalChestOpened(count); }
     void UpdateChestEarnedCount(int count) override { Profile().SetTotalChestEarned(count); }
+    void PayOwedGrants() override {
+        const std::vector<OwedGrant> owed = Profile().GetOwedGrants();
+        for (const OwedGrant& grant : owed) {
+            if (std::ranges::count(paidGrants, grant.ID) == 0) {
+                paidGrants.push_back(grant.ID);
+                coins += grant.coin;
+                gems += grant.gem;
+                afterTotalsChange();
+            }
+            Profile().RemoveOwedGrant(grant.ID);
+        }
+    }
+    bool HasPaidGrant(const std::string& grant) const override { return std::ranges::count(paidGrants, grant) > 0; }
 
     void LogChestEvent(const std::string& id) override { events.push_back("chest " + id); }
     void LogNewCarUnlock(const std::string& id) override { events.push_back("new " + id); }

@@ -74,16 +74,21 @@ TEST_F(LootManagerTest, OpeningForGemsNeverOverdraws) {
     EXPECT_EQ(outside.gems, 5);
 }
 
-TEST_F(LootManagerTest, NoLootReachesTheDiskBeforeItsChestIsSpent) {
+TEST_F(LootManagerTest, NoLootReachesTheBackEndBeforeItsChestIsSpentAndItsCoinsOwedInTheSameSave) {
     PassMinutes(5);
     int checks = 0;
     outside.afterTotalsChange = [&] {
-        EXPECT_EQ(Saved().freeSlotData.status, "countdown");
-        EXPECT_THAT(Saved().ownedCarsIDs, ElementsAre("car_00", "car_01"));
+        const PlayerData saved = Saved();
+        EXPECT_EQ(saved.freeSlotData.status, "countdown");
+        EXPECT_THAT(saved.ownedCarsIDs, ElementsAre("car_00", "car_01"));
+        ASSERT_THAT(saved.owedGrants, testing::SizeIs(1));
+        EXPECT_EQ(std::tie(saved.owedGrants[0].coin, saved.owedGrants[0].from), std::tuple(120, "free_chest"));
         ++checks;
     };
     chests.freeChest->Open();
-    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(outside.coins, 220);
+    EXPECT_THAT(Saved().owedGrants, testing::IsEmpty());
 }
 
 TEST_F(LootManagerTest, TheFirstFreeChestBringsACarAndAnUpgradeAfterFiveMinutes) {

@@ -89,7 +89,10 @@ TEST_F(PurchaseTest, AnInterruptionWhileCreditingNeitherLosesNorDoubles) {
         outside.afterTotalsChange = [] { throw std::runtime_error("the process dies"); };
         EXPECT_ANY_THROW(Buy("gem_80", Succeed));
         outside.afterTotalsChange = [] {};
-        if (!wereGemsSent) outside.gems = before;
+        if (!wereGemsSent) {
+            outside.gems = before;
+            outside.paidGrants.clear();
+        }
         Restart();
         EXPECT_EQ(outside.gems, before + 80);
     }

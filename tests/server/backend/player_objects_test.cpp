@@ -29,6 +29,14 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, PlayerObjects, EachEngine(), EngineName);
 
+// A journal as the versions saved it that remembered no grants.
+struct EarlierJournal {
+    protocol::UserId owner;
+    std::vector<ChangeJournal::Entry> entries;
+
+    void Describe(auto& fields) { fields(owner, entries); }
+};
+
 TEST_P(PlayerObjects, ChangesAreAnsweredWithTheStoredValueAndOutlastARestart) {
     const struct {
         protocol::ServiceMessage change;
@@ -135,6 +143,26 @@ TEST_P(PlayerObjects, AJournalThatIsDamagedOrAnotherAccountsIsNotApplied) {
         bobs.Append({kTotalPoint, {3}});
     }
     EXPECT_EQ(TestPlayer(network, host.Endpoint(), journal).LoadOwn().totalPoint, 0);
+}
+
+TEST_P(PlayerObjects, AGrantIsPaidOnceHoweverOftenItIsPaidAndAJournalOfAnEarlierVersionStillLoads) {
+    WriteFileAtomically(journal,
+                        AsText(protocol::Encode(EarlierJournal{ann.Id(), {{{"earlier"}, {kTotalPoint, {4}}}}})));
+    {
+        TestPlayer player(network, host.Endpoint(), journal, ann.credentials);
+        ASSERT_EQ(player.LogIn(), 0);
+        const std::vector<protocol::ServiceMessage> chest{{kTotalCoin, {220}}, {kTotalGem, {60}}};
+        EXPECT_TRUE(player.client.SendGrantDurably("chest 1", chest));
+        EXPECT_FALSE(player.client.SendGrantDurably("chest 1", {{kTotalCoin, {340}}}));
+        EXPECT_FALSE(player.client.SendGrantDurably("chest 2", {{kTotalCoin, {-1}}}));
+        AwaitAcknowledgement(player);
+    }
+    TestPlayer again(network, host.Endpoint(), journal, ann.credentials);
+    ASSERT_EQ(again.LogIn(), 0);
+    EXPECT_TRUE(again.client.HasPaidGrant("chest 1"));
+    EXPECT_FALSE(again.client.SendGrantDurably("chest 1", {{kTotalCoin, {340}}}));
+    const PlayerObject own = again.LoadOwn();
+    EXPECT_EQ(std::tie(own.totalPoint, own.totalCoin, own.totalGem), std::tuple(4, 220, 60));
 }
 
 TEST_P(PlayerObjects, TheIndexesOrderByPointsAndByNameInAnyCase) {
