@@ -108,8 +108,8 @@ void RequireOwnDatabase(const ServerOptions& options) {
     if (!options.database.empty() || options.isNewDatabaseMeant || !HasServerId(options.dataFolder)) return;
     if (!IsEmptySqliteDatabase(file)) return;
     throw std::runtime_error(fmt::format(
-        "{} is {}, though a server has run in {} before: restore the database from a backup, or give --new-database "
-        "to start afresh",
+        "{} is {}, though a server has run in {} before: restore the database from a backup, or start afresh with "
+        "--new-database or by deleting server.id there",
         file.string(), std::filesystem::exists(file) ? "empty" : "missing", options.dataFolder.string()));
 }
 
