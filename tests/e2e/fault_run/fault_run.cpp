@@ -87,9 +87,9 @@ void Settle(FaultWorld::Player& player, server::Database& database, std::vector<
     }
     narrator.Say(
         fmt::format("{}: {} coins, {} gems and {} points on the server, from {} changes in {} runs, of which {} "
-                    "never reached the server",
+                    "never reached the server, and {} grants of chests and gem packs",
                     player.name, totals.Coins(), totals.Gems(), totals.points, ledger.changes.size(), ledger.runs,
-                    CountUnapplied(ledger, *user, journals)));
+                    CountUnapplied(ledger, *user, journals), ledger.grants.size()));
 }
 
 // The players' threads. A game ends with the thread that started it, so each one waits for the settling to be over
