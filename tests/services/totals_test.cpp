@@ -14,7 +14,9 @@ struct Totals : Test, ServicesScene {
 
     // The kinds of the changes that are sent from now on, in order.
     void RecordChanges() {
-        ChangeJournal::ObserveAppends([this](const ChangeJournal::Entry& entry) { sent.push_back(entry.change.type); });
+        ChangeJournal::ObserveAppends([this](const ChangeJournal::Entry& entry, const std::string& /*grant*/) {
+            sent.push_back(entry.change.type);
+        });
     }
 
     void EarnAWin() {

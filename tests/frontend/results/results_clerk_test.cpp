@@ -31,7 +31,7 @@ struct ResultsClerkTest : Test, ReportingScene {
         clerk = scene.Root().AddChild("Results").Add<ResultsClerk>();
         profile.SetIsVIP(true);
         LogIn();
-        ChangeJournal::ObserveAppends([this](const ChangeJournal::Entry& entry) {
+        ChangeJournal::ObserveAppends([this](const ChangeJournal::Entry& entry, const std::string& /*grant*/) {
             const bool isCoin = entry.change.type == "TotalCoin";
             sent.push_back(entry.change.type + (isCoin ? "" : " " + std::to_string(entry.change.GetInt(0))));
         });
