@@ -13,7 +13,7 @@ namespace {
 std::vector<Command> AllCommands() {
     std::vector<Command> commands;
     for (const std::span<const Command> group : {ScreenCommands(), MenuCommands(), MatchCommands(), ArcadeCommands(),
-                                                 RunCommands(), SecondBackendCommands()}) {
+                                                 TraceCommands(), RunCommands(), SecondBackendCommands()}) {
         commands.insert(commands.end(), group.begin(), group.end());
     }
     return commands;

@@ -50,6 +50,9 @@ std::span<const Command> MatchCommands();
 // Looking into an arcade match.
 std::span<const Command> ArcadeCommands();
 
+// Following a whole match through the camera.
+std::span<const Command> TraceCommands();
+
 // The clock, the window and the process.
 std::span<const Command> RunCommands();
 

@@ -31,7 +31,9 @@ void Team::Initialize(const Color& color) {
 }
 
 Level::Level(const Stadium& stadium)
-    : _ground(*stadium.ground), _goalAnimations{stadium.sides[0].goalAnimation, stadium.sides[1].goalAnimation} {}
+    : _shape(stadium.shape),
+      _ground(*stadium.ground),
+      _goalAnimations{stadium.sides[0].goalAnimation, stadium.sides[1].goalAnimation} {}
 
 void Level::Initialize(const GameContext& context) {
     Dye(_ground.materials.front(), ToColor(context.Config().GroundColor));

@@ -36,10 +36,13 @@ public:
     void Register(GameContext& context);
     void Unregister(GameContext& context);
 
+    const StadiumShape& Shape() const { return _shape; }
+
 private:
     Routine PlayGoalAnimation(int32_t concedingTeam);
     void StopGoalAnimations();
 
+    StadiumShape _shape;
     MeshRenderer& _ground;
     std::array<Handle<SceneObject>, 2> _goalAnimations;
 };

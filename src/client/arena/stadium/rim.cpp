@@ -23,6 +23,12 @@ std::vector<RimPoint> QuarterRim(const StadiumShape& shape) {
     return rim;
 }
 
+float BeyondRim(const StadiumShape& shape, Vec2 place) {
+    const Vec2 straight = Vec2(shape.halfWidth, shape.halfLength) - shape.cornerRadius;
+    const Vec2 past = glm::abs(place) - straight;
+    return glm::length(glm::max(past, 0.0F)) + std::min(std::max(past.x, past.y), 0.0F) - shape.cornerRadius;
+}
+
 Geometry Sweep(std::span<const RimPoint> rim, const std::vector<ProfilePoint>& profile) {
     CornerGrid rows;
     for (const ProfilePoint& point : profile) {

@@ -25,6 +25,9 @@ struct ProfilePoint {
 // The quarter of the edge with positive x and z: the middle of the goal, its post, the corner, the halfway line.
 std::vector<RimPoint> QuarterRim(const StadiumShape& shape);
 
+// How far a place on the ground lies beyond the edge, along the outward direction there; negative on the pitch.
+float BeyondRim(const StadiumShape& shape, Vec2 place);
+
 // A profile that runs upward faces the pitch, and one that runs outward faces up.
 Geometry Sweep(std::span<const RimPoint> rim, const std::vector<ProfilePoint>& profile);
 

@@ -117,7 +117,7 @@ Stadium BuildStadium(SceneObject& object, const StadiumShape& shape) {
     object.Add<Environment>(look.lighting);
     SpawnModel("models/stadium/clouds.json", object);
 
-    Stadium stadium;
+    Stadium stadium{.shape = shape};
     stadium.ground = &AddMesh(object, "ground", MakePitch(shape),
                               {{.color = look.grass}, {.color = look.teams[0]}, {.color = look.teams[1]}, {}});
     Random random(kCrowdSeed);

@@ -28,6 +28,7 @@ struct Stadium {
         SceneObject* goalAnimation = nullptr;     // inactive; bursts out of this side's goal when activated
     };
 
+    StadiumShape shape;
     MeshRenderer* ground = nullptr;  // its first material is the grass
     std::array<Side, 2> sides;       // the first defends the goal at -z
 };

@@ -76,6 +76,13 @@ float StandsReach(const StadiumShape& shape) {
     return FrontOf(shape) + kRows * kRowDepth + 1;
 }
 
+float StandsHeightAt(const StadiumShape& shape, float beyond) {
+    const float row = std::floor((beyond - FrontOf(shape)) / kRowDepth);
+    if (row < 0 || beyond > StandsReach(shape)) return 0;
+    if (row >= kRows) return kFrontHeight + (kRows - 1) * kRowRise + kBackWallHeight;
+    return kFrontHeight + row * kRowRise;
+}
+
 Geometry MakeStand(std::span<const RimPoint> rim, const StadiumShape& shape, const StadiumLook& look, Random& random) {
     Geometry stand = Sweep(rim, StepsProfile(shape, look));
     for (size_t i = 0; i + 1 < rim.size(); ++i) {
