@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "arcade/arena/arena.h"
@@ -6,6 +8,7 @@
 #include "arcade/match/game_manager.h"
 #include "arcade/match/players_manager.h"
 #include "client/arena/level.h"
+#include "client/gui/match/gui_view_replay.h"
 #include "client/match/game_context.h"
 #include "client/shell/game.h"
 #include "client/views/orb.h"
@@ -32,6 +35,7 @@ constexpr float kStickReach = 0.8F;
 // The frame at hand, in whichever mode is running.
 struct Moment {
     bool isUnderway = false;  // from the kick-off to the final whistle
+    bool isInPlay = false;    // underway, and not celebrating a goal
     bool isOver = false;
     Vec3 ball{0};
     Vec3 car{0};
@@ -41,16 +45,30 @@ struct Moment {
 // What must stay visible on screen and what may cover it: the names of the on-screen controls of both modes.
 constexpr std::array kControls{"joystickBackground", "_dashHolder", "_nitroHolder", "rageDisplay"};
 
-// Over every frame from the kick-off until a little after the final whistle.
+// Over every frame from the kick-off until a little after the final whistle, and over those in play.
 struct Tally {
     int frames = 0;
     int hiddenFrames = 0;
+    int playFrames = 0;
+    int hiddenPlayFrames = 0;
     double pitchShares = 0;
 
-    void Add(const Sight& sight) {
+    void Add(const Sight& sight, bool isInPlay) {
         ++frames;
         hiddenFrames += sight.isPlayHidden;
+        playFrames += isInPlay;
+        hiddenPlayFrames += isInPlay && sight.isPlayHidden;
         pitchShares += sight.pitchShare;
+    }
+
+    static double Share(double part, int whole) { return part / std::max(whole, 1); }
+
+    nlohmann::ordered_json Figures() const {
+        return {{"frames", frames},
+                {"hidden_share", Share(hiddenFrames, frames)},
+                {"play_frames", playFrames},
+                {"hidden_in_play_share", Share(hiddenPlayFrames, playFrames)},
+                {"pitch_share", Share(pitchShares, frames)}};
     }
 };
 
@@ -58,6 +76,8 @@ std::optional<Moment> OnlineMoment(Scene& scene) {
     const Game* game = scene.Services().Find<Game>();
     GameContext* context = game ? game->Context() : nullptr;
     if (!context || !context->GetGameplay()) return std::nullopt;
+    // A goal's replay films bodies of its own.
+    if (const auto* replay = game->GUI().Find<GUIViewReplay>(); replay && replay->IsOpen()) return std::nullopt;
     const Rocket* car = context->GetRegister().LocalRocket();
     const Orb* ball = context->GetRegister().GetOrb();
     const auto levels = scene.Root().GetAllInChildren<Level>();
@@ -67,6 +87,7 @@ std::optional<Moment> OnlineMoment(Scene& scene) {
     const sim::EGameplayState state = context->GetGameplay()->State();
     using enum sim::EGameplayState;
     return Moment{.isUnderway = state == Game || state == Score,
+                  .isInPlay = state == Game,
                   .isOver = state == Finished,
                   .ball = ball->Object().Position(),
                   .car = car->Object().Position(),
@@ -79,6 +100,7 @@ std::optional<Moment> ArcadeMoment() {
     if (!game || !players || !players->currentPlayer) return std::nullopt;
     using enum arcade::GameState;
     return Moment{.isUnderway = game->gameState == inGame || game->gameState == goal,
+                  .isInPlay = game->gameState == inGame,
                   .isOver = game->gameState == endGame,
                   .ball = game->ball->Body().Position(),
                   .car = players->currentPlayer->Body().Position(),
@@ -101,13 +123,19 @@ class Newcomer {
 public:
     explicit Newcomer(bool isArcade) : _isArcade(isArcade) {}
 
-    ~Newcomer() {
+    ~Newcomer() { LetGo(); }
+
+    // Between plays the finger is lifted, so that it lands on the stick again when play resumes.
+    void LetGo() {
         if (_isHolding) hand::Finger(hand::Touch::Up, _stickCentre);
+        _isHolding = false;
     }
 
     void Play(const Moment& moment, const View& view, Vec2 stickCentre) {
         const Vec3 heading = Flat(view.Forward()), right = Flat(view.Right());
-        const Vec3 towardBall = Normalized(Flat(moment.ball - moment.car));
+        // Caught in a net, it drives out towards the middle before it goes for the ball again.
+        const bool isInNet = std::abs(moment.car.z) > moment.stadium->halfLength;
+        const Vec3 towardBall = Normalized(Flat((isInNet ? Vec3(0) : moment.ball) - moment.car));
         const Vec2 push(glm::dot(towardBall, Normalized(right)), glm::dot(towardBall, Normalized(heading)));
         const bool isNear = glm::distance(Flat(moment.ball), Flat(moment.car)) < kDashDistance * Scale(moment);
         if (!_isHolding) {
@@ -116,12 +144,8 @@ public:
             _isHolding = true;
             return;
         }
-        if (isNear && _isArcade) {
-            // The arcade dashes when the finger lets go.
-            hand::Finger(hand::Touch::Up, _stickCentre);
-            _isHolding = false;
-            return;
-        }
+        // The arcade dashes when the finger lets go.
+        if (isNear && _isArcade) return LetGo();
         hand::Finger(hand::Touch::Move, _stickCentre + Vec2(push.x, -push.y) * StickReach());
         if (!_isArcade) hand::Key("b", isNear);
     }
@@ -136,8 +160,10 @@ private:
     Vec2 _stickCentre{0};
 };
 
-// Plays the running match to its end as a newcomer would, and measures each frame through the live camera.
-std::string CameraTrace(Driver& driver, Arguments&) {
+// Plays the running match to its end, or for so long, as a newcomer would, and measures each frame through the live
+// camera.
+std::string CameraTrace(Driver& driver, Arguments& arguments) {
+    const double until = driver.clock.Seconds() + arguments.NumberOr(std::numeric_limits<double>::infinity());
     Scene& scene = driver.application.GetScene();
     const bool isArcade = static_cast<bool>(arcade::GameManager::Instance());
     const auto moment = [&] { return isArcade ? ArcadeMoment() : OnlineMoment(scene); };
@@ -149,8 +175,9 @@ std::string CameraTrace(Driver& driver, Arguments&) {
     Newcomer newcomer(isArcade);
     std::optional<double> whistle;
     const auto traceFrame = [&] {
+        if (driver.clock.Seconds() >= until) return true;
         const std::optional<Moment> now = moment();
-        if (!now) return whistle.has_value();
+        if (!now) return whistle && driver.clock.Seconds() - *whistle > kWhistleSeconds;
         if (now->isOver && !whistle) whistle = driver.clock.Seconds();
         if (whistle && driver.clock.Seconds() - *whistle > kWhistleSeconds) return true;
 
@@ -158,25 +185,27 @@ std::string CameraTrace(Driver& driver, Arguments&) {
         const View view = Camera::Current(scene)->GetView(screen.x / screen.y);
         const std::vector<ui::Box> controls = ShownControls(scene, screen);
         const std::array mustSee{now->ball, now->car};
-        tally.Add(Look(view, *now->stadium, mustSee, controls));
+        tally.Add(Look(view, *now->stadium, mustSee, controls), now->isInPlay);
 
         SceneObject* stick = scene.Root().Find("joystickBackground");
-        const Vec2 stickCentre =
-            stick && !isArcade ? ui::RectOf(*stick).ScreenBounds().Center() / screen : Vec2(0.5F, 0.6F);
-        if (!whistle) newcomer.Play(*now, view, {stickCentre.x, 1 - stickCentre.y});
+        const bool canSteer = now->isInPlay && (isArcade || (stick && stick->IsActiveInHierarchy()));
+        if (!canSteer) {
+            newcomer.LetGo();
+            return false;
+        }
+        const Vec2 stickCentre = isArcade ? Vec2(0.5F, 0.6F) : ui::RectOf(*stick).ScreenBounds().Center() / screen;
+        newcomer.Play(*now, view, {stickCentre.x, 1 - stickCentre.y});
         return false;
     };
     driver.RunUntil(traceFrame, kMatchSeconds);
-    return nlohmann::json{{"frames", tally.frames},
-                          {"hidden_share", static_cast<double>(tally.hiddenFrames) / std::max(tally.frames, 1)},
-                          {"pitch_share", tally.pitchShares / std::max(tally.frames, 1)}}
-        .dump();
+    return tally.Figures().dump();
 }
 
 constexpr Command kCommands[] = {
     {"camera-trace",
-     "plays the match to its end as a newcomer; the share of frames in which the ball or the own car is off screen or "
-     "under a control, and the mean share of the screen that the pitch fills",
+     "[SECONDS]: plays the match, or so long of it, to its end as a newcomer; the share of frames, and of those in "
+     "play, in which the ball or the "
+     "own car is off screen or under a control, and the mean share of the screen that the pitch fills",
      CameraTrace},
 };
 

@@ -5,6 +5,13 @@
 #include "engine/math/scalar.h"
 
 namespace korvalen {
+namespace {
+
+// Tilting down to keep the follow target in view, it never looks down more steeply than this, in degrees, so that it
+// cannot turn over.
+constexpr float kSteepest = 85;
+
+}  // namespace
 
 void VirtualCamera::OnEnable() {
     LastEnabledWins::OnEnable();
@@ -19,11 +26,14 @@ VirtualCamera::Shot VirtualCamera::Film(float deltaTime) {
         _followed = glm::mix(_followed, PointToFollow(), shares);
         Object().SetPosition(_followed - Object().Forward() * distance);
     }
+    if (bounds) Object().SetPosition(HeldWithin(*bounds, Object().Position()));
 
     Shot shot{Object().Position(), Object().Rotation(), lens, Object().Position()};
     if (lookAt) {
         _lookedAt = Lerp(_lookedAt, lookAt->Position() + lookOffset, share(lookDamping));
         shot.rotation = LookRotation(_lookedAt - shot.position);
+        if (follow && lowestFollowed)
+            shot.rotation = KeepFollowedInView(shot.rotation, follow->Position() - shot.position);
         shot.focus = lookAt->Position();
     } else {
         _lookedAt = shot.position + Object().Forward() * distance;
@@ -35,6 +45,23 @@ VirtualCamera::Shot VirtualCamera::Film(float deltaTime) {
     }
     _isSettled = true;
     return shot;
+}
+
+Vec3 VirtualCamera::HeldWithin(const Bounds& limits, const Vec3& wanted) const {
+    Vec3 held = glm::clamp(wanted, limits.min, limits.max);
+    held.y += climb * glm::length(Vec2(wanted.x - held.x, wanted.z - held.z));
+    held.y = std::clamp(held.y, limits.min.y, limits.max.y);
+    return held;
+}
+
+Quat VirtualCamera::KeepFollowedInView(const Quat& rotation, const Vec3& toFollowed) const {
+    const Vec3 seen = Inverse(rotation) * toFollowed;
+    const float below = glm::degrees(std::atan2(-seen.y, seen.z));
+    const float pitch = glm::degrees(std::asin(std::clamp(-(rotation * kForward).y, -1.0F, 1.0F)));
+    const float lowest =
+        glm::degrees(std::atan((1 - 2 * *lowestFollowed) * std::tan(glm::radians(lens.fieldOfView / 2))));
+    const float tilt = std::min(below - lowest, kSteepest - pitch);
+    return tilt > 0 ? rotation * AngleAxis(tilt, kRight) : rotation;
 }
 
 Vec3 VirtualCamera::PointToFollow() const {
@@ -64,6 +91,12 @@ void Read(const DataNode& node, VirtualCamera& camera) {
     node.GetOptional("pullBack", camera.pullBack);
     node.GetOptional("orbits", camera.orbits);
     node.GetOptional("orbitDamping", camera.orbitDamping);
+    node.GetOptional("climb", camera.climb);
+    if (const auto lowest = node.Find("lowestFollowed")) camera.lowestFollowed = lowest->As<float>();
+    if (const auto bounds = node.Find("bounds")) {
+        camera.bounds = Bounds{(*bounds)["min"].As<Vec3>(), (*bounds)["max"].As<Vec3>()};
+        bounds->Require(glm::all(glm::lessThanEqual(camera.bounds->min, camera.bounds->max)), "min must not pass max");
+    }
     node.Require(camera.lens.fieldOfView > 0 && camera.lens.fieldOfView < 180, "fieldOfView must be between 0 and 180");
 }
 

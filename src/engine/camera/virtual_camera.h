@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/camera/view.h"
+#include "engine/geometry/bounds.h"
 #include "engine/scene/per_scene.h"
 
 namespace korvalen {
@@ -36,6 +39,15 @@ public:
     float centring = 0;
     float pullBack = 0;
 
+    // It never stands outside these, whatever it follows. Held back, it rises by `climb` for each unit of ground that
+    // it lost.
+    std::optional<Bounds> bounds;
+    float climb = 0;
+
+    // With both targets, it tilts down whenever the follow target would appear lower in the picture than this share of
+    // its height, counted from the bottom, where the on-screen controls stand.
+    std::optional<float> lowestFollowed;
+
     // Swings its object round, so that the look-at target lies beyond the follow target.
     bool orbits = false;
     float orbitDamping = 0.5F;
@@ -50,6 +62,8 @@ private:
     void OnEnable() override;
     void Orbit(float share);
     Vec3 PointToFollow() const;
+    Vec3 HeldWithin(const Bounds& limits, const Vec3& wanted) const;
+    Quat KeepFollowedInView(const Quat& rotation, const Vec3& toFollowed) const;
 
     Vec3 _followed{0};
     Vec3 _lookedAt{0};

@@ -46,5 +46,38 @@ TEST_F(CameraTest, AFollowedTargetIsCentredAtTheFramingDistanceAndMayVanish) {
     EXPECT_EQ(camera.Object().Position(), last);
 }
 
+// A chase camera behind a car and the point that it looks at, as a match films its own goal end.
+TEST_F(CameraTest, ABoundedCameraRisesForTheGroundItLostAndKeepsItsTargetClearOfTheBottom) {
+    struct Case {
+        Vec3 car;
+        bool isHeld;
+    };
+    for (const Case& shot : {Case{{0, 0, 0}, false}, Case{{6, 0, -38}, true}, Case{{-20, 0, -41}, true}}) {
+        SceneObject& car = At(shot.car);
+        SceneObject& aim = At(shot.car + Vec3(0, 0, 14));
+        VirtualCamera& chase = At({0, 0, 0}).Add<VirtualCamera>();
+        chase.Object().SetRotation(Euler(41, 0, 0));
+        chase.distance = 33;
+        chase.follow = car;
+        chase.lookAt = aim;
+        chase.bounds = Bounds{{-18, 0, -48}, {18, 100, 48}};
+        chase.climb = 1;
+        chase.lowestFollowed = 0.15F;
+        RunFrame();
+
+        const Vec3 wanted = shot.car - chase.Object().Forward() * chase.distance;
+        const Vec3 place = camera.Object().Position();
+        const float lost = glm::length(Vec2(wanted.x - place.x, wanted.z - place.z));
+        EXPECT_EQ(lost > 0.01F, shot.isHeld);
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(place, chase.bounds->min)));
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(place, chase.bounds->max)));
+        EXPECT_NEAR(place.y, wanted.y + lost, 0.01F);
+        const Vec3 seen = camera.GetView(16.0F / 9).WorldToPicture(shot.car);
+        EXPECT_GE(seen.y, 0.15F - 0.01F);
+        EXPECT_LE(seen.y, 1);
+        chase.Object().Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace korvalen
