@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kFieldSlot = 0;
 constexpr int kSkyDarkening = 70;
+// The sky pales from the season's colour overhead to this much nearer white at the horizon.
+constexpr float kHorizonPaling = 0.7F;
 
 StadiumShape ReadShape(const DataNode& node) {
     const auto length = [&](std::string_view key) {
@@ -136,6 +138,7 @@ void Arena::ChangeSeasonEnvironment(int seasonNumber) {
     Lighting& sky = Object().Get<Environment>()->lighting;
     sky.zenith = colors.background;
     sky.ground = Tamsel::DarkColor(colors.background, kSkyDarkening);
+    sky.horizon = colors.background.Lighter(kHorizonPaling);
 }
 
 void Arena::ChangeMatchEnvironment() {

@@ -2,6 +2,7 @@
 
 #include "client/arena/stadium/enclosure.h"
 #include "client/arena/stadium/pitch.h"
+#include "client/arena/stadium/skyline.h"
 #include "client/arena/stadium/stands.h"
 #include "engine/math/random.h"
 #include "engine/math/rotation.h"
@@ -85,6 +86,7 @@ private:
         const Geometry land =
             Sweep(rim, {{reach, 0}, {_look.lighting.hazeStart + reach, 0}, {_look.lighting.hazeEnd + reach, 0}});
         AddMesh(_object, "land", BothFlanks(land), {{.color = _look.land}});
+        AddMesh(_object, "hills", BothFlanks(MakeHills(rim, reach, _look)), {{.twoSided = true}});
 
         const RimPoint& corner = rim[rim.size() / 2 - 1];
         for (float flank : {-1.0F, 1.0F}) {

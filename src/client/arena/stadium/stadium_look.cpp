@@ -11,6 +11,8 @@ StadiumLook StadiumLook::Load(const AssetStore& assets, std::string_view asset) 
     node.Get("grass", look.grass);
     node.Get("apron", look.apron);
     node.Get("land", look.land);
+    node.Get("hills", look.hills);
+    node.Get("farHills", look.farHills);
     node.Get("teams", look.teams);
     node.Get("seats", look.seats);
     node.Get("shirts", look.shirts);

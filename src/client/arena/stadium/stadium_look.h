@@ -12,6 +12,7 @@ class AssetStore;
 struct StadiumLook {
     Lighting lighting;
     Color grass, apron, land;
+    Color hills, farHills;     // on the horizon, beyond the land
     std::vector<Color> teams;  // two, until a match brings its own
     std::vector<Color> seats;  // two: the upright and the level faces of the steps
     std::vector<Color> shirts, skins;

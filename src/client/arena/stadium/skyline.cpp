@@ -1,0 +1,88 @@
+#include "client/arena/stadium/skyline.h"
+
+#include <cmath>
+
+#include "engine/math/scalar.h"
+
+namespace korvalen {
+namespace {
+
+// Each stretch of the rim is cut into this many, so that the crests can wave.
+constexpr int kCuts = 6;
+
+struct Ridge {
+    float foot, crest, back;    // beyond the land's start
+    float height, wave;         // of the crest, and how far it swings up and down
+    int longWaves, shortWaves;  // in a quarter of the rim, of its two swings
+    Color color;
+};
+
+// The rim cut finer, with the distance along it of every point.
+std::vector<RimPoint> FinelyCut(std::span<const RimPoint> rim, std::vector<float>& along) {
+    std::vector<RimPoint> cut;
+    float walked = 0;
+    for (size_t i = 0; i + 1 < rim.size(); ++i) {
+        for (int step = 0; step < kCuts; ++step) {
+            const float share = static_cast<float>(step) / kCuts;
+            cut.push_back({Lerp(rim[i].position, rim[i + 1].position, share),
+                           Normalized(Lerp(rim[i].outward, rim[i + 1].outward, share))});
+            along.push_back(walked + share * glm::distance(rim[i].position, rim[i + 1].position));
+        }
+        walked += glm::distance(rim[i].position, rim[i + 1].position);
+    }
+    cut.push_back(rim.back());
+    along.push_back(walked);
+    return cut;
+}
+
+// Whole cosines over the quarter, so that the crest is level at both its ends, where it meets its mirror images.
+float CrestAt(const Ridge& ridge, float share) {
+    constexpr float kTurn = 6.2832F;
+    const float swing = std::cos(share * kTurn * static_cast<float>(ridge.longWaves)) * 0.6F +
+                        std::cos(share * kTurn * static_cast<float>(ridge.shortWaves)) * 0.4F;
+    return ridge.height + ridge.wave * swing;
+}
+
+void AddRidge(Geometry& hills, std::span<const RimPoint> rim, std::span<const float> along, float beyond,
+              const Ridge& ridge) {
+    CornerGrid rows(4);
+    for (size_t i = 0; i < rim.size(); ++i) {
+        const float crest = std::max(CrestAt(ridge, along[i] / along.back()), 0.0F);
+        const Color top = ridge.color.Lighter(0.12F);
+        rows[0].push_back({.position = rim[i].At(beyond + ridge.foot, -1), .tint = ridge.color.Darker(0.1F)});
+        rows[1].push_back(
+            {.position = rim[i].At(beyond + Lerp(ridge.foot, ridge.crest, 0.6F), crest * 0.75F), .tint = ridge.color});
+        rows[2].push_back({.position = rim[i].At(beyond + ridge.crest, crest), .tint = top});
+        rows[3].push_back({.position = rim[i].At(beyond + ridge.back, -1), .tint = top});
+    }
+    hills.AddGrid(rows);
+}
+
+}  // namespace
+
+Geometry MakeHills(std::span<const RimPoint> rim, float beyond, const StadiumLook& look) {
+    std::vector<float> along;
+    const std::vector<RimPoint> cut = FinelyCut(rim, along);
+    Geometry hills;
+    AddRidge(hills, cut, along, beyond,
+             {.foot = 150,
+              .crest = 240,
+              .back = 340,
+              .height = 40,
+              .wave = 10,
+              .longWaves = 2,
+              .shortWaves = 5,
+              .color = look.farHills});
+    AddRidge(hills, cut, along, beyond,
+             {.foot = 40,
+              .crest = 95,
+              .back = 150,
+              .height = 20,
+              .wave = 10,
+              .longWaves = 3,
+              .shortWaves = 7,
+              .color = look.hills});
+    return hills.Smooth(40);
+}
+
+}  // namespace korvalen
