@@ -37,6 +37,7 @@ Stage BuildStage(SceneObject& root) {
     const Widget pitch = Patch(root, "", Color::Rgb(0x45AE4A),
                                {.radius = 44, .gradient = 0.15F, .lip = 12, .outline = 6, .outlineColor = theme::kInk});
     const Widget lane = Group(pitch.AlongTop(300)).Inset(8).With<ui::Mask>();
+    Picture(lane, "", "pictures/demo_pitch.svg");
     const Widget button =
         Patch(root, "", kWhite, ButtonShape(ui::kFullyRound)).At(kBottomRight, {40, 90}).Size(190).Pivot(kCenter);
     return {.car = Picture(lane, "", "pictures/demo_car.svg").At(kBottomLeft, {10, 30}).Size(300, 150),
