@@ -5,13 +5,6 @@
 #include "engine/math/scalar.h"
 
 namespace korvalen {
-namespace {
-
-// Tilting down to keep the follow target in view, it never looks down more steeply than this, in degrees, so that it
-// cannot turn over.
-constexpr float kSteepest = 85;
-
-}  // namespace
 
 void VirtualCamera::OnEnable() {
     LastEnabledWins::OnEnable();
@@ -31,7 +24,8 @@ VirtualCamera::Shot VirtualCamera::Film(float deltaTime) {
     Shot shot{Object().Position(), Object().Rotation(), lens, Object().Position()};
     if (lookAt) {
         _lookedAt = Lerp(_lookedAt, lookAt->Position() + lookOffset, share(lookDamping));
-        shot.rotation = LookRotation(_lookedAt - shot.position);
+        const Vec3 toward = _lookedAt - shot.position;
+        shot.rotation = LookRotation(bounds ? NoSteeperThanItsPicture(toward) : toward);
         if (follow && lowestFollowed)
             shot.rotation = KeepFollowedInView(shot.rotation, follow->Position() - shot.position);
         shot.focus = lookAt->Position();
@@ -54,13 +48,33 @@ Vec3 VirtualCamera::HeldWithin(const Bounds& limits, const Vec3& wanted) const {
     return held;
 }
 
+float VirtualCamera::SteepestPitch() const {
+    return 90 - lens.fieldOfView / 2;
+}
+
+// A target below the steepest pitch, or behind the camera, slides ahead along the camera's own heading until it is at
+// that pitch, so that a camera held above a wall never turns round to what lies behind it.
+Vec3 VirtualCamera::NoSteeperThanItsPicture(Vec3 toward) const {
+    const float drop = -toward.y;
+    const Vec2 ahead = Normalized(Vec2(Object().Forward().x, Object().Forward().z));
+    if (drop <= 0 || ahead == Vec2(0)) return toward;
+    const float reach = drop / std::tan(glm::radians(SteepestPitch()));
+    Vec2 ground(toward.x, toward.z);
+    const float along = glm::dot(ground, ahead);
+    if (along > 0 && glm::length(ground) >= reach) return toward;
+
+    // The larger of the two slides that put the point at `reach`.
+    ground += ahead * (std::sqrt(std::max(along * along - glm::dot(ground, ground) + reach * reach, 0.0F)) - along);
+    return {ground.x, toward.y, ground.y};
+}
+
 Quat VirtualCamera::KeepFollowedInView(const Quat& rotation, const Vec3& toFollowed) const {
     const Vec3 seen = Inverse(rotation) * toFollowed;
     const float below = glm::degrees(std::atan2(-seen.y, seen.z));
     const float pitch = glm::degrees(std::asin(std::clamp(-(rotation * kForward).y, -1.0F, 1.0F)));
     const float lowest =
         glm::degrees(std::atan((1 - 2 * *lowestFollowed) * std::tan(glm::radians(lens.fieldOfView / 2))));
-    const float tilt = std::min(below - lowest, kSteepest - pitch);
+    const float tilt = std::min(below - lowest, SteepestPitch() - pitch);
     return tilt > 0 ? rotation * AngleAxis(tilt, kRight) : rotation;
 }
 

@@ -40,12 +40,12 @@ public:
     float pullBack = 0;
 
     // It never stands outside these, whatever it follows. Held back, it rises by `climb` for each unit of ground that
-    // it lost.
+    // it lost. A bounded camera never looks down so steeply that the bottom of its picture looks back behind it.
     std::optional<Bounds> bounds;
     float climb = 0;
 
     // With both targets, it tilts down whenever the follow target would appear lower in the picture than this share of
-    // its height, counted from the bottom, where the on-screen controls stand.
+    // its height, counted from the bottom, where the on-screen controls stand, as far as that pitch allows.
     std::optional<float> lowestFollowed;
 
     // Swings its object round, so that the look-at target lies beyond the follow target.
@@ -63,6 +63,8 @@ private:
     void Orbit(float share);
     Vec3 PointToFollow() const;
     Vec3 HeldWithin(const Bounds& limits, const Vec3& wanted) const;
+    float SteepestPitch() const;
+    Vec3 NoSteeperThanItsPicture(Vec3 toward) const;
     Quat KeepFollowedInView(const Quat& rotation, const Vec3& toFollowed) const;
 
     Vec3 _followed{0};
