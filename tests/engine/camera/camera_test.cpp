@@ -50,11 +50,15 @@ TEST_F(CameraTest, AFollowedTargetIsCentredAtTheFramingDistanceAndMayVanish) {
 TEST_F(CameraTest, ABoundedCameraRisesForTheGroundItLostAndKeepsItsTargetClearOfTheBottom) {
     struct Case {
         Vec3 car;
+        float aimAhead;
         bool isHeld;
+        float lowestSeen;  // in the picture, from its bottom
     };
-    for (const Case& shot : {Case{{0, 0, 0}, false}, Case{{6, 0, -38}, true}, Case{{-20, 0, -41}, true}}) {
+    // The last looks at a point in the net behind the held camera, which tilts no further than its picture allows.
+    for (const Case& shot : {Case{{0, 0, 0}, 14, false, 0.14F}, Case{{6, 0, -38}, 14, true, 0.14F},
+                             Case{{-20, 0, -41}, 14, true, 0.14F}, Case{{2, 0, -45}, -4, true, 0}}) {
         SceneObject& car = At(shot.car);
-        SceneObject& aim = At(shot.car + Vec3(0, 0, 14));
+        SceneObject& aim = At(shot.car + Vec3(0, 0, shot.aimAhead));
         VirtualCamera& chase = At({0, 0, 0}).Add<VirtualCamera>();
         chase.Object().SetRotation(Euler(41, 0, 0));
         chase.distance = 33;
@@ -72,9 +76,13 @@ TEST_F(CameraTest, ABoundedCameraRisesForTheGroundItLostAndKeepsItsTargetClearOf
         EXPECT_TRUE(glm::all(glm::greaterThanEqual(place, chase.bounds->min)));
         EXPECT_TRUE(glm::all(glm::lessThanEqual(place, chase.bounds->max)));
         EXPECT_NEAR(place.y, wanted.y + lost, 0.01F);
-        const Vec3 seen = camera.GetView(16.0F / 9).WorldToPicture(shot.car);
-        EXPECT_GE(seen.y, 0.15F - 0.01F);
+        const View view = camera.GetView(16.0F / 9);
+        const Vec3 seen = view.WorldToPicture(shot.car);
+        EXPECT_GE(seen.y, shot.lowestSeen);
         EXPECT_LE(seen.y, 1);
+        // The top of the picture is towards the far end, and its bottom never looks back behind the camera.
+        EXPECT_GT(view.Up().z, 0);
+        EXPECT_GE((view.Forward() - view.Up() * std::tan(glm::radians(view.lens.fieldOfView / 2))).z, -0.01F);
         chase.Object().Destroy();
     }
 }
