@@ -103,7 +103,7 @@ Tally Measure(int modeId, int matches) {
 
 // A new player's first season opens with a one against one, which they should win more often than not, and not always.
 TEST(Newcomer, WinsMostOfTheFirstSeasonsOpeningMatchesButNotAll) {
-    const Tally tally = Measure(0, 100);
+    const Tally tally = Measure(0, 200);
     EXPECT_GE(tally.Rate(), 0.55);
     EXPECT_LE(tally.Rate(), 0.70);
 }
