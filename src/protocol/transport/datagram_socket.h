@@ -10,6 +10,15 @@ namespace korvalen::protocol {
 
 class EventLoop;
 
+struct DatagramUsage {
+    // Other sockets of this process, each on a thread of its own, may be bound to the same address. The system then
+    // hands each datagram to one of them (see DatagramSocket::SteerByFirstByte).
+    bool sharesAddress = false;
+    // Takes in whatever has arrived, and sends what a callback of the loop has given, a few system calls at a time: a
+    // send leaves once the callback that made it has returned.
+    bool batches = false;
+};
+
 // A UDP socket. Sending never waits: a datagram that cannot leave at once is lost, like any other may be.
 class DatagramSocket {
 public:
@@ -19,7 +28,7 @@ public:
     using Receiver = std::function<void(const Address& sender, ByteView datagram)>;
 
     // Throws NetworkError. A client binds to `Address{.isV6 = server.isV6}`: any interface, any port.
-    DatagramSocket(EventLoop& loop, const Address& local);
+    DatagramSocket(EventLoop& loop, const Address& local, DatagramUsage usage = {});
     ~DatagramSocket();
 
     // At most once.
@@ -27,6 +36,10 @@ public:
     void Send(const Address& destination, ByteView datagram);
 
     Address LocalAddress() const;
+
+    // For the sockets that share this one's address, in the order of their binding: each datagram goes to the one
+    // whose place is its first byte modulo their count. Throws NetworkError where the system cannot.
+    void SteerByFirstByte(int count);
 
 private:
     struct State;
