@@ -49,6 +49,7 @@ LoadFigures Sum(std::vector<std::future<LoadFigures>>& threads) {
         const LoadFigures figures = thread.get();
         sum.errors += figures.errors;
         sum.logins += figures.logins;
+        sum.serversLeft += figures.serversLeft;
         sum.bytesDown += figures.bytesDown;
         sum.bytesUp += figures.bytesUp;
         std::ranges::copy(figures.tickLatenessMs, std::back_inserter(sum.tickLatenessMs));
@@ -82,8 +83,8 @@ int Run(const Options& options) {
     for (int index = 0; index < servers; ++index) {
         const int share = options.matches / servers + (index < options.matches % servers ? 1 : 0);
         for (int left = share; left > 0; left -= kMatchesPerThread) {
-            threads.push_back(std::async(std::launch::async, PlayMatches, std::ref(plan),
-                                         std::cref(plan.servers[index]), std::min(left, kMatchesPerThread)));
+            threads.push_back(std::async(std::launch::async, PlayMatches, std::ref(plan), static_cast<size_t>(index),
+                                         std::min(left, kMatchesPerThread)));
         }
     }
     threads.push_back(std::async(std::launch::async, LogInSteadily, std::cref(plan), options.loginsPerSecond));
@@ -91,10 +92,12 @@ int Run(const Options& options) {
     const double seconds = Conduct(plan, options.seconds);
     LoadFigures sum = Sum(threads);
     fmt::print(R"({{"clients":{},"errors":{},"p99_tick_late_ms":{:.1f},"down_bytes_per_client_s":{:.0f},)"
-               R"("up_bytes_per_client_s":{:.0f},"p50_tick_late_ms":{:.1f},"logins_per_s":{:.1f}}})"
+               R"("up_bytes_per_client_s":{:.0f},"p50_tick_late_ms":{:.1f},"logins_per_s":{:.1f},)"
+               R"("servers_left":{}}})"
                "\n",
                clients, sum.errors, Percentile(sum.tickLatenessMs, 99), sum.bytesDown / clients / seconds,
-               sum.bytesUp / clients / seconds, Percentile(sum.tickLatenessMs, 50), sum.logins / seconds);
+               sum.bytesUp / clients / seconds, Percentile(sum.tickLatenessMs, 50), sum.logins / seconds,
+               sum.serversLeft);
     return sum.errors == 0 ? 0 : 1;
 }
 
@@ -107,7 +110,7 @@ int main(int argc, char** argv) try {
     app.add_option("--server", options.servers, "HOST:PORT, on loopback; once for each server, which share the matches")
         ->required();
     app.add_option("--fingerprint", options.fingerprints, "as each server prints it, in the same order")->required();
-    app.add_option("--matches", options.matches, "played at the same time")->check(CLI::Range(1, 500));
+    app.add_option("--matches", options.matches, "played at the same time")->check(CLI::Range(1, 2000));
     app.add_option("--seconds", options.seconds, "measured once all are playing")->check(CLI::Range(0.5, 300.0));
     app.add_option("--logins-per-second", options.loginsPerSecond, "made meanwhile")->check(CLI::Range(0, 1000));
     CLI11_PARSE(app, argc, argv);

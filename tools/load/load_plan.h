@@ -11,7 +11,7 @@ namespace korvalen::load {
 struct LoadPlan {
     enum class Phase { SettingUp, Measuring, Over };
 
-    // Each match is played at one of them, in turn.
+    // Each match is played at one of them, in turn, or at the next when it is full.
     std::vector<ServerEndpoint> servers;
     std::atomic<Phase> phase = Phase::SettingUp;
     // Players who are neither playing yet nor have failed.
@@ -22,13 +22,16 @@ struct LoadPlan {
 struct LoadFigures {
     int errors = 0;
     int logins = 0;
+    // Times that a player went on to the next server, having found one full.
+    int serversLeft = 0;
     double bytesDown = 0;
     double bytesUp = 0;
     std::vector<float> tickLatenessMs;
 };
 
 // Each runs on the calling thread until the run is over.
-LoadFigures PlayMatches(LoadPlan& plan, const ServerEndpoint& server, int matches);
+// Starting at the server of this index.
+LoadFigures PlayMatches(LoadPlan& plan, size_t server, int matches);
 LoadFigures LogInSteadily(const LoadPlan& plan, int loginsPerSecond);
 
 }  // namespace korvalen::load

@@ -16,7 +16,7 @@ constexpr int kMostArrivingAtOnce = 12;
 
 class Crowd {
 public:
-    Crowd(LoadPlan& plan, const ServerEndpoint& server, int matches)
+    Crowd(LoadPlan& plan, size_t server, int matches)
         : _plan(plan), _server(server), _size(matches * kPlayersPerMatch) {}
 
     LoadFigures Play() {
@@ -39,7 +39,7 @@ private:
     void AdmitPlayers() {
         int arriving = Count([](const SyntheticPlayer& player) { return !player.IsInRoom() && !player.HasFailed(); });
         for (; arriving < kMostArrivingAtOnce && std::ssize(_players) < _size; ++arriving) {
-            _players.emplace_back(_network, _server, _clock,
+            _players.emplace_back(_network, _plan.servers, _server, _clock,
                                   _roomPrefix + std::to_string(_players.size() / kPlayersPerMatch));
         }
     }
@@ -59,6 +59,7 @@ private:
         LoadFigures figures{.errors = _size};
         for (SyntheticPlayer& player : _players) {
             const LinkFigures link = player.TakeFigures();
+            figures.serversLeft += player.ServersLeft();
             figures.bytesDown += link.bytesDown;
             figures.bytesUp += link.bytesUp;
             if (link.tickOffsets.empty()) continue;
@@ -73,7 +74,7 @@ private:
     }
 
     LoadPlan& _plan;
-    const ServerEndpoint& _server;
+    size_t _server;
     int _size;
     int _settled = 0;
     std::string _roomPrefix = "load-" + protocol::SecureRandomHex(4) + "-";
@@ -84,7 +85,7 @@ private:
 
 }  // namespace
 
-LoadFigures PlayMatches(LoadPlan& plan, const ServerEndpoint& server, int matches) {
+LoadFigures PlayMatches(LoadPlan& plan, size_t server, int matches) {
     return Crowd(plan, server, matches).Play();
 }
 

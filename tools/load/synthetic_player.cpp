@@ -1,7 +1,9 @@
 #include "load/synthetic_player.h"
 
+#include <array>
 #include <cmath>
 
+#include "base/clock.h"
 #include "base/log.h"
 #include "load/digest_frame.h"
 #include "load/new_account.h"
@@ -14,22 +16,33 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kFullTilt = 65'536;
 constexpr size_t kPlayerDataSize = 200;
+// As the game waits for a full server before it goes on to another.
+constexpr std::array kFullServerPauses{1.0, 2.0, 4.0};
 
 }  // namespace
 
-SyntheticPlayer::SyntheticPlayer(Network& network, const ServerEndpoint& server, const Clock& clock, std::string room)
-    : _clock(clock), _room(std::move(room)), _backend(network), _server(server), _rooms(network, _server, clock) {
-    _rooms.AddListener(*this);
-    _backend.closed.Subscribe(_lifetime, [this](const protocol::Disconnection& why) { Fail(why.detail); });
+SyntheticPlayer::SyntheticPlayer(Network& network, std::span<const ServerEndpoint> servers, size_t first,
+                                 const Clock& clock, std::string room)
+    : _network(network), _servers(servers), _clock(clock), _room(std::move(room)) {
+    GoTo(first);
+}
+
+void SyntheticPlayer::GoTo(size_t server) {
+    _server = server;
+    _visit.reset();
+    _visit = std::make_unique<Visit>(_network, _servers[server], _clock);
+    Visit& visit = *_visit;
+    visit.rooms.AddListener(*this);
+    visit.backend.closed.Subscribe(visit.lifetime, [this](const protocol::Disconnection& why) { Fail(why.detail); });
 
     const auto fail = [this](const protocol::Failure& failure) { Fail(failure.message); };
-    const auto goOnline = [this, fail](const protocol::LoggedIn& login) {
-        _backend.Ask(protocol::JoinServiceRoom{}, [](protocol::Done) {}, fail);
-        _rooms.SetAuthentication({login.user, login.ticket});
-        _rooms.Connect("load", Region::None);
+    const auto goOnline = [&visit, fail](const protocol::LoggedIn& login) {
+        visit.backend.Ask(protocol::JoinServiceRoom{}, [](protocol::Done) {}, fail);
+        visit.rooms.SetAuthentication({login.user, login.ticket});
+        visit.rooms.Connect("load", Region::None);
     };
-    _backend.Connect(server);
-    _backend.Ask(NewAccount(), goOnline, fail);
+    visit.backend.Connect(_servers[server]);
+    visit.backend.Ask(NewAccount(), visit.lifetime.Guard(goOnline), visit.lifetime.Guard(fail));
 }
 
 void SyntheticPlayer::Poll(double now) {
@@ -37,10 +50,18 @@ void SyntheticPlayer::Poll(double now) {
     if (now < _nextFrame) return;
     _nextFrame = std::max(_nextFrame + kFrameSeconds, now);
 
-    _rooms.Poll();
+    _visit->rooms.Poll();
+    if (std::exchange(_goesOn, false)) {
+        ++_serversLeft;
+        GoTo((_server + 1) % _servers.size());
+    }
+    if (_askAgainAt && now >= *_askAgainAt) {
+        _askAgainAt.reset();
+        EnterRoom();
+    }
     if (_runner) {
         _runner->Tick();
-    } else if (_rooms.InRoom() && _rooms.CurrentRoom()->IsFull() && !_hasFailed) {
+    } else if (_visit->rooms.InRoom() && _visit->rooms.CurrentRoom()->IsFull() && !_hasFailed) {
         StartRunner(now);
     }
 }
@@ -49,13 +70,25 @@ void SyntheticPlayer::Fail(std::string_view why) {
     if (!std::exchange(_hasFailed, true)) log::Error("A player of {} failed: {}", _room, why);
 }
 
-void SyntheticPlayer::OnConnectedToMaster() {
-    _rooms.JoinOrCreateRoom(_room, {.settings = {.isVisible = false, .maxPlayers = kPlayersPerMatch},
-                                    .properties = {{protocol::kStartKey, true}}});
+void SyntheticPlayer::EnterRoom() {
+    _visit->rooms.JoinOrCreateRoom(_room, {.settings = {.isVisible = false, .maxPlayers = kPlayersPerMatch},
+                                           .properties = {{protocol::kStartKey, true}}});
+}
+
+void SyntheticPlayer::OnNetworkJoinRoomFailed(const RoomFailure& failure) {
+    if (failure.code != RoomError::ServerFull) return Fail(failure.message);
+    if (_fullAnswers < kFullServerPauses.size() || _servers.size() == 1) {
+        const size_t pause = std::min(_fullAnswers++, kFullServerPauses.size() - 1);
+        _askAgainAt = _clock.Seconds() + kFullServerPauses[pause];
+        return;
+    }
+    // Not from within the client that tells.
+    _fullAnswers = 0;
+    _goesOn = true;
 }
 
 void SyntheticPlayer::StartRunner(double now) {
-    std::unique_ptr<lockstep::PeerLink> link = _rooms.OpenMatchLink();
+    std::unique_ptr<lockstep::PeerLink> link = _visit->rooms.OpenMatchLink();
     if (!link) return Fail("no link");
     _link.emplace(std::move(link));
     const lockstep::RunnerSettings settings{
