@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <mutex>
+#include <thread>
 
 #include <CLI/CLI.hpp>
 #include <unistd.h>
@@ -65,6 +67,13 @@ void DescribeOptions(CLI::App& program, server::ServerOptions& options) {
     program.add_option("--region", options.region, "The code of this server's region")
         ->capture_default_str()
         ->check(CheckRegion);
+    // One core is left to the database, TLS and password workers.
+    options.networkThreads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 64);
+    program
+        .add_option("--network-threads", options.networkThreads,
+                    "Over which the matches are spread; by default one for each core of this machine but one")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 64));
 
     CLI::Option* certificate = program.add_option("--certificate", options.certificateFile,
                                                   "A certificate chain in PEM, in place of the generated certificate");

@@ -19,6 +19,7 @@
 #include "server/host/connections.h"
 #include "server/host/server_identity.h"
 #include "server/remote_config/remote_config_service.h"
+#include "server/rooms/network_threads.h"
 #include "server/rooms/room_service.h"
 #include "server/storage/postgres_database.h"
 #include "server/storage/schema.h"
@@ -29,6 +30,8 @@ namespace korvalen::server {
 namespace {
 
 constexpr int kAttemptsAtAFreePort = 20;
+// A channel's first byte names its thread.
+constexpr int kMostNetworkThreads = 64;
 
 struct Sockets {
     std::unique_ptr<protocol::TcpListener> listener;
@@ -36,11 +39,12 @@ struct Sockets {
 };
 
 // A port that is free for TCP may be taken for UDP, so "any port" can take a few attempts.
-Sockets Bind(protocol::EventLoop& loop, const protocol::HostAndPort& address) {
+Sockets Bind(protocol::EventLoop& loop, const protocol::HostAndPort& address, int threads) {
+    const protocol::DatagramUsage usage{.sharesAddress = threads > 1, .batches = true};
     for (int attempt = 1;; ++attempt) {
         auto listener = std::make_unique<protocol::TcpListener>(loop, address);
         try {
-            auto datagrams = std::make_unique<protocol::DatagramSocket>(loop, listener->LocalAddress());
+            auto datagrams = std::make_unique<protocol::DatagramSocket>(loop, listener->LocalAddress(), usage);
             return {std::move(listener), std::move(datagrams)};
         } catch (const protocol::NetworkError&) {
             if (address.port != 0 || attempt == kAttemptsAtAFreePort) throw;
@@ -69,6 +73,10 @@ bool IsLoopback(const std::string& host) {
 ServerOptions Checked(const ServerOptions& options) {
     if (protocol::ParseRegion(options.region).value_or(protocol::Region::None) == protocol::Region::None) {
         throw std::runtime_error("\"" + options.region + "\" is not a region code");
+    }
+    if (options.networkThreads < 1 || options.networkThreads > kMostNetworkThreads) {
+        throw std::runtime_error(
+            fmt::format("A server has 1 to {} network threads, not {}", kMostNetworkThreads, options.networkThreads));
     }
     if (options.database.empty() || !options.publicAddress.host.empty()) return options;
     if (IsEveryAddress(options.listen.host)) {
@@ -123,13 +131,15 @@ std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {
 
 }  // namespace
 
-// Made and destroyed on the owner's thread; in between they belong to the network thread.
+// Made and destroyed on the owner's thread; in between they belong to the main network thread, but for the matches
+// that are placed on the others.
 struct Server::Parts {
     Parts(const ServerOptions& serverOptions, const AssetStore& assets, const Clock& clock,
           Server::FaultHandler faultHandler)
         : options(Checked(serverOptions)),
           folderLock(options.dataFolder),
-          sockets(Bind(loop, options.listen)),
+          sockets(Bind(loop, options.listen, options.networkThreads)),
+          threads(options.networkThreads, loop, *sockets.datagrams, clock),
           address{options.listen.host, sockets.listener->LocalAddress().port},
           tls(LoadTlsContext(options)),
           fingerprint(tls.Fingerprint()),
@@ -148,7 +158,7 @@ struct Server::Parts {
           presence(sessions, storage, *heartbeat, serverId),
           logins(context, sessions, storage),
           remoteConfig(context, assets),
-          rooms(context, storage, *heartbeat),
+          rooms(context, storage, *heartbeat, threads.Lanes()),
           onFault(std::move(faultHandler)) {
         const BackendContext backend{router, sessions, storage, presence};
         ServeLiveBackend(backend);
@@ -188,6 +198,7 @@ struct Server::Parts {
     FolderLock folderLock;
     protocol::EventLoop loop;
     Sockets sockets;
+    NetworkThreads threads;
     const protocol::HostAndPort address;
     const protocol::TlsContext tls;
     const std::string fingerprint;

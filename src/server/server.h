@@ -13,8 +13,9 @@ class Clock;
 
 namespace korvalen::server {
 
-// The whole server. It accepts connections from construction to destruction, on threads of its own: one for the
-// network, where every service lives, and workers for the database, TLS handshakes and password hashing.
+// The whole server. It accepts connections from construction to destruction, on threads of its own: the main network
+// thread, where every service lives, others beside it that run matches, and workers for the database, TLS handshakes
+// and password hashing.
 class Server {
 public:
     // Told once, on the network thread, when the server stops serving of its own accord, with the one line that says

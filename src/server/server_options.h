@@ -40,6 +40,8 @@ struct ServerOptions {
     // A PostgreSQL URL, for a database that servers share. Without one the server keeps an SQLite file in its folder.
     std::string database;
     std::string region = "eu";
+    // Over which the relay and the rooms are spread, besides the workers of the database, TLS and passwords.
+    int networkThreads = 1;
 
     // A server that has run in its data folder before refuses an empty or missing SQLite file there, which is far more
     // often a lost database than a wish to start again. This says that it is the wish.

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <sstream>
 
+#include "server/test_server.h"
+
 namespace korvalen {
 
 namespace {
@@ -13,6 +15,10 @@ std::vector<std::string> Arguments(const Path& dataFolder, const protocol::HostA
     std::vector<std::string> arguments{"--listen", listen.ToString(), "--data-dir", dataFolder};
     if (!database.empty()) arguments.insert(arguments.end(), {"--database", database});
     arguments.insert(arguments.end(), more.begin(), more.end());
+    // Matches are spread over several, whatever this machine's cores.
+    if (std::ranges::find(more, "--network-threads") == more.end()) {
+        arguments.insert(arguments.end(), {"--network-threads", std::to_string(kTestNetworkThreads)});
+    }
     // The servers that share a test's database are all on this machine.
     if (!database.empty() && std::ranges::find(more, "--public-address") == more.end()) {
         arguments.insert(arguments.end(), {"--public-address", protocol::HostAndPort{listen.host, 0}.ToString()});

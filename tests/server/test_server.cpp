@@ -1,11 +1,14 @@
 #include "server/test_server.h"
 
+#include <algorithm>
+
 #include "base/asset_store.h"
 
 namespace korvalen {
 
 TestServer::TestServer(server::ServerOptions options) : _options(std::move(options)) {
     _options.dataFolder = _folder.Root();
+    _options.networkThreads = std::max(_options.networkThreads, kTestNetworkThreads);
     // The servers that share a test's database are all on this machine.
     if (!_options.database.empty() && _options.publicAddress.host.empty()) {
         _options.publicAddress = {_options.listen.host, 0};

@@ -25,6 +25,9 @@ private:
     std::atomic<double> _skipped = 0;
 };
 
+// Tests' servers spread their matches over this many network threads, unless they are given more.
+constexpr int kTestNetworkThreads = 3;
+
 // A real server on a free loopback port, with its data in a temporary folder. It runs from construction.
 class TestServer {
 public:

@@ -1,5 +1,7 @@
 #include "server/rooms/match_host.h"
 
+#include <ctime>
+
 #include "base/clock.h"
 #include "base/log.h"
 #include "server/rooms/hosted_match.h"
@@ -7,10 +9,77 @@
 
 namespace korvalen::server {
 
-std::shared_ptr<HostedMatch> MatchHost::StartMatch(const protocol::Room& room) {
-    auto match = std::make_shared<HostedMatch>(room);
+namespace {
+
+// A tick that goes out later than this is late, as players would feel it; matches whose ticks fall close together
+// share one wake-up, so that some lateness is by design.
+constexpr double kLateSeconds = 0.005;
+constexpr double kMeasureSeconds = 1;
+
+// A thread is full once either holds over a second (for lateness, its 99th percentile is then past the mark), and no
+// longer once both are below the lower figures.
+constexpr float kFullBusyShare = 0.85f;
+constexpr float kFullLateShare = 0.01f;
+constexpr float kFreeBusyShare = 0.7f;
+constexpr float kFreeLateShare = 0.002f;
+
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+MatchHost::MatchHost(const Clock& clock, DatagramSender sender, Lane lane, Forwarder forward)
+    : _clock(clock), _sender(std::move(sender)), _lane(lane), _forward(std::move(forward)) {}
+
+// The lines go before the matches that they are attached to.
+MatchHost::~MatchHost() {
+    _keptLines.clear();
+}
+
+std::shared_ptr<HostedMatch> MatchHost::StartMatch(MatchRoster roster, const RoomLimits& limits) {
+    auto match = std::make_shared<HostedMatch>(std::move(roster), limits);
     _matches.push_back(match);
     return match;
+}
+
+void MatchHost::StartMatch(uint64_t id, MatchRoster roster, const RoomLimits& limits) {
+    _kept[id] = StartMatch(std::move(roster), limits);
+    _load.matches = static_cast<int>(_kept.size());
+}
+
+void MatchHost::SetRoster(uint64_t id, MatchRoster roster) {
+    if (const auto found = _kept.find(id); found != _kept.end()) found->second->SetRoster(std::move(roster));
+}
+
+void MatchHost::EndMatch(uint64_t id) {
+    _kept.erase(id);
+    _load.matches = static_cast<int>(_kept.size());
+}
+
+void MatchHost::OpenLine(uint64_t id, uint64_t matchId, PlayerEnd player, int32_t playerId, uint32_t link) {
+    const auto match = _kept.find(matchId);
+    if (match == _kept.end()) return;
+    _keptLines.erase(id);
+    _keptLines[id] = std::make_unique<MatchLine>(*this, match->second, std::move(player), playerId, link);
+}
+
+void MatchHost::ReceiveReliable(uint64_t lineId, const protocol::rooms::LinkMessage& message) {
+    if (const auto found = _keptLines.find(lineId); found != _keptLines.end()) found->second->ReceiveReliable(message);
+}
+
+void MatchHost::CloseLinePlayer(uint64_t lineId, std::string reason) {
+    if (const auto found = _keptLines.find(lineId); found != _keptLines.end()) found->second->Close(std::move(reason));
+}
+
+void MatchHost::CloseLine(uint64_t id) {
+    // Taken out first, as closing it can reach this host again.
+    const auto found = _keptLines.find(id);
+    if (found == _keptLines.end()) return;
+    const std::unique_ptr<MatchLine> line = std::move(found->second);
+    _keptLines.erase(found);
 }
 
 std::optional<double> MatchHost::Advance() {
@@ -26,11 +95,16 @@ std::optional<double> MatchHost::Advance() {
         const std::optional<double> deadline = Advance(*match, now);
         if (deadline && (!earliest || *deadline < *earliest)) earliest = deadline;
     }
+    Measure(_clock.Seconds());
     return earliest;
 }
 
 // The fault is the match's own, and must not stop the beat of every other.
 std::optional<double> MatchHost::Advance(HostedMatch& match, double now) {
+    if (const std::optional<double> due = match.DueAt(); due && now >= *due) {
+        ++_dueTicks;
+        if (now - *due > kLateSeconds) ++_lateTicks;
+    }
     try {
         return match.Advance(now);
     } catch (const std::exception& error) {
@@ -40,15 +114,41 @@ std::optional<double> MatchHost::Advance(HostedMatch& match, double now) {
     }
 }
 
+void MatchHost::Measure(double now) {
+    if (now < _measuredSince + kMeasureSeconds) return;
+    const double processor = ProcessorSeconds();
+    if (_measuredSince > 0) {
+        const auto busy = static_cast<float>((processor - _processorSince) / (now - _measuredSince));
+        const float late = _dueTicks > 0 ? static_cast<float>(_lateTicks) / static_cast<float>(_dueTicks) : 0;
+        _load.busyShare = busy;
+        _load.lateShare = late;
+        if (_load.isFull) {
+            _load.isFull = busy >= kFreeBusyShare || late >= kFreeLateShare;
+        } else {
+            _load.isFull = busy >= kFullBusyShare || late >= kFullLateShare;
+        }
+    }
+    _measuredSince = now;
+    _processorSince = processor;
+    _dueTicks = 0;
+    _lateTicks = 0;
+}
+
 void MatchHost::ReceiveDatagram(const protocol::Address& sender, ByteView datagram) const {
     const std::optional<uint32_t> channel = protocol::DatagramSeal::ChannelOf(datagram);
-    const auto found = channel ? _linesByChannel.find(*channel) : _linesByChannel.end();
+    if (!channel) return;
+    if (const int lane = Lane::Of(*channel, _lane.count); lane != _lane.index) {
+        if (_forward) _forward(lane, sender, datagram);
+        return;
+    }
+    const auto found = _linesByChannel.find(*channel);
     if (found != _linesByChannel.end()) found->second->ReceiveDatagram(sender, datagram);
 }
 
 protocol::DatagramChannel MatchHost::AddLine(MatchLine& line) {
     while (true) {
         const auto channel = protocol::DatagramChannel::Random();
+        if (Lane::Of(channel.id, _lane.count) != _lane.index) continue;
         if (_linesByChannel.emplace(channel.id, &line).second) return channel;
     }
 }

@@ -9,13 +9,13 @@
 
 namespace korvalen::server {
 
-class HostedMatch;
+class PlacedMatch;
 
 struct ListedRoom {
     std::string version;
     HostedRoom room;
     // From the first link to it until the room closes.
-    std::shared_ptr<HostedMatch> match;
+    std::shared_ptr<PlacedMatch> match;
     // The user who was the last to be active in it.
     protocol::UserId abandonedBy;
 };
@@ -48,6 +48,11 @@ public:
 
     // Ends the players and rooms whose time-to-live has passed.
     void Sweep(double now);
+
+    // In the order of their making.
+    void ForEach(const std::function<void(ListedRoom&)>& visit) {
+        for (ListedRoom& listed : _rooms) visit(listed);
+    }
 
 private:
     using Rooms = std::list<ListedRoom>;

@@ -48,32 +48,44 @@ std::optional<RoomError> TryRejoin(RoomSession& session, ListedRoom& listed) {
 }  // namespace
 
 RoomHub::RoomHub(Region region, const Tickets& tickets, const Clock& clock, DatagramSender sender, RoomLimits limits)
+    : RoomHub(region, tickets, clock, MatchLanes(std::make_unique<MatchHost>(clock, std::move(sender))), limits) {}
+
+RoomHub::RoomHub(Region region, const Tickets& tickets, const Clock& clock, MatchLanes matches, RoomLimits limits)
     : _region(region),
       _tickets(tickets),
       _clock(clock),
       _limits(limits),
-      _matches(clock, std::move(sender)),
+      _matches(std::move(matches)),
       _directory(_limits,
                  [this](const std::string& version, const std::string& name) { roomClosed.Raise(version, name); }) {}
 
 void RoomHub::Receive(Peer& peer, const Command& command) {
     if (const auto found = _sessions.find(peer.Id()); found != _sessions.end()) {
-        std::visit([&](const auto& body) { Handle(*found->second, body); }, command.body);
+        RoomSession& session = *found->second;
+        // What a command changes of its room's players, the room's match hears of at once.
+        const std::string before = session.listed && session.listed->match ? session.listed->room.State().name : "";
+        std::visit([&](const auto& body) { Handle(session, body); }, command.body);
+        if (!before.empty()) RefreshMatch(session.version, before);
+        if (session.listed) RefreshMatch(*session.listed);
     } else {
         RequireWellFormed(std::holds_alternative<Hello>(command.body), "a room command came without a session");
         Greet(peer, std::get<Hello>(command.body));
     }
 }
 
-void RoomHub::ReceiveDatagram(const Address& sender, ByteView datagram) const {
-    _matches.ReceiveDatagram(sender, datagram);
+void RoomHub::ReceiveDatagram(const Address& sender, ByteView datagram) {
+    _matches.Own().ReceiveDatagram(sender, datagram);
 }
 
 void RoomHub::Disconnect(const Peer& peer) {
     const auto found = _sessions.find(peer.Id());
     if (found == _sessions.end()) return;
     RoomSession& session = *found->second;
-    if (session.listed) Depart(session, Departure::KeepingThePlace);
+    if (session.listed) {
+        const std::string name = session.listed->room.State().name;
+        Depart(session, Departure::KeepingThePlace);
+        RefreshMatch(session.version, name);
+    }
     const UserId user = session.user;
     _sessionsByUser.erase(user);
     _sessions.erase(found);
@@ -81,10 +93,12 @@ void RoomHub::Disconnect(const Peer& peer) {
 }
 
 double RoomHub::Advance() {
-    const std::optional<double> nextTick = _matches.Advance();
+    const std::optional<double> nextTick = _matches.Own().Advance();
     const double now = _clock.Seconds();
     if (now >= _nextSweep) {
         _directory.Sweep(now);
+        _directory.ForEach([](ListedRoom& listed) { RefreshMatch(listed); });
+        _matches.Measure();
         _nextSweep = now + kSweepSeconds;
     }
     return std::max(0.0, std::min(_nextSweep, nextTick.value_or(_nextSweep)) - now);
@@ -108,8 +122,6 @@ void RoomHub::Greet(Peer& peer, const Hello& hello) {
         .user = *user,
         .version = hello.version,
         .costlyCommands = {_limits.costlyCommands, now},
-        .datagrams = {_limits.datagrams, now},
-        .relayedBytes = {_limits.relayedBytes, now},
     });
     RoomSession& added = *session;
     _sessionsByUser[*user] = session.get();
@@ -157,7 +169,7 @@ std::optional<RoomError> RoomHub::TryEnter(RoomSession& session, const Enter& re
 }
 
 std::optional<RoomError> RoomHub::TryCreate(RoomSession& session, const Enter& request) {
-    if (_directory.IsFull()) return RoomError::ServerFull;
+    if (_directory.IsFull() || _matches.IsFull()) return RoomError::ServerFull;
     if (!HostedRoom(request.name, request.options, _limits).HasPlacesFor(session.user, request.expectedUsers)) {
         return RoomError::RoomFull;
     }
@@ -237,14 +249,14 @@ void RoomHub::Handle(RoomSession& session, const RaiseEvent& event) {
 void RoomHub::Handle(RoomSession& session, const OpenLink& open) {
     Charge(session);
     if (!session.listed) return;
-    std::shared_ptr<HostedMatch>& match = session.listed->match;
+    std::shared_ptr<PlacedMatch>& match = session.listed->match;
     if (!match) {
         const Room& room = session.listed->room.State();
         if (!IsFlagSet(room.properties, kStartKey)) return;
-        match = _matches.StartMatch(room);
+        match = _matches.StartMatch(room, _limits);
     }
     session.line.reset();
-    session.line = std::make_unique<MatchLine>(_matches, *match, session, open.link);
+    session.line = match->OpenLine(session.peer, session.playerId, open.link);
 }
 
 void RoomHub::Handle(RoomSession& session, const CloseLink&) {
@@ -253,6 +265,14 @@ void RoomHub::Handle(RoomSession& session, const CloseLink&) {
 
 void RoomHub::Handle(RoomSession& session, const LinkMessage& message) {
     if (session.line) session.line->ReceiveReliable(message);
+}
+
+void RoomHub::RefreshMatch(const std::string& version, const std::string& name) {
+    if (ListedRoom* listed = _directory.Find(version, name)) RefreshMatch(*listed);
+}
+
+void RoomHub::RefreshMatch(ListedRoom& listed) {
+    if (listed.match) listed.match->Refresh(listed.room.State());
 }
 
 const RoomSession* RoomHub::FindSession(const Peer& peer) const {

@@ -16,16 +16,24 @@ class Tickets;
 // A user has one connection; a new one replaces the old, which the server may not yet know to be dead.
 class RoomHub {
 public:
+    // Every match on the hub's own thread.
     RoomHub(protocol::Region region, const Tickets& tickets, const Clock& clock, DatagramSender sender,
+            RoomLimits limits = {});
+    // Matches spread over these.
+    RoomHub(protocol::Region region, const Tickets& tickets, const Clock& clock, MatchLanes matches,
             RoomLimits limits = {});
 
     // Throws MalformedMessage for a command that no honest client sends.
     void Receive(Peer& peer, const protocol::rooms::Command& command);
-    void ReceiveDatagram(const protocol::Address& sender, ByteView datagram) const;
+    void ReceiveDatagram(const protocol::Address& sender, ByteView datagram);
     void Disconnect(const Peer& peer);
 
-    // Does what is due, and returns the seconds until it should be called again.
+    // Does what is due for the rooms and the matches on the hub's thread, and returns the seconds until it should be
+    // called again.
     double Advance();
+
+    // Past what its network threads carry: it then makes no new room.
+    bool IsFull() const { return _matches.IsFull(); }
 
     // What follows is for the directory that the servers of one database share, which stands between the router and
     // the hub.
@@ -71,6 +79,9 @@ private:
     void Handle(RoomSession& session, const protocol::rooms::CloseLink& close);
     void Handle(RoomSession& session, const protocol::rooms::LinkMessage& message);
 
+    void RefreshMatch(const std::string& version, const std::string& name);
+    static void RefreshMatch(ListedRoom& listed);
+
     std::optional<protocol::RoomError> TryEnter(RoomSession& session, const protocol::rooms::Enter& request);
     std::optional<protocol::RoomError> TryCreate(RoomSession& session, const protocol::rooms::Enter& request);
 
@@ -87,7 +98,7 @@ private:
     const Tickets& _tickets;
     const Clock& _clock;
     RoomLimits _limits;
-    MatchHost _matches;
+    MatchLanes _matches;
     RoomDirectory _directory;
     std::unordered_map<PeerId, std::unique_ptr<RoomSession>> _sessions;
     std::unordered_map<protocol::UserId, RoomSession*> _sessionsByUser;

@@ -21,9 +21,8 @@ protocol::Region RegionOf(const ServerOptions& options) {
 
 }  // namespace
 
-RoomService::RoomService(const ServiceContext& context, Storage& storage, Heartbeat& heartbeat)
-    : _hub(RegionOf(context.options), context.tickets, context.clock,
-           std::bind_front(&protocol::DatagramSocket::Send, &context.datagrams)),
+RoomService::RoomService(const ServiceContext& context, Storage& storage, Heartbeat& heartbeat, MatchLanes matches)
+    : _hub(RegionOf(context.options), context.tickets, context.clock, std::move(matches)),
       _registry(_hub, storage, heartbeat, context.loop, context.serverId),
       _timer(context.loop) {
     context.router.On<protocol::rooms::Command>(std::bind_front(&RoomRegistry::Receive, &_registry));

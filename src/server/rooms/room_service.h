@@ -8,11 +8,11 @@
 
 namespace korvalen::server {
 
-// Puts the room network on the server's connections, UDP port, timer and database.
+// Puts the room network on the server's connections, network threads, timer and database.
 class RoomService {
 public:
     // Throws std::runtime_error when the options name no region.
-    RoomService(const ServiceContext& context, Storage& storage, Heartbeat& heartbeat);
+    RoomService(const ServiceContext& context, Storage& storage, Heartbeat& heartbeat, MatchLanes matches);
 
 private:
     void Advance();

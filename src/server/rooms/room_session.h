@@ -5,7 +5,8 @@
 #include <string>
 
 #include "protocol/identity.h"
-#include "server/rooms/match_line.h"
+#include "server/host/rate_limiter.h"
+#include "server/rooms/match_lanes.h"
 #include "server/rooms/room_limits.h"
 
 namespace korvalen::server {
@@ -20,13 +21,11 @@ struct RoomSession {
     std::string version;
 
     RateLimiter costlyCommands;
-    RateLimiter datagrams;
-    RateLimiter relayedBytes;
 
     // While the user is an active member of a room.
     ListedRoom* listed = nullptr;
     int32_t playerId = protocol::kNoPlayerId;
-    std::unique_ptr<MatchLine> line;
+    std::unique_ptr<PlacedLine> line;
     // Who was master of the hidden room that the user was last in, when they came and when they left, and whom they may
     // look for until they enter another: the party's members follow its master into the party's match.
     std::set<protocol::UserId> formerMasters;

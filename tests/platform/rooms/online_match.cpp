@@ -32,32 +32,36 @@ OnlineMatch::OnlineMatch() {
             {.settings = {.maxPlayers = 6}, .playerTtlMs = 600'000, .properties = {{protocol::kStartKey, true}}});
         player.guest->HearUntil("Joined");
     }
-    for (Player& player : players) StartRunner(player);
+    for (Player& player : players) player.StartRunner(server.Time(), _lifetime, desyncs);
     PlayUntil(
         [&] { return std::ranges::all_of(players, [](const Player& each) { return each.runner->HasStarted(); }); });
 }
 
-void OnlineMatch::StartRunner(Player& player) {
-    player.link = player.guest->rooms.OpenMatchLink();
-    player.runner = std::make_unique<sim::Runner>(
-        sim::ScriptedMatch::Assets(), server.Time(),
+void OnlinePlayer::StartRunner(const Clock& clock, Lifetime& lifetime, int& desyncs, int finishAfter) {
+    link = guest->rooms.OpenMatchLink();
+    const auto pollInput = [count = 0, finishAfter](int seat) mutable {
+        sim::Input input = Steering(seat, ++count);
+        input.FinishGame = finishAfter > 0 && count >= finishAfter;
+        return input;
+    };
+    runner = std::make_unique<sim::Runner>(
+        sim::ScriptedMatch::Assets(), clock,
         sim::StartParameters{.gameMode = sim::GameMode::Multiplayer,
                              .runtimeConfig = sim::ScriptedMatch::Config("GameplayTeams3vs3"),
-                             .pollInput = [count = 0](int seat) mutable { return Steering(seat, ++count); },
-                             .link = player.link.get()});
+                             .pollInput = pollInput,
+                             .link = link.get()});
 
-    sim::Runner& runner = *player.runner;
-    runner.GameStarted.Subscribe(_lifetime, [&runner] {
-        const int seat = runner.LocalPlayers().front();
-        sim::RuntimePlayer person = runner.Config().AIConfigs[seat];
+    runner->GameStarted.Subscribe(lifetime, [&started = *runner] {
+        const int seat = started.LocalPlayers().front();
+        sim::RuntimePlayer person = started.Config().AIConfigs[seat];
         person.IsAI = false;
-        runner.SendPlayerData(sim::PlayerRef(seat), person);
+        started.SendPlayerData(sim::PlayerRef(seat), person);
     });
-    player.checksums.clear();
-    runner.FrameVerified.Subscribe(_lifetime, [&player](const sim::Frame& frame) {
-        if (frame.Number() % lockstep::kTickRate == 0) player.checksums[frame.Number()] = frame.CalculateChecksum();
+    checksums.clear();
+    runner->FrameVerified.Subscribe(lifetime, [this](const sim::Frame& frame) {
+        if (frame.Number() % lockstep::kTickRate == 0) checksums[frame.Number()] = frame.CalculateChecksum();
     });
-    runner.Desynced.Subscribe(_lifetime, [this](const lockstep::DesyncReport&) { ++desyncs; });
+    runner->Desynced.Subscribe(lifetime, [&desyncs](const lockstep::DesyncReport&) { ++desyncs; });
 }
 
 void OnlineMatch::PlayUntil(const std::function<bool()>& condition) {
@@ -85,7 +89,7 @@ void OnlineMatch::Rejoin() {
     rooms.Connect("1", Region::None);
     PlayUntil([&] { return rooms.RejoinRoom("match"); });
     PlayUntil([&] { return rooms.InRoom(); });
-    StartRunner(players.back());
+    players.back().StartRunner(server.Time(), _lifetime, desyncs);
 }
 
 bool OnlineMatch::HasLastCaughtUp() const {

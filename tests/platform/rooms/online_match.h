@@ -10,15 +10,22 @@
 
 namespace korvalen {
 
+// One person who plays the real three against three: a room guest, and a runner on the guest's link to the match.
+struct OnlinePlayer {
+    // Opens the link, and plays with a stick that swings about, differently for each seat. The checksum of every
+    // second's frame is kept. With finishAfter, the player's input asks to finish the match from that count on.
+    void StartRunner(const Clock& clock, Lifetime& lifetime, int& desyncs, int finishAfter = 0);
+
+    std::unique_ptr<RoomGuest> guest;
+    std::unique_ptr<lockstep::PeerLink> link;
+    std::unique_ptr<sim::Runner> runner;  // Null while out of the room.
+    std::map<int32_t, uint64_t> checksums;
+};
+
 // Six people play the real three against three on a real server. The last is behind a faulty proxy.
 class OnlineMatch {
 public:
-    struct Player {
-        std::unique_ptr<RoomGuest> guest;
-        std::unique_ptr<lockstep::PeerLink> link;
-        std::unique_ptr<sim::Runner> runner;  // Null while out of the room.
-        std::map<int32_t, uint64_t> checksums;
-    };
+    using Player = OnlinePlayer;
 
     // Returns once everyone has a seat.
     OnlineMatch();
@@ -40,8 +47,6 @@ public:
     int desyncs = 0;
 
 private:
-    void StartRunner(Player& player);
-
     Lifetime _lifetime;
 };
 

@@ -107,5 +107,37 @@ TEST(MatchHost, AFaultEndsOnlyItsOwnMatch) {
     EXPECT_TRUE(IsRefused(latecomer)) << "the match has ended for good";
 }
 
+// The clock stands still between passes, so a pass that comes late makes the tick that was due late by as much.
+TEST(MatchHost, AServerWhoseTicksGoOutLateRefusesNewRoomsUntilTheyAreOnTimeAgainAndSaysSoOnceEachWay) {
+    const LogCapture log;
+    Matches matches({"running"});
+    const auto passFor = [&](double seconds, double step) {
+        for (double passed = 0; passed < seconds; passed += step) matches.bench.Pass(step);
+    };
+    constexpr double kOnTime = 0.001;
+
+    passFor(3, kOnTime);
+    EXPECT_FALSE(matches.bench.hub.IsFull());
+    passFor(3, 0.1);
+    ASSERT_TRUE(matches.bench.hub.IsFull());
+    const Enter create{EntryMode::JoinOrCreate, "new", {.properties = {{kStartKey, true}}}};
+    EXPECT_EQ(matches.bench.Connect("newcomer").Enter(create), RoomError::ServerFull);
+    EXPECT_EQ(matches.bench.Connect("friend").Enter({EntryMode::Join, "running"}), std::nullopt)
+        << "a room that is there may still be joined";
+
+    passFor(3, kOnTime);
+    EXPECT_FALSE(matches.bench.hub.IsFull());
+    EXPECT_EQ(matches.bench.Connect("later").Enter(create), std::nullopt);
+
+    const std::string text = log.Text();
+    const auto count = [&](std::string_view line) {
+        size_t found = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("The server is full"), 1u) << text;
+    EXPECT_EQ(count("The server has room again"), 1u) << text;
+}
+
 }  // namespace
 }  // namespace korvalen::server
