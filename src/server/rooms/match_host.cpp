@@ -16,12 +16,13 @@ namespace {
 constexpr double kLateSeconds = 0.005;
 constexpr double kMeasureSeconds = 1;
 
-// A thread is full once either holds over a second (for lateness, its 99th percentile is then past the mark), and no
-// longer once both are below the lower figures.
+// A thread is full once either holds over a second, and no longer once both have been below the lower figures for a
+// few seconds in a row. A machine that others share can hold a thread up now and then, which the lateness must bear.
 constexpr float kFullBusyShare = 0.85f;
-constexpr float kFullLateShare = 0.01f;
+constexpr float kFullLateShare = 0.05f;
 constexpr float kFreeBusyShare = 0.7f;
-constexpr float kFreeLateShare = 0.002f;
+constexpr float kFreeLateShare = 0.01f;
+constexpr int kFreeSeconds = 3;
 
 double ProcessorSeconds() {
     timespec time{};
@@ -122,8 +123,10 @@ void MatchHost::Measure(double now) {
         const float late = _dueTicks > 0 ? static_cast<float>(_lateTicks) / static_cast<float>(_dueTicks) : 0;
         _load.busyShare = busy;
         _load.lateShare = late;
+        const bool isCalm = busy < kFreeBusyShare && late < kFreeLateShare;
+        _calmSeconds = isCalm ? _calmSeconds + 1 : 0;
         if (_load.isFull) {
-            _load.isFull = busy >= kFreeBusyShare || late >= kFreeLateShare;
+            _load.isFull = _calmSeconds < kFreeSeconds;
         } else {
             _load.isFull = busy >= kFullBusyShare || late >= kFullLateShare;
         }

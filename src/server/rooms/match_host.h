@@ -102,6 +102,7 @@ private:
     double _processorSince = 0;
     int _dueTicks = 0;
     int _lateTicks = 0;
+    int _calmSeconds = 0;
 };
 
 }  // namespace korvalen::server

@@ -125,6 +125,8 @@ TEST(MatchHost, AServerWhoseTicksGoOutLateRefusesNewRoomsUntilTheyAreOnTimeAgain
     EXPECT_EQ(matches.bench.Connect("friend").Enter({EntryMode::Join, "running"}), std::nullopt)
         << "a room that is there may still be joined";
 
+    passFor(2, kOnTime);
+    EXPECT_TRUE(matches.bench.hub.IsFull()) << "a calm second or two may be chance";
     passFor(3, kOnTime);
     EXPECT_FALSE(matches.bench.hub.IsFull());
     EXPECT_EQ(matches.bench.Connect("later").Enter(create), std::nullopt);
