@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kMatchesPerThread = 35;
-constexpr double kLongestSetUpSeconds = 120;
+constexpr double kLongestSetUpSeconds = 300;
 
 struct Options {
     std::vector<std::string> servers;
@@ -27,6 +27,7 @@ struct Options {
     int matches = 1;
     double seconds = 10;
     int loginsPerSecond = 0;
+    bool startAtFirst = false;
 };
 
 // Returns how long the measurement really lasted.
@@ -79,7 +80,7 @@ int Run(const Options& options) {
 
     // Each server has its share of the matches, in threads of its own.
     std::vector<std::future<LoadFigures>> threads;
-    const int servers = std::ssize(plan.servers);
+    const int servers = options.startAtFirst ? 1 : std::ssize(plan.servers);
     for (int index = 0; index < servers; ++index) {
         const int share = options.matches / servers + (index < options.matches % servers ? 1 : 0);
         for (int left = share; left > 0; left -= kMatchesPerThread) {
@@ -113,6 +114,8 @@ int main(int argc, char** argv) try {
     app.add_option("--matches", options.matches, "played at the same time")->check(CLI::Range(1, 2000));
     app.add_option("--seconds", options.seconds, "measured once all are playing")->check(CLI::Range(0.5, 300.0));
     app.add_option("--logins-per-second", options.loginsPerSecond, "made meanwhile")->check(CLI::Range(0, 1000));
+    app.add_flag("--start-at-first", options.startAtFirst,
+                 "Every match starts at the first server, and goes on to the next when that is full");
     CLI11_PARSE(app, argc, argv);
     return korvalen::load::Run(options);
 } catch (const std::exception& error) {
