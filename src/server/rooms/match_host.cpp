@@ -48,7 +48,6 @@ std::shared_ptr<HostedMatch> MatchHost::StartMatch(MatchRoster roster, const Roo
 
 void MatchHost::StartMatch(uint64_t id, MatchRoster roster, const RoomLimits& limits) {
     _kept[id] = StartMatch(std::move(roster), limits);
-    _load.matches = static_cast<int>(_kept.size());
 }
 
 void MatchHost::SetRoster(uint64_t id, MatchRoster roster) {
@@ -57,7 +56,6 @@ void MatchHost::SetRoster(uint64_t id, MatchRoster roster) {
 
 void MatchHost::EndMatch(uint64_t id) {
     _kept.erase(id);
-    _load.matches = static_cast<int>(_kept.size());
 }
 
 void MatchHost::OpenLine(uint64_t id, uint64_t matchId, PlayerEnd player, int32_t playerId, uint32_t link) {

@@ -46,7 +46,6 @@ struct ThreadLoad {
     std::atomic<float> lateShare = 0;
     // Past what the thread can carry, with some hysteresis.
     std::atomic<bool> isFull = false;
-    std::atomic<int> matches = 0;
 };
 
 // What the matches of one network thread share: the beat that drives them, and the UDP socket. It outlives them, and
