@@ -217,6 +217,41 @@ TEST_F(ChestsAndStore, AChestAndAGemPackThatAKillCutsOffAreGrantedOnceAtTheNextS
     }
 }
 
+// The same for what gems buy: a kill after the profile has saved the exchange or the bought chest takes no gems without
+// the coins, the chest and its count.
+TEST_F(ChestsAndStore, AnExchangeAndABoughtChestThatAKillCutsOffAreGrantedWithTheirPriceOnceAtTheNextStart) {
+    Player game = Enter("ann");
+    game->Tap("coinPlus_Button");
+    game->Tap("convertButton_coins_small");
+    game->Do("die-once-owed");
+    EXPECT_THAT(game->Try("tap purchaseButton"), HasSubstr("died"));
+    game->Kill();
+    DataNode owed = ProfileOf("ann")["owedGrants"];
+    ASSERT_EQ(owed.Elements().size(), 1U);
+    EXPECT_EQ(std::tuple(owed.Elements()[0]["coin"].AsInt(), owed.Elements()[0]["price"].AsInt()), std::tuple(200, 20));
+
+    game = Enter("ann");
+    game->WaitText("300");
+    EXPECT_THAT(game->Texts(), Contains("30")) << "50 gems, less 20";
+    game->Tap("store_Button");
+    game->Tap("convertButton_offer?silver_chest");
+    game->Do("die-once-owed");
+    EXPECT_THAT(game->Try("tap purchaseButton"), HasSubstr("died"));
+    game->Kill();
+    owed = ProfileOf("ann")["owedGrants"];
+    ASSERT_EQ(owed.Elements().size(), 1U);
+    EXPECT_EQ(owed.Elements()[0]["price"].AsInt(), 30);
+
+    for (int start = 0; start < 2; ++start) {
+        game = Enter("ann");
+        game->WaitText("420");
+        const DataNode profile = ProfileOf("ann");
+        EXPECT_EQ(std::tuple(profile["gem"].AsInt(), profile["chestOpenedCount"].AsInt()), std::tuple(0, 1));
+        EXPECT_TRUE(profile["owedGrants"].Elements().empty());
+        game->Quit();
+    }
+}
+
 TEST_F(ChestsAndStore, GemsAreCreditedOnceAndNeverOverspent) {
     FaultyProxy proxy(ServerAddress());
     RouteThrough(proxy.Address());

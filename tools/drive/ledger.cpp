@@ -26,15 +26,26 @@ Json ValueOf(const protocol::ServiceValue& value) {
     return std::get<std::string>(value);
 }
 
-Json Describe(const ChangeJournal::Entry& entry, const std::string& grant) {
+Json Describe(const ChangeJournal::Entry& entry, const std::string& grant, Ledger::GrantTotals& totals) {
     Json line{{"journal", entry.position.journal}, {"position", entry.position.first}, {"change", entry.change.type}};
     if (entry.change.values.size() == 1) line["value"] = ValueOf(entry.change.values[0]);
     if (!grant.empty()) line["grant"] = grant;
 
-    // The change has yet to reach the game's own copy, so these are the totals that it replaces.
+    // The change has yet to reach the game's own copy, so these are the totals that it replaces, unless an earlier
+    // change of the same grant, which reaches it together with this one, has replaced them.
+    if (totals.grant != grant || grant.empty()) totals = {grant, {}};
     const Handle<BackendManager>& backend = BackendManager::Instance();
-    if (backend && entry.change.type == service::kTotalCoin) line["before"] = backend->GetTotalCoin();
-    if (backend && entry.change.type == service::kTotalGem) line["before"] = backend->GetTotalGem();
+    const bool isTotal = entry.change.type == service::kTotalCoin || entry.change.type == service::kTotalGem;
+    if (backend && isTotal) {
+        const auto earlier = totals.reached.find(entry.change.type);
+        if (earlier != totals.reached.end()) {
+            line["before"] = earlier->second;
+        } else {
+            line["before"] =
+                entry.change.type == service::kTotalCoin ? backend->GetTotalCoin() : backend->GetTotalGem();
+        }
+        if (const int* value = std::get_if<int>(&entry.change.values.at(0))) totals.reached[entry.change.type] = *value;
+    }
     return line;
 }
 
@@ -43,8 +54,9 @@ Json Describe(const ChangeJournal::Entry& entry, const std::string& grant) {
 Ledger::Ledger(const Path& file) : _descriptor(open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)) {
     if (_descriptor < 0) throw FileError("open", file, errno);
     Write(Json{{"started", getpid()}}.dump());
-    ChangeJournal::ObserveAppends(
-        [this](const ChangeJournal::Entry& entry, const std::string& grant) { Write(Describe(entry, grant).dump()); });
+    ChangeJournal::ObserveAppends([this](const ChangeJournal::Entry& entry, const std::string& grant) {
+        Write(Describe(entry, grant, _grantTotals).dump());
+    });
 
     // The log is the one place that hears of every desync, from a match, a catch-up and a goal replay alike. The
     // terminal's level and tags are not kept, which a test's log can do without.
@@ -63,8 +75,10 @@ Ledger::~Ledger() {
 }
 
 void Ledger::Owe(const OwedGrant& grant) const {
-    Write(Json{{"owed", grant.ID}, {"coin", grant.coin}, {"gem", grant.gem}, {"from", grant.from}}.dump(
-        -1, ' ', false, Json::error_handler_t::replace));
+    Json line{{"owed", grant.ID}, {"coin", grant.coin}, {"gem", grant.gem}, {"from", grant.from}};
+    if (grant.price != 0) line["price"] = grant.price;
+    if (grant.opensChest) line["opensChest"] = true;
+    Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 // A single write, which a kill cannot cut in two; nor need it reach the disk, which outlives the process anyway.

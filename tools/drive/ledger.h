@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "base/files.h"
 #include "profile/data/player_data.h"
 
@@ -22,10 +24,17 @@ public:
     // Told by whoever observes the profile's grants.
     void Owe(const OwedGrant& grant) const;
 
+    // The totals that the changes of the grant last described lead to.
+    struct GrantTotals {
+        std::string grant;
+        std::map<std::string, int> reached;
+    };
+
 private:
     void Write(std::string line) const;
 
     int _descriptor;
+    GrantTotals _grantTotals;
 };
 
 }  // namespace korvalen::drive

@@ -91,13 +91,16 @@ struct Seasons {
     bool operator==(const Seasons&) const = default;
 };
 
-// Coins and gems that the profile has granted, as a chest that it spent or a gem pack that it credited in the same
-// save, and that the back end's journal has yet to be given. The journal takes each once, by its id.
+// Coins and gems that the profile has granted, as a chest that it spent, a gem pack that it credited or an exchange
+// that it made in the same save, with the gems paid for them and the chest counted, that the back end's journal has yet
+// to be given. The journal takes each once, by its id.
 struct OwedGrant {
     std::string ID;
     int coin = 0;
     int gem = 0;
-    std::string from;  // what granted them, for the log
+    std::string from;         // what granted them, for the log
+    int price = 0;            // gems paid for them, taken first
+    bool opensChest = false;  // counts an opened chest after the coins and gems
 
     bool operator==(const OwedGrant&) const = default;
 };

@@ -30,6 +30,8 @@ void VisitFields(Is<OwedGrant> auto& record, const auto& visit) {
     visit("coin", record.coin);
     visit("gem", record.gem);
     visit("from", record.from);
+    visit("price", record.price);
+    visit("opensChest", record.opensChest);
 }
 
 void VisitFields(Is<InventoryData> auto& record, const auto& visit) {

@@ -51,17 +51,19 @@ Payment ChestSlot::OpenForGems() {
     const int price = Price();
     if (account.GetTotalGem() < price) return Payment::TooFewGems;
     if (!_manager.CanOpen()) return Payment::Refused;
-    account.AddGems(-price);
-    UnlockInstantTest();
+    UnlockInstantTest(price);
     return Payment::Done;
 }
 
-void ChestSlot::UnlockInstantTest() {
-    _manager.RollChest(*GetChest(), [this] {
-        _data.chestID = kNone;
-        _data.clickedTime = ChestSlotData::kNoTime;
-        SetDataStatus(chest_status::kEmpty);
-    });
+void ChestSlot::UnlockInstantTest(int price) {
+    _manager.RollChest(
+        *GetChest(),
+        [this] {
+            _data.chestID = kNone;
+            _data.clickedTime = ChestSlotData::kNoTime;
+            SetDataStatus(chest_status::kEmpty);
+        },
+        price);
 }
 
 }  // namespace korvalen

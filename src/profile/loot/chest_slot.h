@@ -31,7 +31,7 @@ public:
     Payment OpenForGems();
 
 private:
-    void UnlockInstantTest();
+    void UnlockInstantTest(int price = 0);
 };
 
 }  // namespace korvalen

@@ -102,20 +102,22 @@ bool LootManager::CanOpen() const {
     return GetScene().Services().Get<PlayerMessages>().CanOpen("You can't open chest while you are ready!");
 }
 
-void LootManager::RollChest(const Chest& chest, const std::function<void()>& spend) {
+void LootManager::RollChest(const Chest& chest, const std::function<void()>& spend, int price) {
     GetScene().Services().Get<EconomyAnalytics>().LogChestEvent(chest.ID);
     const RolledLoot loot = DecideLoot(chest);
-    // The back end keeps a file of its own, so the coins and gems are owed in the save that spends the chest, and
-    // paid from there: a kill between the two files loses neither, nor grants them twice.
+    // The back end keeps a file of its own, so its gems, coins and count are owed in the save that spends the chest,
+    // and paid from there: a kill between the two files loses none of them, nor pays them twice.
     Profile().ChangeTogether([&] {
         if (spend) spend();
         GrantItems(loot);
-        Profile().AddOwedGrant(
-            {"chest " + protocol::SecureRandomHex(8), CountOf(loot, Loot::kCoin), CountOf(loot, Loot::kGem), chest.ID});
+        Profile().AddOwedGrant({.ID = "chest " + protocol::SecureRandomHex(8),
+                                .coin = CountOf(loot, Loot::kCoin),
+                                .gem = CountOf(loot, Loot::kGem),
+                                .from = chest.ID,
+                                .price = price,
+                                .opensChest = true});
     });
-    auto& account = GetScene().Services().Get<PlayerAccount>();
-    account.PayOwedGrants();
-    account.UpdateChestOpenCount(account.GetChestOpenCount() + 1);
+    GetScene().Services().Get<PlayerAccount>().PayOwedGrants();
     onChestOpened.Raise(chest, loot);
 }
 

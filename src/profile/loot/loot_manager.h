@@ -38,9 +38,9 @@ public:
     // False, with a toast, while the player is ready in a party.
     bool CanOpen() const;
 
-    // Opens a chest and grants what it holds. `spend` records that the chest is gone, and is saved together with the
-    // loot, so that no interruption lets it be opened twice.
-    void RollChest(const Chest& chest, const std::function<void()>& spend = {});
+    // Opens a chest and grants what it holds, for `price` gems. `spend` records that the chest is gone, and is saved
+    // together with the loot and the gems, so that no interruption lets it be opened twice or paid for without it.
+    void RollChest(const Chest& chest, const std::function<void()>& spend = {}, int price = 0);
 
     bool UseScriptedChests(int totalChestOpened) const;
     const ScriptedLoot& FindScriptedLoot(int index) const;

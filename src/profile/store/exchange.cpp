@@ -2,8 +2,10 @@
 
 #include "base/log.h"
 #include "engine/scene/scene.h"
+#include "profile/data/data_manager.h"
 #include "profile/economy/economy.h"
 #include "profile/loot/loot_manager.h"
+#include "protocol/secrets.h"
 
 namespace korvalen {
 
@@ -28,11 +30,16 @@ Payment Exchange(Scene& scene, const ConvertableProduct& offer) {
 
     services.Get<EconomyAnalytics>().LogInGameExchange(offer.ID);
     services.Get<PlayerMessages>().ShowNotificationMessage("Purchase completed");
-    account.AddGems(-offer.costAmount);
+    // The gems and what they buy are owed in one save of the profile, so that a kill never takes the one without the
+    // other.
     if (offer.convert == ConvertableProduct::Convert::chest) {
-        LootManager::Instance()->RollChest(*chests.GetChest(offer.ChestID()));
+        LootManager::Instance()->RollChest(*chests.GetChest(offer.ChestID()), {}, offer.costAmount);
     } else {
-        account.AddCoins(offer.convertedAmount);
+        DataManager::Instance()->AddOwedGrant({.ID = "exchange " + protocol::SecureRandomHex(8),
+                                               .coin = offer.convertedAmount,
+                                               .from = offer.ID,
+                                               .price = offer.costAmount});
+        account.PayOwedGrants();
     }
     return Payment::Done;
 }

@@ -100,11 +100,12 @@ void OwnPlayer::PayOwedGrants() {
     if (!_player) return;
     const std::vector<OwedGrant> owed = Profile().GetOwedGrants();
     for (const OwedGrant& grant : owed) {
-        std::vector<ServiceMessage> changes{{kTotalCoin, {_manager.GetTotalCoin() + grant.coin}},
-                                            {kTotalGem, {_manager.GetTotalGem() + grant.gem}}};
+        const std::vector<ServiceMessage> changes = ChangesOf(grant);
         if (_client.SendGrantDurably(grant.ID, changes)) {
             for (const ServiceMessage& change : changes) protocol::ApplyChange(*_player, change);
-            log::Debug("Granted {} coins and {} gems from {}", grant.coin, grant.gem, grant.from);
+            if (grant.opensChest) Profile().SetTotalChestOpened(_manager.GetChestOpenCount());
+            log::Debug("Granted {} coins and {} gems from {} for {} gems", grant.coin, grant.gem, grant.from,
+                       grant.price);
         } else if (!_client.HasPaidGrant(grant.ID)) {
             // Only a total that would fall below zero, which keeps its grant for good; the rest may still be paid.
             log::Warning("The back end cannot store the grant of {} coins and {} gems from {}", grant.coin, grant.gem,
@@ -113,6 +114,18 @@ void OwnPlayer::PayOwedGrants() {
         }
         Profile().RemoveOwedGrant(grant.ID);
     }
+}
+
+// In the order in which the gems are paid and the chest opened: the price, the coins and gems, both always for a
+// chest, and the count of opened chests.
+std::vector<ServiceMessage> OwnPlayer::ChangesOf(const OwedGrant& grant) const {
+    int gems = _manager.GetTotalGem();
+    std::vector<ServiceMessage> changes;
+    if (grant.price != 0) changes.push_back({kTotalGem, {gems -= grant.price}});
+    if (grant.coin != 0 || grant.opensChest) changes.push_back({kTotalCoin, {_manager.GetTotalCoin() + grant.coin}});
+    if (grant.gem != 0 || grant.opensChest) changes.push_back({kTotalGem, {gems + grant.gem}});
+    if (grant.opensChest) changes.push_back({kChestOpenCount, {_manager.GetChestOpenCount() + 1}});
+    return changes;
 }
 
 void OwnPlayer::SetPresence(const std::string& status) {

@@ -8,6 +8,7 @@
 namespace korvalen {
 
 class BackendManager;
+struct OwedGrant;
 
 // The game's copy of its own player object. It reports changes, and keeps the profile and the menus in step with what
 // the back end has stored.
@@ -41,6 +42,7 @@ private:
     void OverwriteProfile() const;
     void TakeTotal(ProfileDisplay::Total total, int value) const;
     void TakeDisplayName() const;
+    std::vector<protocol::ServiceMessage> ChangesOf(const OwedGrant& grant) const;
 
     BackendManager& _manager;
     BackendClient& _client;

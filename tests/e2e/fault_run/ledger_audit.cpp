@@ -61,6 +61,8 @@ PlayerLedger PlayerLedger::Parse(std::string_view text, const std::string& sourc
                                       .coin = line["coin"].AsInt(),
                                       .gem = line["gem"].AsInt(),
                                       .from = line["from"].AsString(),
+                                      .price = line.Has("price") ? line["price"].AsInt() : 0,
+                                      .opensChest = line.Has("opensChest") && line["opensChest"].AsBool(),
                                       .run = ledger.runs - 1};
             // A later run that saves the profile before it has paid an earlier one's grant tells of it again.
             if (std::ranges::count(ledger.grants, grant.id, &PlayerLedger::Grant::id) == 0) {
@@ -134,23 +136,30 @@ std::vector<std::string> Audit(const PlayerLedger& ledger, const std::string& us
         return reached != applied.end() && change.position <= reached->second;
     };
     for (const PlayerLedger::Grant& grant : ledger.grants) {
-        std::map<std::string, std::pair<int, int64_t>> paid;  // times and amount, by the total that they change
-        for (const PlayerLedger::Change& change : ledger.changes) {
-            if (change.grant != grant.id || !isApplied(change) || !change.value || !change.before) continue;
-            auto& [times, amount] = paid[change.type];
-            ++times;
-            amount += *change.value - *change.before;
+        // Each payment of a grant is a run of its changes in one journal, saved together.
+        int payments = 0;
+        int chests = 0;
+        std::map<std::string, int64_t> amounts;  // by the total that they change
+        for (size_t index = 0; index < ledger.changes.size(); ++index) {
+            const PlayerLedger::Change& change = ledger.changes[index];
+            if (change.grant != grant.id || !isApplied(change)) continue;
+            const PlayerLedger::Change* earlier = index > 0 ? &ledger.changes[index - 1] : nullptr;
+            if (!earlier || earlier->grant != grant.id || earlier->journal != change.journal) ++payments;
+            if (change.type == "ChestOpenCount") ++chests;
+            if (change.value && change.before) amounts[change.type] += *change.value - *change.before;
         }
-        const std::string what = fmt::format("the grant of {} coins and {} gems from {} that run {} owed", grant.coin,
-                                             grant.gem, grant.from, grant.run);
-        if (paid.empty()) {
+        const std::string price = grant.price != 0 ? fmt::format(" for {} gems", grant.price) : "";
+        const std::string what = fmt::format("the grant of {} coins and {} gems{} from {} that run {} owed", grant.coin,
+                                             grant.gem, price, grant.from, grant.run);
+        if (payments == 0) {
             problems.push_back(what + " never reached the server");
-        } else if (paid["TotalCoin"].first != 1 || paid["TotalGem"].first != 1) {
+        } else if (payments != 1) {
+            problems.push_back(fmt::format("{} was paid {} times", what, payments));
+        } else if (amounts["TotalCoin"] != grant.coin || amounts["TotalGem"] != grant.gem - grant.price) {
             problems.push_back(
-                fmt::format("{} was paid {} and {} times", what, paid["TotalCoin"].first, paid["TotalGem"].first));
-        } else if (paid["TotalCoin"].second != grant.coin || paid["TotalGem"].second != grant.gem) {
-            problems.push_back(fmt::format("{} was paid as {} coins and {} gems", what, paid["TotalCoin"].second,
-                                           paid["TotalGem"].second));
+                fmt::format("{} was paid as {} coins and {} gems", what, amounts["TotalCoin"], amounts["TotalGem"]));
+        } else if (chests != (grant.opensChest ? 1 : 0)) {
+            problems.push_back(fmt::format("{} counted {} opened chests", what, chests));
         }
     }
 

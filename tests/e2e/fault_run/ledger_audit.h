@@ -21,12 +21,15 @@ struct PlayerLedger {
         int run = 0;                // counted from 0
     };
 
-    // Coins and gems that the profile owed, as a chest or a gem pack granted them.
+    // Coins and gems that the profile owed, as a chest, a gem pack or an exchange granted them, with the gems paid for
+    // them and the chest that they open.
     struct Grant {
         std::string id;
         int coin = 0;
         int gem = 0;
         std::string from;
+        int price = 0;
+        bool opensChest = false;
         int run = 0;  // that first owed it
     };
 
@@ -66,8 +69,8 @@ std::optional<std::string> UserOfLedger(const PlayerLedger& ledger, const std::v
 // Settles a player's account. A change counts once the server has applied its place in the journal. Only the last
 // change of a run that was killed may be missing, since the kill may have come before the journal saved it; the
 // server must have every other one, and nothing more. The totals must then be a new player's plus what the counted
-// changes earned and spent. Each grant that the profile owed must have been paid, once and in full, whichever run paid
-// it. Gives what is wrong, if anything.
+// changes earned and spent. Each grant that the profile owed must have been paid, once and in full, with its price and
+// its opened chest, whichever run paid it. Gives what is wrong, if anything.
 std::vector<std::string> Audit(const PlayerLedger& ledger, const std::string& user,
                                const std::vector<StoredJournal>& journals, const StoredTotals& totals);
 

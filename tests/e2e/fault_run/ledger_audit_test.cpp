@@ -39,6 +39,21 @@ std::string PaidOf(const std::string& journal, int position, const std::string& 
         journal, position, grant, coinsBefore, gemsBefore, coinsBefore + coins, position + 1, gemsBefore + gems);
 }
 
+// The profile owes a chest bought for 20 gems that gives 30 coins and 5 gems.
+const std::string kOwedChest =
+    R"({"owed": "chest 2", "coin": 30, "gem": 5, "from": "big_chest", "price": 20, "opensChest": true}
+)";
+
+// The run pays it after RunOf, on 115 coins and 40 gems, from position 5.
+const std::string kPaidChest =
+    R"({"journal": "a", "position": 5, "change": "TotalGem", "value": 20, "before": 40, "grant": "chest 2"}
+{"journal": "a", "position": 6, "change": "TotalCoin", "value": 145, "before": 115, "grant": "chest 2"}
+{"journal": "a", "position": 7, "change": "TotalGem", "value": 25, "before": 20, "grant": "chest 2"}
+)";
+const std::string kCountedChest =
+    R"({"journal": "a", "position": 8, "change": "ChestOpenCount", "value": 1, "grant": "chest 2"}
+)";
+
 struct Case {
     const char* name;
     std::string ledger;
@@ -130,12 +145,29 @@ std::vector<Case> Cases() {
              RunOf("b", 135, 40) + PaidOf("b", 5, "chest 1", 150, 30, 20, 0),
          {{"u", "a", 6}, {"u", "b", 6}},
          {170, 30, 6},
-         "was paid 2 and 2 times"},
+         "was paid 2 times"},
         {"a grant paid short",
          RunOf("a", 100, 50) + OwedOf("purchase 7", 0, 80) + PaidOf("a", 5, "purchase 7", 115, 40, 0, 70),
          {{"u", "a", 6}},
          {115, 110, 3},
          "was paid as 0 coins and 70 gems"},
+        {"a chest bought with gems, paid with its price and counted",
+         RunOf("a", 100, 50) + kOwedChest + kPaidChest + kCountedChest,
+         {{"u", "a", 8}},
+         {145, 25, 3},
+         ""},
+        {"a chest left uncounted",
+         RunOf("a", 100, 50) + kOwedChest + kPaidChest,
+         {{"u", "a", 7}},
+         {145, 25, 3},
+         "counted 0 opened chests"},
+        {"an exchange that took its gems and gave no coins",
+         RunOf("a", 100, 50) + R"({"owed": "exchange 3", "coin": 100, "gem": 0, "from": "coins_100", "price": 10}
+{"journal": "a", "position": 5, "change": "TotalGem", "value": 30, "before": 40, "grant": "exchange 3"}
+)",
+         {{"u", "a", 5}},
+         {115, 30, 3},
+         "was paid as 0 coins and -10 gems"},
         {"a desync",
          R"({"started": 1}
 {"desync": "Checksums differ at tick 60: [0] 0000000000000001 [1] 0000000000000002"}

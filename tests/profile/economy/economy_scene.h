@@ -44,7 +44,8 @@ struct FakeOutside final : PlayerAccount, EconomyAnalytics, PlayerMessages {
             if (std::ranges::count(paidGrants, grant.ID) == 0) {
                 paidGrants.push_back(grant.ID);
                 coins += grant.coin;
-                gems += grant.gem;
+                gems += grant.gem - grant.price;
+                if (grant.opensChest) Profile().SetTotalChestOpened(Profile().GetTotalChestOpened() + 1);
                 afterTotalsChange();
             }
             Profile().RemoveOwedGrant(grant.ID);

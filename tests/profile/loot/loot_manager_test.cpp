@@ -74,6 +74,23 @@ TEST_F(LootManagerTest, OpeningForGemsNeverOverdraws) {
     EXPECT_EQ(outside.gems, 5);
 }
 
+TEST_F(LootManagerTest, AChestOpenedForGemsOwesItsPriceAndItsCountInTheSaveThatSpendsIt) {
+    chests.CheckChestSlot();
+    int checks = 0;
+    outside.afterTotalsChange = [&] {
+        const PlayerData saved = Saved();
+        EXPECT_EQ(saved.chestSlotDatas[0].chestID, "none");
+        ASSERT_THAT(saved.owedGrants, testing::SizeIs(1));
+        EXPECT_EQ(std::tie(saved.owedGrants[0].price, saved.owedGrants[0].opensChest), std::tuple(18, true));
+        ++checks;
+    };
+    EXPECT_EQ(slots[0].OpenForGems(), Payment::Done);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(std::tie(outside.gems, outside.coins), std::tuple(50 - 18, 100 + 120));
+    EXPECT_EQ(Saved().chestOpenedCount, 1);
+    EXPECT_THAT(Saved().owedGrants, testing::IsEmpty());
+}
+
 TEST_F(LootManagerTest, NoLootReachesTheBackEndBeforeItsChestIsSpentAndItsCoinsOwedInTheSameSave) {
     PassMinutes(5);
     int checks = 0;

@@ -28,6 +28,20 @@ TEST_F(ExchangeTest, TakesGemsForAsLongAsThereAreEnough) {
                 ElementsAre("exchange coins", "exchange offer?small_chest?x", "chest small_chest", "new car_01"));
 }
 
+TEST_F(ExchangeTest, TheGemsLeaveOnlyWithTheCoinsOwedInTheSameSave) {
+    int checks = 0;
+    outside.afterTotalsChange = [&] {
+        const PlayerData saved = Saved();
+        ASSERT_THAT(saved.owedGrants, testing::SizeIs(1));
+        EXPECT_EQ(std::tie(saved.owedGrants[0].coin, saved.owedGrants[0].price), std::tuple(1000, 20));
+        ++checks;
+    };
+    EXPECT_EQ(Exchange(scene, {.ID = "coins", .costAmount = 20, .convertedAmount = 1000}), Payment::Done);
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(std::tie(outside.gems, outside.coins), std::tuple(30, 1100));
+    EXPECT_THAT(Saved().owedGrants, IsEmpty());
+}
+
 TEST_F(ExchangeTest, RefusesBeforeItCharges) {
     for (const ConvertableProduct& offer : {
              ConvertableProduct{.ID = "gems", .costAmount = 1, .convert = Convert::gem, .convertedAmount = 5},
