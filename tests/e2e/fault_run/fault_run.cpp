@@ -87,7 +87,7 @@ void Settle(FaultWorld::Player& player, server::Database& database, std::vector<
     }
     narrator.Say(
         fmt::format("{}: {} coins, {} gems and {} points on the server, from {} changes in {} runs, of which {} "
-                    "never reached the server, and {} grants of chests and gem packs",
+                    "never reached the server, and {} grants of chests, gem packs and exchanges",
                     player.name, totals.Coins(), totals.Gems(), totals.points, ledger.changes.size(), ledger.runs,
                     CountUnapplied(ledger, *user, journals), ledger.grants.size()));
 }
