@@ -86,7 +86,8 @@ std::unique_ptr<PlacedLine> PlacedMatch::OpenLine(Peer& peer, int32_t playerId, 
 // A peer is destroyed on the hub's thread alone, so another thread reaches it by handing over to that one.
 PlayerEnd PlacedMatch::EndOf(Peer& peer) const {
     if (!_lane.handoff) {
-        return {[&peer](Notice notice) { peer.Send(notice); }, [&peer](std::string reason) { peer.Close(reason); }};
+        return {[&peer](const Notice& notice) { peer.Send(notice); },
+                [&peer](const std::string& reason) { peer.Close(reason); }};
     }
     return {[toHub = _lanes._toHub, peer = peer.weak_from_this()](Notice notice) {
                 toHub([peer, notice = std::move(notice)] {

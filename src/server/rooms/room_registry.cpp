@@ -210,7 +210,7 @@ void RoomRegistry::WritePlace(const UserId& user) {
 }
 
 // A failure is left to the next renewal.
-void RoomRegistry::Record(std::function<void(Transaction&)> work, std::function<void()> onEnd) {
+void RoomRegistry::Record(std::function<void(Transaction&)> work, const std::function<void()>& onEnd) {
     _storage.Submit(Worker::kNoPeer, Storage::Access::Write, std::move(work), onEnd,
                     [onEnd](const Failure&) { onEnd(); });
 }

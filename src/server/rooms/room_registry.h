@@ -46,7 +46,7 @@ private:
     // wait and fold into one, so that a user who comes and goes fast has at most two in the queue.
     void Place(const protocol::UserId& user, std::optional<RoomUser> place);
     void WritePlace(const protocol::UserId& user);
-    void Record(std::function<void(Transaction&)> work, std::function<void()> onEnd = [] {});
+    void Record(std::function<void(Transaction&)> work, const std::function<void()>& onEnd = [] {});
     void Release(const RoomName& room);
     void Renew();
 
