@@ -29,6 +29,11 @@ bool IsAboutFriendship(const ServiceMessage& message) {
            message.type == kDeclineFriendRequest;
 }
 
+BackendClient::SendObserver& TheSendObserver() {
+    static BackendClient::SendObserver observer;
+    return observer;
+}
+
 }  // namespace
 
 BackendClient::BackendClient(Network& network, ServerDirectory& servers, Path journalFile)
@@ -87,6 +92,7 @@ void BackendClient::LeaveServiceRoom() {
 }
 
 void BackendClient::Send(ServiceMessage message, DoneHandler onStored, FailureHandler onFailure) {
+    if (TheSendObserver()) TheSendObserver()(message);
     if (IsAboutFriendship(message)) {
         _connection.Ask(protocol::ChangeFriendship{std::move(message)}, Calling(std::move(onStored)),
                         std::move(onFailure));
@@ -98,6 +104,10 @@ void BackendClient::Send(ServiceMessage message, DoneHandler onStored, FailureHa
         if (self.IsAlive() && onStored) onStored();
     };
     _connection.Ask(protocol::ChangePlayer{{std::move(message)}}, onAnswered, std::move(onFailure));
+}
+
+void BackendClient::ObserveSends(SendObserver observer) {
+    TheSendObserver() = std::move(observer);
 }
 
 bool BackendClient::SendDurably(ServiceMessage change) {

@@ -44,6 +44,11 @@ public:
     // Sent once. `onStored` comes after the message's answer, if it has one.
     void Send(protocol::ServiceMessage message, DoneHandler onStored = {}, FailureHandler onFailure = {});
 
+    // Shows every client's messages that are sent once, as they are sent, to a tool that keeps its own account of them.
+    // Main thread; an empty observer ends it.
+    using SendObserver = std::function<void(const protocol::ServiceMessage&)>;
+    static void ObserveSends(SendObserver observer);
+
     // A change to the own player object that is applied exactly once and in order, even if it is made before the
     // login or during an outage, or the game is killed. False, and nothing is sent, when its value cannot be stored.
     bool SendDurably(protocol::ServiceMessage change);

@@ -14,8 +14,10 @@
 #include "frontend/matchmaking/screens/gui_view_friendly_match.h"
 #include "frontend/matchmaking/screens/gui_view_join_random_match.h"
 #include "frontend/matchmaking/screens/gui_view_matchmaking.h"
+#include "platform/backend/backend_client.h"
 #include "server/rooms/room_guest.h"
 #include "server/waiting.h"
+#include "services/backend/backend_manager.h"
 
 namespace korvalen {
 namespace {
@@ -107,8 +109,25 @@ MatchmakingWorld::MatchmakingWorld(server::ServerOptions serverOptions)
     settings.TimeRemainingToOpenPremadeGames = kSoftTimeout / 2;
 }
 
+MatchmakingWorld::~MatchmakingWorld() {
+    BackendClient::ObserveSends({});
+}
+
 void MatchmakingWorld::ChooseTeamSize(int playersPerTeam) {
     MatchSetup(scene).SetGameplay(setup.GameConfig(), MatchSetup::GameplayFor(playersPerTeam));
+}
+
+void MatchmakingWorld::LogIn(Contender& player) {
+    ServiceRegistry& services = player.scene.Services();
+    services.Provide<Network>(network);
+    services.Provide<ServerDirectory>(player.directory ? *player.directory : player.servers);
+    services.Provide<KeyStore>(player.keys.emplace(player.folder.Root() / "device.key"));
+    player.backend = player.scene.Root().AddChild("BackendManager").Add<BackendManager>(player.folder.Root());
+    player.backend->Init();
+    PlayUntil([&] { return player.backend->ready; });
+    BackendClient::ObserveSends([this](const protocol::ServiceMessage& message) {
+        if (message.type == protocol::service::kInGameStatus) presence.push_back(message.GetString(0));
+    });
 }
 
 void MatchmakingWorld::PlayUntil(const std::function<bool()>& condition) {

@@ -10,6 +10,7 @@
 #include "engine/input/input_state.h"
 #include "frontend/matchmaking/lobby/party_lobby.h"
 #include "frontend/matchmaking/matchmaking.h"
+#include "platform/keys/key_file.h"
 #include "platform/rooms/room_client.h"
 #include "profile/profile_scene.h"
 #include "profile/setup/matchmaking_settings.h"
@@ -18,6 +19,7 @@
 
 namespace korvalen {
 
+class BackendManager;
 class MatchRejoiner;
 class MatchmakingWorld;
 
@@ -74,11 +76,13 @@ public:
     FixedServerDirectory servers;
     std::unique_ptr<ServerDirectory> directory;
     RoomClient rooms;
+    std::optional<KeyFile> keys;
     Scene scene;
     Handle<Matchmaking> matchmaking;
     Handle<GUIManager> gui;
     Handle<PlainHome> home;
     Handle<Game> game;
+    Handle<BackendManager> backend;  // only once logged in
 };
 
 // Players on a real server. They share one profile and one RuntimeSetup, of which a process has only one.
@@ -89,11 +93,17 @@ public:
     static constexpr float kSoftTimeout = 100'000;
 
     explicit MatchmakingWorld(server::ServerOptions serverOptions = {});
+    ~MatchmakingWorld();
 
     Contender& AddPlayer(std::unique_ptr<ServerDirectory> directory = {}) {
         return _players.emplace_back(*this, _players.size() + 1, std::move(directory));
     }
     void ChooseTeamSize(int playersPerTeam);
+
+    // Logs the player in to the back end, which then also names them to the rooms. A process has one back-end manager,
+    // so only one player can be logged in; from then on `presence` holds the words that it is sent, in order.
+    void LogIn(Contender& player);
+    std::vector<std::string> presence;
 
     // Throws after a time that only a fault would take.
     void PlayUntil(const std::function<bool()>& condition);

@@ -4,9 +4,11 @@
 #include "client/shell/game.h"
 #include "engine/ui/widgets/button.h"
 #include "frontend/matchmaking/contender.h"
+#include "frontend/matchmaking/match_setup.h"
 #include "frontend/matchmaking/matchmaking_helper.h"
 #include "frontend/matchmaking/room/player_properties.h"
 #include "frontend/matchmaking/two_server_world.h"
+#include "services/backend/backend_manager.h"
 
 namespace korvalen {
 namespace {
@@ -132,6 +134,39 @@ TEST_F(PartyTest, ARoomThatCannotBeEnteredLeavesTheLobbyAsItWas) {
     PlayUntil([&] { return cat.Shows("Joining Team Failed"); });
     EXPECT_TRUE(CanPlay(cat));
     EXPECT_FALSE(cat.Shows("connecting..."));
+}
+
+// Friends may ask for a place only while the presence says that there is one, and the chest opening keeps its word
+// for as long as it lasts.
+TEST(PartyPresenceTest, APartyIsAnnouncedOnEnteringAndOnceItIsFull) {
+    MatchmakingWorld world;
+    Contender &ann = world.AddPlayer(), &bob = world.AddPlayer(), &cat = world.AddPlayer();
+    world.LogIn(ann);
+    ann.home->lobby->OnPremadeCreateButtonPressed();
+    world.PlayUntil([&] { return world.presence.size() == 2; });
+    EXPECT_THAT(world.presence, testing::ElementsAre("matchmaking", "team"));
+
+    // The others come in without their lobbies, whose words would also go to Ann's back end.
+    const auto joinAndWait = [&](Contender& member, size_t partySize) {
+        const std::string& party = ann.rooms.CurrentRoom()->name;
+        member.matchmaking->Run({.Mode = MatchmakingMode::Join,
+                                 .GameType = MatchmakingType::Private,
+                                 .PurposeCode = MatchmakingPurpose::JoinPremade,
+                                 .Region = member.matchmaking->GetRegionAndValidate(party),
+                                 .SoftTimeout = MatchmakingWorld::kSoftTimeout,
+                                 .HardTimeout = MatchmakingWorld::kSoftTimeout,
+                                 .GameInfo = MatchSetup::NewGameInfo(party)});
+        world.PlayUntil([&] { return ann.home->partyCars.size() == partySize; });
+    };
+    ann.backend->UpdateInGameStatus(presence::kChestOpening);
+    joinAndWait(bob, 1);
+    EXPECT_EQ(world.presence.back(), "chest opening");
+    joinAndWait(cat, 2);
+    EXPECT_EQ(world.presence.back(), "full team");
+
+    cat.matchmaking->Stop(true);
+    world.PlayUntil([&] { return ann.home->partyCars.size() == 1; });
+    EXPECT_THAT(world.presence, testing::ElementsAre("matchmaking", "team", "chest opening", "full team", "team"));
 }
 
 struct PartyAcrossServersTest : testing::Test, TwoServerWorld {

@@ -32,6 +32,11 @@ void ForgetInvitations() {
     backend->friendToInviteID.clear();
 }
 
+// For the popup that names a friend who could be invited.
+void CheckOnlineFriends() {
+    if (const Handle<BackendManager>& backend = BackendManager::Instance()) backend->CheckOnlineFriendsForPopup();
+}
+
 }  // namespace
 
 Matchmaking& PartyLobby::GetMatchmaking() const {
@@ -169,22 +174,22 @@ void PartyLobby::OnRoomJoined(const GameInfo& gameInfo) {
     for (const RoomPlayer& player : Network().CurrentRoom()->players) UpdateMenuCar(player);
     SetReadyFlag(false);
     MatchmakingHelper(GetScene()).SavePrivateRoomActivity(gameInfo.GameID);
-    AnnounceParty();
+    SetPresence(Network().CurrentRoom()->IsFull() ? presence::kFullTeam : presence::kTeam);
+    CheckOnlineFriends();
 }
 
+// The free place was told on entering, so an arrival that leaves one says nothing, and a word such as the chest
+// opening's stands.
 void PartyLobby::OnPlayerJoined(const RoomPlayer& player) {
     UpdateMenuCar(player);
-    AnnounceParty();
+    if (Network().CurrentRoom()->IsFull()) SetPresence(presence::kFullTeam);
+    CheckOnlineFriends();
 }
 
 void PartyLobby::OnPlayerLeft(const RoomPlayer& player) {
     _home.RemovePartyCar(player.userId);
-    AnnounceParty();
-}
-
-void PartyLobby::AnnounceParty() {
-    SetPresence(Network().CurrentRoom()->IsFull() ? presence::kFullTeam : presence::kTeam);
-    if (const Handle<BackendManager>& backend = BackendManager::Instance()) backend->CheckOnlineFriendsForPopup();
+    SetPresence(presence::kTeam);
+    CheckOnlineFriends();
 }
 
 void PartyLobby::UpdateMenuCar(const RoomPlayer& player) {

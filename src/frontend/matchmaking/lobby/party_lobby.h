@@ -72,7 +72,6 @@ private:
     void OnMatchmakingPremadeStarted(const MatchmakingPremade& premade);
 
     void UpdateMenuCar(const RoomPlayer& player);
-    void AnnounceParty();
     MatchmakingPremade DescribeParty(const Room& room) const;
     void OpenVersusScreen();
 
