@@ -140,16 +140,20 @@ TEST_F(QuickMatchTest, AMatchThatWasQuitIsOfferedAndRejoined) {
 }
 
 TEST_F(QuickMatchTest, AMatchThatIsDeclinedOrGoneIsForgotten) {
+    LogIn(ann);
     const MatchmakingHelper helper(ann.scene);
     helper.SaveMatchRoomActivity({"gone", "GameplayTeams1vs1"}, 1000);
     ASSERT_TRUE(ann.home->rejoiner->AskTryToConnectToRunningGame());
     ann.Screen<GUIViewDialog>().OnOptionBClicked();
     EXPECT_FALSE(ann.home->rejoiner->AskTryToConnectToRunningGame());
+    EXPECT_THAT(presence, testing::ElementsAre("menu"));
 
     helper.SaveMatchRoomActivity({"gone", "GameplayTeams1vs1"}, 1000);
     ASSERT_TRUE(ann.home->rejoiner->TryToConnectToRunningGame());
+    EXPECT_THAT(presence, testing::ElementsAre("menu", "matchmaking", "match"));
     PlayUntil([&] { return ann.Shows("Reconnecting Match Failed"); });
     EXPECT_FALSE(helper.TryGetCurrentMatchRoom());
+    EXPECT_EQ(presence.back(), "menu");
 
     helper.SaveMatchRoomActivity({"gone", "Chess"}, 1000);
     EXPECT_FALSE(ann.home->rejoiner->TryToConnectToRunningGame());

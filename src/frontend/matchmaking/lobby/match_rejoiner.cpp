@@ -58,8 +58,8 @@ bool MatchRejoiner::TryToConnectToRunningGame() {
     }
 
     log::Info("Trying to connect to running game {}", match->roomName);
-    SetPresence(presence::kMatch);
     StartReconnecting(*match, *config);
+    SetPresence(presence::kMatch);
     return true;
 }
 
@@ -87,6 +87,7 @@ void MatchRejoiner::StartReconnecting(const SavedMatch& match, const sim::Runtim
     gameInfo.GameConfig = gameConfig;
     gameInfo.IsReconnecting = true;
     const float timeout = GetScene().Services().Get<MatchmakingSettings>().ReconnectToRunningGameTimeout;
+    SetPresence(presence::kMatchmaking);
     matchmaking.Run({.Mode = MatchmakingMode::ReJoin,
                      .GameType = match.gameType,
                      .PurposeCode = MatchmakingPurpose::ReconnectMatch,
