@@ -31,10 +31,13 @@ void AbandonFailedStart(GUIView& view) {
     ReportAndGoHome(view, "Failed to start match");
 }
 
-void StartMatchFrom(GUIView& view, const GameInfo& gameInfo) {
-    if (!view.GetGame().StartMatch(gameInfo)) return AbandonFailedStart(view);
-    SetPresence(presence::kMatch);
+bool StartMatchFrom(GUIView& view, const GameInfo& gameInfo) {
+    if (!view.GetGame().StartMatch(gameInfo)) {
+        AbandonFailedStart(view);
+        return false;
+    }
     view.Close();
+    return true;
 }
 
 }  // namespace korvalen

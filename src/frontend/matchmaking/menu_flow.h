@@ -23,7 +23,7 @@ void GoHome(GUIView& view);
 // A match that cannot start must not keep the player in its room.
 void AbandonFailedStart(GUIView& view);
 
-// Starts the match without a countdown and closes the view, or else abandons it.
-void StartMatchFrom(GUIView& view, const GameInfo& gameInfo);
+// Starts the match without a countdown and closes the view, or else abandons it and is false.
+bool StartMatchFrom(GUIView& view, const GameInfo& gameInfo);
 
 }  // namespace korvalen

@@ -118,6 +118,7 @@ TEST_F(QuickMatchTest, AMatchThatCannotStartLeavesItsRoom) {
 }
 
 TEST_F(QuickMatchTest, AMatchThatWasQuitIsOfferedAndRejoined) {
+    LogIn(ann);
     PlayAgainstABot();
     const GameInfo before = ann.Match();
     const SavedMatch match = MatchmakingHelper(ann.scene).TryGetCurrentMatchRoom().value();
@@ -129,6 +130,7 @@ TEST_F(QuickMatchTest, AMatchThatWasQuitIsOfferedAndRejoined) {
 
     ann.home->Open();
     ASSERT_TRUE(ann.home->rejoiner->AskTryToConnectToRunningGame());
+    presence.clear();
     ann.Screen<GUIViewDialog>().OnOptionAClicked();
     EXPECT_FALSE(ann.home->widgets.play_Button->IsInteractable());
     PlayUntil([&] { return ann.IsPlaying(); });
@@ -137,6 +139,7 @@ TEST_F(QuickMatchTest, AMatchThatWasQuitIsOfferedAndRejoined) {
     EXPECT_EQ(ann.Match().GameConfig, before.GameConfig);
     EXPECT_EQ(ann.Match().PlayerConfig.TeamId, before.PlayerConfig.TeamId);
     EXPECT_TRUE(ann.home->widgets.play_Button->IsInteractable());
+    EXPECT_THAT(presence, testing::ElementsAre("matchmaking", "match"));
 }
 
 TEST_F(QuickMatchTest, AMatchThatIsDeclinedOrGoneIsForgotten) {

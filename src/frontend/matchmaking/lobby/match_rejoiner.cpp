@@ -101,6 +101,7 @@ void MatchRejoiner::OnReconnectingSuccess(GameInfo gameInfo) {
     log::Debug("OnReconnectingSuccess");
     // The running match knows the player's team, but a rematch asks for it again.
     MatchSetup(GetScene()).AssignLocalTeam(gameInfo);
+    // The presence has said "match" since the reconnect began.
     StartMatchFrom(_menu, gameInfo);
 }
 

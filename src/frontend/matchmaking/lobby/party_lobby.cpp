@@ -135,7 +135,9 @@ void PartyLobby::ListenToMatchmaking() {
     matchmaking.OnStarted.Subscribe(*this, [this] { OnMatchmakingStarted(); });
     matchmaking.OnFinished.Subscribe(*this, [this] { ResetPremadeMenu(); });
     matchmaking.OnFail.Subscribe(*this, [this](const auto& result) { OnMatchmakingFail(result); });
-    matchmaking.OnSuccess.Subscribe(*this, [this](const auto& gameInfo) { StartMatchFrom(_menu, gameInfo); });
+    matchmaking.OnSuccess.Subscribe(*this, [this](const auto& gameInfo) {
+        if (StartMatchFrom(_menu, gameInfo)) SetPresence(presence::kMatch);
+    });
     matchmaking.OnPremadeStarted.Subscribe(*this, [this](const auto& party) { OnMatchmakingPremadeStarted(party); });
     matchmaking.OnRoomJoined.Subscribe(*this, [this](const auto& gameInfo) { OnRoomJoined(gameInfo); });
     matchmaking.OnRoomUpdated.Subscribe(*this, [this](bool isVisible) { OnRoomUpdated(isVisible); });
