@@ -7,6 +7,7 @@ namespace korvalen {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsSupersetOf;
 using testing::Not;
 using testing::StartsWith;
@@ -55,6 +56,10 @@ TEST_F(QuickMatch, ANewPlayerMeetsABotAndKeepsWhatTheyEarn) {
     const std::string coins = std::to_string(100 + CoinReward(*game));
     game->Tap("exit_Button");
     game->WaitText(coins);
+    // On the way out the menu says that no room is left, then that there is no party to go back to, and the results
+    // say it once more.
+    EXPECT_THAT(game->Ask("presence").As<std::vector<std::string>>(),
+                ElementsAre("menu", "matchmaking", "match", "match", "menu", "menu", "menu"));
     game->Quit();
 
     // Without its saved profile, the game has only the server's word.

@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "platform/backend/backend_client.h"
+
 namespace korvalen::drive {
+
+Driver::Driver(Application& application, DrivenClock& clock, bool isDrawing)
+    : application(application), clock(clock), isDrawing(isDrawing) {
+    BackendClient::ObserveSends([this](const protocol::ServiceMessage& message) {
+        if (message.type == protocol::service::kInGameStatus) presence.push_back(message.GetString(0));
+    });
+}
+
+Driver::~Driver() {
+    BackendClient::ObserveSends({});
+}
 
 void Driver::RunFrame() {
     const double start = _realTime.Seconds();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "drive/driven_clock.h"
@@ -26,8 +27,10 @@ struct FrameStatistics {
 // Runs the game's frames on behalf of the commands.
 class Driver {
 public:
-    Driver(Application& application, DrivenClock& clock, bool isDrawing)
-        : application(application), clock(clock), isDrawing(isDrawing) {}
+    Driver(Application& application, DrivenClock& clock, bool isDrawing);
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+    ~Driver();
 
     bool HasQuit() const { return application.Loop().isQuitting; }
 
@@ -43,6 +46,9 @@ public:
     bool isDrawing;
     Vec2 fingerPlace{0};
     bool diesOnceGrantOwed = false;
+
+    // The words that the back end has been told of the player's presence, oldest first.
+    std::vector<std::string> presence;
 
 private:
     SystemClock _realTime;

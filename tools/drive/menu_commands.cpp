@@ -15,8 +15,13 @@ std::string PartyCars(Driver&, Arguments&) {
     return cars.dump();
 }
 
+std::string Presence(Driver& driver, Arguments&) {
+    return nlohmann::json(driver.presence).dump();
+}
+
 constexpr Command kCommands[] = {
     {"party-cars", "the cars on the party's stands", PartyCars},
+    {"presence", "the words that the back end has been told of the player's presence, oldest first", Presence},
 };
 
 }  // namespace

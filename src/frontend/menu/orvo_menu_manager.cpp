@@ -140,7 +140,9 @@ void OrvoMenuManager::OpenChestOpenningPanel() {
     chestOpenning_Panel->SetActive(true);
 }
 
+// Also on the way back from a match, where no chest is opening, so that the presence says at once which room is left.
 void OrvoMenuManager::CloseChestOpenningPanel() {
+    LeaveChestOpening();
     OneHomeButtonPressed();
 }
 
@@ -149,6 +151,7 @@ void OrvoMenuManager::LeaveChestOpening() {
     BackendManager::Instance()->UpdateInGameStatus(!room            ? presence::kMenu
                                                    : room->IsFull() ? presence::kFullTeam
                                                                     : presence::kTeam);
+    chestOpenning_Panel->SetActive(false);
     ShowBars(true);
 }
 
