@@ -63,9 +63,9 @@ void LoginService::CheckPassword(const protocol::LogIn& request, const LoginResp
         const Peer* peer = responder.Asker();
         if (!peer) return;
         const protocol::Address address = peer->RemoteAddress();
-        if (!_failedLogins.TryBegin(account.user.id, address, _clock.Seconds())) {
-            return responder.Fail({Failure::kUnavailable, kTooManyFailures});
-        }
+        const std::optional<FailedLogins::Try> taken =
+            _failedLogins.TryBegin(account.user.id, address, _clock.Seconds());
+        if (!taken) return responder.Fail({Failure::kUnavailable, kTooManyFailures});
         _hasher.Run(
             address,
             [password, account] {
@@ -73,11 +73,15 @@ void LoginService::CheckPassword(const protocol::LogIn& request, const LoginResp
                              "The password is wrong");
                 return account.user;
             },
-            [this, address, responder](const User& user) {
-                _failedLogins.Succeed(user.id, address);
+            [this, address, taken = *taken, responder](const User& user) {
+                _failedLogins.Succeed(user.id, address, taken, _clock.Seconds());
                 Admit(user, false, responder);
             },
-            responder.Failing());
+            [this, id = account.user.id, address, taken = *taken, responder](const Failure& failure) {
+                if (failure.code != Failure::kWrongCredentials)
+                    _failedLogins.GiveBack(id, address, taken, _clock.Seconds());
+                responder.Fail(failure);
+            });
     };
     _storage.Run(responder.AskerId(), Storage::Access::Read, find, verify, responder.Failing());
 }

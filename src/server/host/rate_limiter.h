@@ -24,6 +24,9 @@ public:
 
     bool IsFull(double now) const { return AllowanceAt(now) >= _rate.burst; }
 
+    // How much of the allowance is still to refill.
+    double Spent(double now) const { return _rate.burst - AllowanceAt(now); }
+
 private:
     double AllowanceAt(double now) const {
         return std::min(_rate.burst, _allowance + (now - _updated) * _rate.perSecond);
