@@ -147,7 +147,7 @@ void RoomRegistry::LookUpFriends(Peer& peer, const FindFriends& request) {
     _storage.Run(
         id, Storage::Access::Read,
         [server = _serverId, user = session.user, version = session.version, others](Transaction& transaction) {
-            Known known{FindFriendsOrInviters(transaction, user, others), {}};
+            Known known{FindFriendsAmong(transaction, user, others), {}};
             known.roomsElsewhere = FindRoomUsersElsewhere(transaction, server, known.users, version);
             return known;
         },

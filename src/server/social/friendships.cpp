@@ -83,7 +83,8 @@ void EndFriendship(Transaction& transaction, const User& user, const UserId& oth
     transaction.database.Execute(
         "DELETE FROM friends WHERE (user_id = $1 AND other_id = $2) OR (user_id = $2 AND other_id = $1)",
         {user.id, other});
-    ForgetQuestions(transaction.database, other, user);
+    ForgetQuestions(transaction.database, other, user.id);
+    ForgetInvitations(transaction.database, user.id, other);
     TellOfChange(transaction, user, other);
 }
 

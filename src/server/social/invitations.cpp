@@ -80,25 +80,25 @@ void RelayNotice(Transaction& transaction, const User& sender, const Notice& not
     Notify(transaction, sender.realm, LoadOwnPlayer(database, sender), notice);
 }
 
-std::set<protocol::UserId> FindFriendsOrInviters(Transaction& transaction, const protocol::UserId& user,
-                                                 const std::set<protocol::UserId>& others) {
+std::set<protocol::UserId> FindFriendsAmong(Transaction& transaction, const protocol::UserId& user,
+                                            const std::set<protocol::UserId>& others) {
     std::set<protocol::UserId> found;
     if (others.empty()) return found;
-    std::vector<SqlValue> arguments{user, static_cast<int>(protocol::FriendState::Accepted),
-                                    static_cast<int>(NoticeKind::RoomInvite),
-                                    static_cast<int>(NoticeKind::FriendlyMatchInvite), transaction.now.ticks};
+    std::vector<SqlValue> arguments{user, static_cast<int>(protocol::FriendState::Accepted)};
     const std::string list = AppendIdList(arguments, others);
     transaction.database.Query(
-        fmt::format("SELECT other_id FROM friends WHERE user_id = $1 AND state = $2 AND other_id IN ({0}) "
-                    "UNION SELECT asker_id FROM open_questions WHERE asked_id = $1 AND kind IN ($3, $4) "
-                    "AND expiry >= $5 AND asker_id IN ({0})",
-                    list),
+        fmt::format("SELECT other_id FROM friends WHERE user_id = $1 AND state = $2 AND other_id IN ({})", list),
         arguments, [&](const SqlRow& row) { found.insert(row.Text(0)); });
     return found;
 }
 
-void ForgetQuestions(Database& database, const protocol::UserId& asker, const User& asked) {
-    database.Execute("DELETE FROM open_questions WHERE asker_id = $1 AND asked_id = $2", {asker, asked.id});
+void ForgetQuestions(Database& database, const protocol::UserId& asker, const protocol::UserId& asked) {
+    database.Execute("DELETE FROM open_questions WHERE asker_id = $1 AND asked_id = $2", {asker, asked});
+}
+
+void ForgetInvitations(Database& database, const protocol::UserId& asker, const protocol::UserId& asked) {
+    database.Execute("DELETE FROM open_questions WHERE asker_id = $1 AND asked_id = $2 AND kind <> $3",
+                     {asker, asked, static_cast<int>(NoticeKind::FriendRequest)});
 }
 
 }  // namespace korvalen::server

@@ -17,12 +17,15 @@ constexpr double kFriendRequestQuietSeconds = 5;
 // friendship and a receiver who is online; and an answer needs a question, which it uses up.
 void RelayNotice(Transaction& transaction, const User& sender, const Notice& notice);
 
-// Those of the others whom the user may look for on the room network: friends, and whoever has an invitation to the
-// user still open.
-std::set<protocol::UserId> FindFriendsOrInviters(Transaction& transaction, const protocol::UserId& user,
-                                                 const std::set<protocol::UserId>& others);
+// Those of the others whom the user may look for on the room network: their friends. Whoever invited the user is one,
+// for an invitation needs friendship and ending it forgets the invitations both ways.
+std::set<protocol::UserId> FindFriendsAmong(Transaction& transaction, const protocol::UserId& user,
+                                            const std::set<protocol::UserId>& others);
 
 // After a player has turned another away, whatever the other asks next is news again.
-void ForgetQuestions(Database& database, const protocol::UserId& asker, const User& asked);
+void ForgetQuestions(Database& database, const protocol::UserId& asker, const protocol::UserId& asked);
+
+// After a friendship has ended, what one invited the other to is closed; a friend request keeps its quiet time.
+void ForgetInvitations(Database& database, const protocol::UserId& asker, const protocol::UserId& asked);
 
 }  // namespace korvalen::server

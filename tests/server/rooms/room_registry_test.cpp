@@ -41,18 +41,18 @@ TEST(RoomRegistryTest, CommandsWaitInOrderBehindAnEntryThatIsLookedUp) {
 }
 
 // User ids are public, and a private room is kept only by its name.
-TEST(RoomRegistryTest, AUserIsFoundOnlyByFriendsAndByThoseTheyHaveInvited) {
+TEST(RoomRegistryTest, AUserIsFoundOnlyByFriendsAndNotByAnUnfriendedPlayerThatTheyHadInvited) {
     using namespace protocol::service;
     TestServer server;
     Network network;
     TestPlayer host(network, server.Endpoint());
-    TestPlayer invited(network, server.Endpoint());
+    TestPlayer unfriended(network, server.Endpoint());
     TestPlayer befriended(network, server.Endpoint());
     TestPlayer stranger(network, server.Endpoint());
-    host.Befriend(invited);
+    host.Befriend(unfriended);
     host.Befriend(befriended);
-    ASSERT_EQ(host.Notify(invited, kRoomInvite, {{"roomid", "party"}}), 0);
-    ASSERT_EQ(host.Send({kDeclineFriendRequest, {invited.Id()}}), 0);
+    ASSERT_EQ(host.Notify(unfriended, kRoomInvite, {{"roomid", "party"}}), 0);
+    ASSERT_EQ(host.Send({kDeclineFriendRequest, {unfriended.Id()}}), 0);
 
     std::list<RoomGuest> guests;
     const auto guest = [&](const TestPlayer& player) -> RoomGuest& {
@@ -68,8 +68,9 @@ TEST(RoomRegistryTest, AUserIsFoundOnlyByFriendsAndByThoseTheyHaveInvited) {
 
     const FriendLocation found{host.Id(), true, "party"};
     const FriendLocation offline{host.Id()};
-    const std::tuple<const char*, RoomGuest*, FriendLocation> askers[] = {
-        {"invited", &guest(invited), found}, {"friend", &guest(befriended), found}, {"stranger", &looking, offline}};
+    const std::tuple<const char*, RoomGuest*, FriendLocation> askers[] = {{"unfriended", &guest(unfriended), offline},
+                                                                          {"friend", &guest(befriended), found},
+                                                                          {"stranger", &looking, offline}};
     for (const auto& [name, asker, expected] : askers) {
         asker->rooms.FindFriends({host.Id(), stranger.Id()});
         asker->HearUntil("Friends");
