@@ -196,6 +196,7 @@ void RoomHub::Depart(RoomSession& session, Departure departure) {
     ListedRoom& listed = *std::exchange(session.listed, nullptr);
     const int32_t playerId = std::exchange(session.playerId, kNoPlayerId);
     const double now = _clock.Seconds();
+    session.formerMastersUntil = now + _limits.followMasterSeconds;
     if (departure == Departure::ForGood) {
         listed.room.Remove(playerId, now);
     } else {
@@ -212,10 +213,12 @@ void RoomHub::Handle(RoomSession& session, const FindFriends& request) {
 
 FriendsFound RoomHub::LocateFriends(const Peer& peer, const FindFriends& request, const std::set<UserId>& known) const {
     const RoomSession& session = SessionOf(peer);
+    const bool followsMaster = session.listed || _clock.Seconds() < session.formerMastersUntil;
     FriendsFound found;
     for (const UserId& user : request.userIds) {
         FriendLocation& location = found.friends.emplace_back(FriendLocation{.userId = user});
-        if (user != session.user && !known.contains(user) && !session.formerMasters.contains(user)) continue;
+        const bool isFollowed = followsMaster && session.formerMasters.contains(user);
+        if (user != session.user && !known.contains(user) && !isFollowed) continue;
         const RoomSession* other = FindSession(user);
         location.isOnline = other && other->version == session.version;
         if (location.isOnline && other->listed) location.room = other->listed->room.State().name;
@@ -237,7 +240,9 @@ void RoomHub::Handle(RoomSession& session, const Kick& kick) {
     if (player->isInactive) {
         room.Remove(kick.playerId, _clock.Seconds());
     } else {
-        Dismiss(*FindSession(player->userId));
+        RoomSession& kicked = *FindSession(player->userId);
+        Dismiss(kicked);
+        kicked.formerMasters.clear();
     }
 }
 

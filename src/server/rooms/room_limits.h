@@ -23,6 +23,9 @@ struct RoomLimits {
     int32_t ttlMs = 10 * 60 * 1000;
     // How long a place that the master keeps for an expected user waits for them.
     double joinTimeoutSeconds = 60;
+    // How long whoever left a hidden room may still find its master: longer than the game's members of a party look
+    // for its master in the party's match, which is at most the longest time-out of a match's search.
+    double followMasterSeconds = 60;
 
     // Of the commands that make the server send to others or search its rooms. A user who exceeds it is disconnected.
     Rate costlyCommands{20, 200};

@@ -27,8 +27,10 @@ struct RoomSession {
     int32_t playerId = protocol::kNoPlayerId;
     std::unique_ptr<PlacedLine> line;
     // Who was master of the hidden room that the user was last in, when they came and when they left, and whom they may
-    // look for until they enter another: the party's members follow its master into the party's match.
+    // look for until they enter another or until formerMastersUntil: the party's members follow its master into the
+    // party's match. Nobody follows a master who sent them away.
     std::set<protocol::UserId> formerMasters;
+    double formerMastersUntil = 0;
 };
 
 }  // namespace korvalen::server

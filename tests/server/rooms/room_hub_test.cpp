@@ -206,6 +206,34 @@ TEST(RoomHub, WhoLeftAHiddenRoomStillFindsItsMasterButNobodyElseIsFound) {
     EXPECT_FALSE(master.Last<FriendsFound>()->friends.at(0).isOnline);
 }
 
+// Past the longest search for a party's master, and for whoever the master sent away, the master is a stranger again.
+TEST(RoomHub, WhoLeftAHiddenRoomFollowsItsMasterForAMinuteAndWhoWasKickedNotAtAll) {
+    RoomBench bench;
+    BenchPeer& master = bench.Connect("master");
+    BenchPeer& member = bench.Connect("member");
+    BenchPeer& kicked = bench.Connect("kicked");
+    RoomOptions party;
+    party.settings.isVisible = false;
+    ASSERT_EQ(master.Enter({Create, "party", party}), kIn);
+    ASSERT_EQ(member.Enter({Join, "party"}), kIn);
+    ASSERT_EQ(kicked.Enter({Join, "party"}), kIn);
+    master.Say({Kick{3}});
+    ASSERT_NE(kicked.Last<Left>(), nullptr);
+    member.Say({Leave{}});
+    master.Say({Leave{}});
+    ASSERT_EQ(master.Enter({Create, "match", party}), kIn);
+
+    const auto findsMaster = [](BenchPeer& asker) {
+        asker.Say({FindFriends{{"master"}}});
+        return asker.Last<FriendsFound>()->friends.at(0).isOnline;
+    };
+    EXPECT_FALSE(findsMaster(kicked));
+    bench.Pass(59);
+    EXPECT_TRUE(findsMaster(member));
+    bench.Pass(1);
+    EXPECT_FALSE(findsMaster(member));
+}
+
 TEST(RoomHub, OneUserCannotUseUpTheRooms) {
     RoomBench bench({.rooms = 4, .abandonedRoomsPerUser = 2});
     BenchPeer& hoarder = bench.Connect("hoarder");
