@@ -67,13 +67,13 @@ bool HostedRoom::IsOfferedTo(const RoomFilter& filter) const {
 std::optional<RoomError> HostedRoom::ObstacleTo(const UserId& user, const UserIds& companions) const {
     if (_room.FindUser(user)) return RoomError::StillInactiveMember;
     if (!_room.settings.isOpen) return RoomError::RoomClosed;
-    if (!HasPlacesFor(user, companions)) return RoomError::RoomFull;
+    if (!HasPlacesFor(user, KeptFor(companions))) return RoomError::RoomFull;
     return std::nullopt;
 }
 
 bool HostedRoom::HasPlacesFor(const UserId& user, const UserIds& companions) const {
     const int32_t places = _room.settings.maxPlayers > 0 ? _room.settings.maxPlayers : _limits.playersPerRoom;
-    return _room.PlayerCount() + 1 + std::ssize(ExpectedWith(user, KeptFor(companions))) <= places;
+    return _room.PlayerCount() + 1 + std::ssize(ExpectedWith(user, companions)) <= places;
 }
 
 // A newcomer to a room that already has a master would otherwise be able to fill it for everyone else.

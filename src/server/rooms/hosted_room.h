@@ -28,6 +28,7 @@ public:
     // Why a newcomer, who asks to keep places for some companions, cannot join. Only a newcomer who will be the
     // master has places kept; anyone else's companions are not counted.
     std::optional<protocol::RoomError> ObstacleTo(const protocol::UserId& user, const UserIds& companions) const;
+    // Whether the user and all the companions fit, whether places would be kept for them or not.
     bool HasPlacesFor(const protocol::UserId& user, const UserIds& companions) const;
 
     // Both return the player's id. The peer must stay until the player is deactivated or removed.

@@ -23,7 +23,11 @@ ListedRoom* RoomDirectory::FindRandom(const std::string& version, const protocol
         const HostedRoom& room = listed.room;
         if (listed.version != version || !room.IsOfferedTo(request.filter)) continue;
         if (room.IsInactiveMember(user)) return &listed;
-        if (!oldest && room.HasActiveMembers() && !room.ObstacleTo(user, request.expectedUsers)) oldest = &listed;
+        // A party that comes to a random match must find room for all of it.
+        if (!oldest && room.HasActiveMembers() && !room.ObstacleTo(user, request.expectedUsers) &&
+            room.HasPlacesFor(user, request.expectedUsers)) {
+            oldest = &listed;
+        }
     }
     return oldest;
 }

@@ -114,13 +114,17 @@ TEST(RoomHub, PlacesAreKeptForTheMastersExpectedUsersWhileTheMasterStaysAndUntil
     EXPECT_EQ(newcomer.Enter({Join, "waiting"}), kIn);
 }
 
-// Were it otherwise, one stranger could make every quick match that they join full for everybody else.
-TEST(RoomHub, ANewcomerWhoIsNotTheMasterKeepsNoPlaces) {
+// Were it otherwise, one stranger could make every quick match that they join full for everybody else. Yet a party
+// that comes to a random match must fit in it.
+TEST(RoomHub, ANewcomerWhoIsNotTheMasterKeepsNoPlacesButMustFitWithTheCompanions) {
     RoomBench bench;
     ASSERT_EQ(bench.Connect("host").Enter({Create, "room", MatchOptions(4)}), kIn);
     Enter hoarding = kQuickMatch;
     hoarding.expectedUsers = {"x", "y", "z"};
-    ASSERT_EQ(bench.Connect("hoarder").Enter(hoarding), kIn);
+    BenchPeer& hoarder = bench.Connect("hoarder");
+    EXPECT_EQ(hoarder.Enter(hoarding), NoRandomMatchFound);
+    hoarding.expectedUsers.pop_back();
+    ASSERT_EQ(hoarder.Enter(hoarding), kIn);
     EXPECT_EQ(bench.Connect("a").Enter({Join, "room"}), kIn);
     EXPECT_EQ(bench.Connect("b").Enter(kQuickMatch), kIn);
 }
