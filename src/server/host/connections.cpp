@@ -1,5 +1,6 @@
 #include "server/host/connections.h"
 
+#include "base/lifetime.h"
 #include "base/log.h"
 
 namespace korvalen::server {
@@ -13,8 +14,13 @@ public:
           _id(id),
           _messages(owner._limits.messagesPerConnection, owner._clock.Seconds()),
           _stream(owner._loop, std::move(socket), owner._tls, owner._limits.stream,
-                  [&owner](auto job, auto onDone) {
-                      owner._handshaker.Submit(Worker::kNoPeer, std::move(job), std::move(onDone), [](const auto&) {});
+                  [this](auto job, auto onDone) {
+                      // A handshake that is refused would otherwise hold the connection until it times out. The stream
+                      // is closed later, for it is still working when its job is refused.
+                      _owner._handshaker.Submit(
+                          Worker::kNoPeer, std::move(job), std::move(onDone), [this](const protocol::Failure& failure) {
+                              _owner._loop.Post(_lifetime.Guard([this, failure] { Close(failure.message); }));
+                          });
                   },
                   {.onFrame = [this](const protocol::Frame& frame) { Receive(frame); },
                    .onClosed = [this](const Disconnection& why) { End(why); }}) {}
@@ -46,6 +52,7 @@ private:
     Connections& _owner;
     PeerId _id;
     RateLimiter _messages;
+    Lifetime _lifetime;
     protocol::Stream _stream;
 };
 

@@ -29,6 +29,15 @@ Bytes Repeated(const Bytes& frame, int times) {
     return frames;
 }
 
+// Rather than after the heartbeats' time-out, which here is long.
+TEST(BadClients, AHandshakeThatTheServerHasNoRoomForEndsAtOnce) {
+    const StreamLimits patient{.heartbeatSeconds = 600};
+    TestServer host({.limits = {.waitingJobs = 0, .stream = patient}});
+    Network network;
+    const RawClient client(network, host.Endpoint(), patient);
+    EXPECT_TRUE(client.isClosed);
+}
+
 TEST(BadClients, AreDroppedAndNobodyElseNotices) {
     const LogCapture log;
     TestServer host({.limits = {.messagesPerConnection = {1, 100}}});
