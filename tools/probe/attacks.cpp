@@ -128,8 +128,17 @@ Verdict ChurnRooms(Bench& bench, const std::string& version) {
             return heard >= entries;
         },
         20);
-    return {true, fmt::format("{} accounts each entered and left a room about 150 times; {} were cut off", kAccounts,
-                              crowd.CountClosed())};
+
+    // Leaving costs a write as entering does, so that it is held to the same allowance: past it, a line is cut off.
+    constexpr int kLeaves = 500;
+    Account leaver(bench);
+    RoomLine leaving(bench, leaver, version);
+    for (int count = 0; count < kLeaves; ++count) leaving.Say({Leave{}});
+    bench.PollUntil([&] { return leaving.isClosed; }, 5);
+    return {leaving.isClosed,
+            fmt::format("{} accounts each entered and left a room about 150 times, and {} were cut off; one that left "
+                        "{} times at once {}",
+                        kAccounts, crowd.CountClosed(), kLeaves, leaving.isClosed ? "was cut off" : "was not")};
 }
 
 // Each guess costs a hash, and every login waits for the hashing.
