@@ -19,6 +19,12 @@ RoomOptions MatchOptions(int32_t maxPlayers) {
             .properties = {{"G", "2v2"}, {"S", false}}};
 }
 
+RoomOptions HiddenOptions() {
+    RoomOptions options;
+    options.settings.isVisible = false;
+    return options;
+}
+
 const Enter kQuickMatch{.mode = JoinRandom, .filter = {{{"G", "2v2"}, {"S", false}}, 4}};
 
 TEST(RoomHub, NamedRoomsAnswerWithTheirErrorCodes) {
@@ -188,9 +194,7 @@ TEST(RoomHub, WhoLeftAHiddenRoomStillFindsItsMasterButNobodyElseIsFound) {
     BenchPeer& master = bench.Connect("master");
     BenchPeer& member = bench.Connect("member");
     BenchPeer& opponent = bench.Connect("opponent");
-    RoomOptions party;
-    party.settings.isVisible = false;
-    ASSERT_EQ(master.Enter({Create, "party", party}), kIn);
+    ASSERT_EQ(master.Enter({Create, "party", HiddenOptions()}), kIn);
     ASSERT_EQ(member.Enter({Join, "party"}), kIn);
     ASSERT_EQ(opponent.Enter({Create, "quick", MatchOptions(4)}), kIn);
     master.Say({Leave{}});
@@ -216,16 +220,14 @@ TEST(RoomHub, WhoLeftAHiddenRoomFollowsItsMasterForAMinuteAndWhoWasKickedNotAtAl
     BenchPeer& master = bench.Connect("master");
     BenchPeer& member = bench.Connect("member");
     BenchPeer& kicked = bench.Connect("kicked");
-    RoomOptions party;
-    party.settings.isVisible = false;
-    ASSERT_EQ(master.Enter({Create, "party", party}), kIn);
+    ASSERT_EQ(master.Enter({Create, "party", HiddenOptions()}), kIn);
     ASSERT_EQ(member.Enter({Join, "party"}), kIn);
     ASSERT_EQ(kicked.Enter({Join, "party"}), kIn);
     master.Say({Kick{3}});
     ASSERT_NE(kicked.Last<Left>(), nullptr);
     member.Say({Leave{}});
     master.Say({Leave{}});
-    ASSERT_EQ(master.Enter({Create, "match", party}), kIn);
+    ASSERT_EQ(master.Enter({Create, "match", HiddenOptions()}), kIn);
 
     const auto findsMaster = [](BenchPeer& asker) {
         asker.Say({FindFriends{{"master"}}});
