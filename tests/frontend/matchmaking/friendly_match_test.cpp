@@ -6,6 +6,8 @@
 #include "frontend/matchmaking/matchmaking_helper.h"
 #include "frontend/matchmaking/room/matchmaking_teams.h"
 #include "frontend/matchmaking/screens/gui_view_friendly_match.h"
+#include "platform/keys/key_file.h"
+#include "services/backend/backend_manager.h"
 
 namespace korvalen {
 namespace {
@@ -69,6 +71,20 @@ TEST_F(FriendlyMatchTest, OnlyThoseWhoAreInvitedMayStay) {
     host.OnKickButtonPressed(1);
     PlayUntil([&] { return bob.Shows(kKicked) && ann.rooms.CurrentRoom()->PlayerCount() == 1; });
     EXPECT_EQ(Seats().CountPlayersPerTeam(1), 0);
+}
+
+TEST_F(FriendlyMatchTest, AnInvitationNamesTheRunsRoomAndGoesOutEvenWhenOnlyTheMasterCanHoldTheSeat) {
+    KeyFile keys{ann.folder / "device.key"};
+    ann.scene.Services().Provide<KeyStore>(keys);
+    ann.scene.Services().Provide<Network>(network);
+    ann.scene.Services().Provide<ServerDirectory>(ann.servers);
+    const Handle<BackendManager> backend =
+        ann.scene.Root().AddChild("BackendManager").Add<BackendManager>(ann.folder.Root());
+    SeatBob(1);
+    bob.Screen<GUIViewFriendlyMatch>().OnPlayerInvited(3, "cid");
+    EXPECT_TRUE(logged.Contains("Room name: " + ann.rooms.CurrentRoom()->name + "\nSlot: 3\nRoom sent to: cid"));
+    EXPECT_FALSE(Seats().IsReserved(3));
+    backend->Object().Destroy();
 }
 
 TEST_F(FriendlyMatchTest, AHostWhoseRoomFailedCanStillAcceptAnInvitation) {

@@ -177,16 +177,16 @@ void GUIViewFriendlyMatch::CloseOnlineFriendsScrollView() {
     _onlineFriendsScrollView->SetActive(false);
 }
 
+// The friend's presence was asked for first, and the run may be over by now: then there is no room to invite to.
 void GUIViewFriendlyMatch::OnPlayerInvited(int slot, const std::string& userId) {
+    const GameInfo* gameInfo = GetMatchmaking().GetGameInfo();
+    const Handle<BackendManager>& backend = BackendManager::Instance();
+    if (gameInfo && backend) backend->InviteFriendlyMatch(userId, gameInfo->GameID, slot);
     CloseOnlineFriendsScrollView();
     CloseAllPopups();
-
-    // The friend's presence was asked for first, and the room may be gone by now.
-    if (!CanEditSeats() || GetMatchmaking().GameType() != MatchmakingType::Friendly) return;
-    EditSeats([&](MatchmakingTeams& teams) { teams.ReservePlayer(userId, slot); });
-    if (const Handle<BackendManager>& backend = BackendManager::Instance()) {
-        backend->InviteFriendlyMatch(userId, Network().CurrentRoom()->name, slot);
-    }
+    if (!CanEditSeats()) return;
+    MatchmakingTeams teams = GetOrCreateTeams();
+    if (teams.ReservePlayer(userId, slot)) teams.SetAsRoomProperties(Network());
 }
 
 void GUIViewFriendlyMatch::OnPlayerInvitationDeclined(const std::string& userId) {
