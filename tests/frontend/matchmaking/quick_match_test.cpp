@@ -7,6 +7,7 @@
 #include "frontend/matchmaking/contender.h"
 #include "frontend/matchmaking/lobby/match_rejoiner.h"
 #include "frontend/matchmaking/matchmaking_helper.h"
+#include "frontend/matchmaking/room/matchmaking_teams.h"
 #include "frontend/matchmaking/screens/gui_view_join_random_match.h"
 #include "frontend/matchmaking/screens/gui_view_matchmaking.h"
 
@@ -79,6 +80,21 @@ TEST_F(QuickMatchTest, CancellingFreesTheSeatAndHandsTheRoomOn) {
     PlayUntil([&] { return bob.IsPlaying() && cat.IsPlaying(); });
     EXPECT_NE(bob.Match().PlayerConfig.TeamId, cat.Match().PlayerConfig.TeamId);
     EXPECT_FALSE(ann.Screen<GUIViewJoinRandomMatch>().IsOpen());
+}
+
+TEST_F(QuickMatchTest, ALeaverKeepsTheSeatInARunWithoutAConfiguration) {
+    Contender& bob = AddPlayer();
+    Search(ann, 2);
+    Search(bob, 2);
+    PlayUntil([&] { return ann.Shows("Waiting for players (2/4)"); });
+    const RoomPlayer leaver = *std::ranges::find(ann.rooms.CurrentRoom()->players, bob.UserId(), &RoomPlayer::userId);
+    const auto isSeated = [&] {
+        const MatchmakingTeams teams = MatchmakingTeams::GetFromRoomProperties(ann.rooms).value();
+        return teams.HasSlot(teams.FindPlayerIndex(leaver.id));
+    };
+
+    ann.matchmaking->OnPlayerLeft.Raise(leaver, GameInfo{});
+    EXPECT_TRUE(isSeated());
 }
 
 TEST_F(QuickMatchTest, AFailedSearchCanBeTriedAgain) {

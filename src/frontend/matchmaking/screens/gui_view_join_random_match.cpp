@@ -117,7 +117,9 @@ bool GUIViewJoinRandomMatch::IsPartyMember(const RoomPlayer& player) const {
     return _party.IsMasterClient(player.userId) || std::ranges::count(_party.ExpectedPlayers, player.userId) > 0;
 }
 
+// A party guest's run has no configuration until the room gives it one, and until then leaves the table alone.
 void GUIViewJoinRandomMatch::OnPlayerLeft(const RoomPlayer& player, const GameInfo& gameInfo) {
+    if (gameInfo.GameConfig.GameplaySettings.Guid.empty()) return;
     if (std::optional<MatchmakingTeams> teams = MatchmakingTeams::GetFromRoomProperties(Network())) {
         teams->RemovePlayer(player.id);
         teams->SetAsRoomProperties(Network());
