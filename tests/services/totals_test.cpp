@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/backend/change_journal.h"
+#include "server/test_player.h"
 #include "services/services_scene.h"
 
 namespace korvalen {
@@ -12,11 +13,23 @@ using Total = ProfileDisplay::Total;
 struct Totals : Test, ServicesScene {
     ~Totals() override { ChangeJournal::ObserveAppends({}); }
 
-    // The kinds of the changes that are sent from now on, in order.
+    static constexpr const char* kFriendsLoad = "Loading the friend cache";
+
+    // The kinds of the changes that are sent from now on, in order, each after the friends' loads asked for before it.
     void RecordChanges() {
         ChangeJournal::ObserveAppends([this](const ChangeJournal::Entry& entry, const std::string& /*grant*/) {
+            for (; friendsLoads < FriendsLoads(); ++friendsLoads) sent.emplace_back(kFriendsLoad);
             sent.push_back(entry.change.type);
         });
+    }
+
+    int FriendsLoads() const {
+        const std::string text = log.Text();
+        int count = 0;
+        for (size_t at = text.find(kFriendsLoad); at != std::string::npos; at = text.find(kFriendsLoad, at + 1)) {
+            ++count;
+        }
+        return count;
     }
 
     void EarnAWin() {
@@ -31,6 +44,7 @@ struct Totals : Test, ServicesScene {
     }
 
     std::vector<std::string> sent;
+    int friendsLoads = 0;
 };
 
 TEST_F(Totals, TheProfileFillsANewAccountAndTheAccountThenRulesTheProfile) {
@@ -63,6 +77,15 @@ TEST_F(Totals, EveryLoginEndsByTellingTheVersionAndOpenCountEvenJustAfterTheyWer
     sent.clear();
     LogIn();
     EXPECT_THAT(sent, ElementsAre(kAppVersion, kOpenCount));
+
+    TestPlayer ann(network, endpoint);
+    ann.Send({kMakeFriendRequest, {backend->currentUserID}});
+    backend->AcceptFriendRequest(ann.Id());
+    AwaitLog("Refreshed friend cache, friends: 1");
+    friendsLoads = FriendsLoads();
+    sent.clear();
+    LogIn();
+    EXPECT_THAT(sent, ElementsAre(kFriendsLoad, kAppVersion, kOpenCount));
 }
 
 TEST_F(Totals, CoinChangesAddUpAtOnceAndTheProfileFollowsWithoutSteppingBack) {

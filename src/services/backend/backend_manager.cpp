@@ -117,8 +117,9 @@ void BackendManager::UpdateRoomNetworkAuth() const {
 
 void BackendManager::LoadPlayerObject() {
     const auto onLoaded = [this](const PlayerObject& player) {
-        _parts->own.Adopt(player);
+        _parts->own.Store(player);
         _parts->friends.fillFriendCache(player, [this] { CheckOnlineFriendsForPopup(); });
+        _parts->own.Adopt();
         ready = true;
     };
     const auto onFailure = [this](const protocol::Failure& failure) {

@@ -55,6 +55,7 @@ void Friends::fillFriendCache(const PlayerObject& player, std::function<void()> 
     std::vector<UserId> ids;
     ids.reserve(player.friends.size());
     for (const auto& [id, state] : player.friends) ids.push_back(id);
+    log::Debug("Loading the friend cache, {} users.", ids.size());
     const auto onLoaded = [this, refill, onReload = std::move(onReload)](const std::vector<PlayerObject>& users) {
         refill(users);
         log::Debug("Refreshed friend cache, friends: {}, requested: {}, pending: {}", _friendCache.size(),

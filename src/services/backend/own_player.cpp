@@ -21,8 +21,7 @@ DataManager& Profile() {
 
 }  // namespace
 
-void OwnPlayer::Adopt(protocol::PlayerObject player) {
-    _player = std::move(player);
+void OwnPlayer::Adopt() {
     if (_player->version != 0) CompleteFromProfile();
     // What an earlier run owed, before anything reads the totals that they change.
     PayOwedGrants();

@@ -19,8 +19,10 @@ public:
     // Null until the first login sync.
     const protocol::PlayerObject* Loaded() const { return _player ? &*_player : nullptr; }
 
-    // The login sync: completes a freshly loaded object from the profile, then overwrites the profile with it.
-    void Adopt(protocol::PlayerObject player);
+    // The login sync begins by keeping the freshly loaded object; then, once the friends' load is on its way, it
+    // completes the object from the profile and overwrites the profile with it.
+    void Store(protocol::PlayerObject player) { _player = std::move(player); }
+    void Adopt();
 
     // Sends a new value and takes it into the copy. False when the value is not one that can be stored.
     bool Report(const char* change, protocol::ServiceValue value);
