@@ -1,7 +1,10 @@
+#include "services/backend/friends.h"
+
 #include <gmock/gmock.h>
 
 #include "server/storage/sqlite_database.h"
 #include "server/test_player.h"
+#include "services/backend/own_player.h"
 #include "services/menus/social_wording.h"
 #include "services/services_scene.h"
 
@@ -112,6 +115,16 @@ TEST_F(LiveFriends, OnlyAFriendInTheMenuIsAnnouncedButAllWhoAreOnlineAreListed) 
     returning.LogIn();
     returning.Join();
     Await([&] { return menus.announced == "Ann"; });
+}
+
+// A client that has never logged in skips the popup check that follows the redraw.
+TEST_F(LiveFriends, AFriendGoingOfflineFromAnEmptyListClosesTheAnnouncementAtOnce) {
+    BackendClient client(network, servers, {});
+    const OwnPlayer own(*backend, client);
+    Friends friends(scene, client, own);
+    menus.announced = "Ann";
+    EXPECT_TRUE(friends.HandleNews({kFriendOffline, {"someone"}}));
+    EXPECT_EQ(menus.announced, "");
 }
 
 TEST_F(LiveFriends, AFriendWhoseObjectNoLongerLoadsIsNeitherAnnouncedNorOffered) {

@@ -141,6 +141,7 @@ void Friends::OnFriendOnline(const UserId& id, const std::string& serviceRoomId)
 
 void Friends::OnFriendOffline(const UserId& id) {
     log::Debug("FriendOffline: {}", id);
+    if (OnlineFriends().empty()) Tell(_scene, &SocialPopups::CloseFriendOnlinePopup);
     if (const auto found = _friendCache.find(id); found != _friendCache.end()) {
         found->second.online = false;
         found->second.serviceRoomId.clear();
