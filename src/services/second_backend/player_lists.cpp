@@ -32,11 +32,10 @@ void PlayerLists::GetFriendsList() {
     _requests.Restart();
     Tell(_scene, &FriendPanels::ShowOnlineFriends, _onlineFriends.rows);
     Tell(_scene, &FriendPanels::ShowFriendRequests, _requests.rows);
-    Tell(_scene, &FriendPanels::ShowFriendLeaderboard, Ranked({}));
+    ShowFriendsList({});
 
     LoadFriendEntries(_onlineFriends.load.Guard([this](const ScriptData& answer) {
-        _friendIDs = answer.friendIDs;
-        GetFriendLeaderboard(_friendIDs);
+        GetFriendLeaderboard(answer.friendIDs);
         // The badge counts the received requests of the list, whether or not their details come.
         int requestCount = 0;
         for (const FriendEntry& entry : answer.friendsList) {
@@ -65,10 +64,13 @@ void PlayerLists::ListFriend(const FriendEntry& entry) {
 }
 
 void PlayerLists::GetFriendLeaderboard(const std::vector<std::string>& ids) {
-    const auto show = [this](const Entries& entries) {
-        Tell(_scene, &FriendPanels::ShowFriendLeaderboard, Ranked(entries));
-    };
+    const auto show = [this](const Entries& entries) { ShowFriendsList(Ranked(entries)); };
     _client.LoadRanking({kGlobalLeaderboard, kLeaderboardSize, ids}, show, {});
+}
+
+void PlayerLists::ShowFriendsList(std::vector<RankedPlayer> rows) {
+    _friendRows = std::move(rows);
+    Tell(_scene, &FriendPanels::ShowFriendLeaderboard, _friendRows);
 }
 
 void PlayerLists::GetOnlineFriendsForFriendlyMatch(int slot) {
@@ -133,7 +135,8 @@ void PlayerLists::ListFoundPlayers(const std::string& text, const std::vector<st
     if (ids.empty()) return Tell(_scene, &FriendPanels::ShowSearchNotFound, NotFoundText(text));
 
     const DetailHandler add = _found.load.Guard([this](const PlayerSummary& user) {
-        _found.rows.push_back({user, std::ranges::count(_friendIDs, user.id) > 0});
+        // A friend is whoever has a row in the friends list as it is shown, the player's own row among them.
+        _found.rows.push_back({user, std::ranges::count(_friendRows, user.id, &RankedPlayer::id) > 0});
         Tell(_scene, &FriendPanels::ShowSearchResults, _found.rows);
     });
     for (const std::string& id : ids) LoadDetail(id, add, LoggingFailure("Error loading player " + id + ": "));

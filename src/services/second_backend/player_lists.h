@@ -39,6 +39,7 @@ private:
 
     void ListFriend(const protocol::FriendEntry& entry);
     void GetFriendLeaderboard(const std::vector<std::string>& ids);
+    void ShowFriendsList(std::vector<RankedPlayer> rows);
     void GetAnOnlineFriendName();
     void ListFoundPlayers(const std::string& text, const std::vector<std::string>& ids);
     void GetPlayerLeaderboardResult();
@@ -53,7 +54,7 @@ private:
     const std::string& _userID;
     const std::string& _displayName;
 
-    std::vector<std::string> _friendIDs;
+    std::vector<RankedPlayer> _friendRows;
     GrowingList<PlayerSummary> _onlineFriends;
     GrowingList<OpenFriendRequest> _requests;
     GrowingList<PlayerSummary> _guests;
