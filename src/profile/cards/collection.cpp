@@ -6,6 +6,7 @@
 #include "profile/economy/economy.h"
 #include "profile/economy/economy_hooks.h"
 #include "profile/setup/run_switches.h"
+#include "protocol/secrets.h"
 
 namespace korvalen {
 
@@ -50,13 +51,23 @@ bool Collection::GetCanUpgrade(const KorvalenProduct& item) {
 bool Collection::Upgrade(const KorvalenProduct& car) {
     if (!GetCanUpgrade(car)) return false;
     const UpgradeCost cost = NextUpgradeOf(car);
-    InventoryData& record = EditRecord(car);
-    record.card -= cost.cards;
-    ++record.level;
-    if (IsDevelopment()) return true;
+    if (IsDevelopment()) {
+        InventoryData& record = EditRecord(car);
+        record.card -= cost.cards;
+        ++record.level;
+        return true;
+    }
 
-    _scene.Services().Get<PlayerAccount>().AddCoins(-cost.coins);
-    DataManager::Instance()->SetInventoryData(record);
+    // The back end keeps the coins in a file of its own, so they are owed in the save that raises the level, and paid
+    // from there: a kill between the two files neither keeps the old level for the coins nor pays them twice.
+    DataManager& profile = *DataManager::Instance();
+    profile.ChangeTogether([&] {
+        InventoryData& record = EditRecord(car);
+        record.card -= cost.cards;
+        ++record.level;
+        profile.AddOwedGrant({.ID = "upgrade " + protocol::SecureRandomHex(8), .coin = -cost.coins, .from = car.ID});
+    });
+    _scene.Services().Get<PlayerAccount>().PayOwedGrants();
     _scene.Services().Get<EconomyAnalytics>().LogCarUpgrade(car.ID);
     return true;
 }

@@ -138,13 +138,12 @@ public:
     bool GetSocialLoggedIn() const { return playerData.socialLoggedIn; }
     void SetSocialLoggedIn(bool value) { Set(playerData.socialLoggedIn, value); }
 
-    // Items. A record that is handed out is the profile's own: change it in place, then commit it.
+    // Items. A record that is handed out is the profile's own: change it in place inside `ChangeTogether`.
     const std::vector<std::string>& GetOwnedCarsIDs() const { return playerData.ownedCarsIDs; }
     bool OwnsCar(std::string_view id) const;
     void AddOwnedCarsIDToList(const std::string& id);
     InventoryData* GetInventoryDataWithId(std::string_view id);
     InventoryData& AddNewInventoryToData(const std::string& id);
-    void SetInventoryData(const InventoryData& /*changed*/) { SaveData(); }
 
     // Coins and gems owed to the back end's journal. An owed grant is added in the same save as what grants it, and
     // removed once the journal holds it.

@@ -29,6 +29,22 @@ TEST_F(CollectionTest, AnUpgradeIsPaidFromTheTotalThatIsCharged) {
     EXPECT_THAT(outside.events, testing::ElementsAre("upgrade car_00"));
 }
 
+TEST_F(CollectionTest, TheCoinsLeaveOnlyWithTheLevelAndTheCardsOwedInTheSameSave) {
+    record.card = 20;
+    int checks = 0;
+    outside.afterTotalsChange = [&] {
+        const PlayerData saved = Saved();
+        EXPECT_EQ(saved.inventoryDatas.front(), (InventoryData{kStarterCarId, 1, 16}));
+        ASSERT_THAT(saved.owedGrants, testing::SizeIs(1));
+        EXPECT_EQ(std::tie(saved.owedGrants[0].coin, saved.owedGrants[0].from), std::tuple(-60, kStarterCarId));
+        ++checks;
+    };
+    EXPECT_TRUE(collection.Upgrade(car));
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(outside.coins, 40);
+    EXPECT_THAT(Saved().owedGrants, testing::IsEmpty());
+}
+
 TEST_F(CollectionTest, NothingGoesBeyondTheLastLevelOrTheLastPrice) {
     record = {kStarterCarId, car.HighestLevel(), 99};
     economy.upgradecosts.costs.resize(9, {1, 0});
