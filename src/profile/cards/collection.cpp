@@ -59,15 +59,16 @@ bool Collection::Upgrade(const KorvalenProduct& car) {
     }
 
     // The back end keeps the coins in a file of its own, so they are owed in the save that raises the level, and paid
-    // from there: a kill between the two files neither keeps the old level for the coins nor pays them twice.
+    // from there once saved: a kill between the two files neither keeps the old level for the coins nor pays them
+    // twice.
     DataManager& profile = *DataManager::Instance();
-    profile.ChangeTogether([&] {
+    const bool isSaved = profile.ChangeTogether([&] {
         InventoryData& record = EditRecord(car);
         record.card -= cost.cards;
         ++record.level;
         profile.AddOwedGrant({.ID = "upgrade " + protocol::SecureRandomHex(8), .coin = -cost.coins, .from = car.ID});
     });
-    _scene.Services().Get<PlayerAccount>().PayOwedGrants();
+    if (isSaved) _scene.Services().Get<PlayerAccount>().PayOwedGrants();
     _scene.Services().Get<EconomyAnalytics>().LogCarUpgrade(car.ID);
     return true;
 }

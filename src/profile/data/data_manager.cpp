@@ -100,10 +100,10 @@ bool DataManager::OwesGrant(std::string_view id) const {
     return std::ranges::count(playerData.owedGrants, id, &OwedGrant::ID) > 0;
 }
 
-void DataManager::AddOwedGrant(OwedGrant grant) {
-    if (OwesGrant(grant.ID)) return;
+bool DataManager::AddOwedGrant(OwedGrant grant) {
+    if (OwesGrant(grant.ID)) return true;
     playerData.owedGrants.push_back(std::move(grant));
-    SaveData();
+    return SaveData();
 }
 
 void DataManager::RemoveOwedGrant(std::string_view id) {
@@ -114,7 +114,7 @@ void DataManager::ObserveOwedGrants(OwedGrantObserver observer) {
     TheOwedGrantObserver() = std::move(observer);
 }
 
-void DataManager::ChangeTogether(const std::function<void()>& changes) {
+bool DataManager::ChangeTogether(const std::function<void()>& changes) {
     const bool isNested = std::exchange(_isChangingTogether, true);
     try {
         changes();
@@ -123,7 +123,7 @@ void DataManager::ChangeTogether(const std::function<void()>& changes) {
         throw;
     }
     _isChangingTogether = isNested;
-    SaveData();
+    return SaveData();
 }
 
 void DataManager::SetFirstOpen(const std::string& displayName) {

@@ -40,8 +40,9 @@ public:
     // False when the file could not be written. The profile in memory stands, and goes out with the next save.
     bool SaveData();
 
-    // Makes several changes and saves once, so that an interruption leaves all of them or none.
-    void ChangeTogether(const std::function<void()>& changes);
+    // Makes several changes and saves once, so that an interruption leaves all of them or none. False when the file
+    // could not be written.
+    bool ChangeTogether(const std::function<void()>& changes);
 
     // One of these two completes the profile at every start: the first for a new player, the second for a returning
     // one.
@@ -149,7 +150,7 @@ public:
     // removed once the journal holds it.
     const std::vector<OwedGrant>& GetOwedGrants() const { return playerData.owedGrants; }
     bool OwesGrant(std::string_view id) const;
-    void AddOwedGrant(OwedGrant grant);
+    bool AddOwedGrant(OwedGrant grant);  // false when the save failed
     void RemoveOwedGrant(std::string_view id);
 
     // Shows each grant once it is saved as owed, and before the journal has it, to a tool that keeps its own account.

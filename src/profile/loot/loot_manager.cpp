@@ -106,8 +106,9 @@ void LootManager::RollChest(const Chest& chest, const std::function<void()>& spe
     GetScene().Services().Get<EconomyAnalytics>().LogChestEvent(chest.ID);
     const RolledLoot loot = DecideLoot(chest);
     // The back end keeps a file of its own, so its gems, coins and count are owed in the save that spends the chest,
-    // and paid from there: a kill between the two files loses none of them, nor pays them twice.
-    Profile().ChangeTogether([&] {
+    // and paid from there once saved: a kill between the two files loses none of them, nor pays them twice, and a
+    // failed save leaves the chest to be opened again without having paid it.
+    const bool isSaved = Profile().ChangeTogether([&] {
         if (spend) spend();
         GrantItems(loot);
         Profile().AddOwedGrant({.ID = "chest " + protocol::SecureRandomHex(8),
@@ -117,7 +118,7 @@ void LootManager::RollChest(const Chest& chest, const std::function<void()>& spe
                                 .price = price,
                                 .opensChest = true});
     });
-    GetScene().Services().Get<PlayerAccount>().PayOwedGrants();
+    if (isSaved) GetScene().Services().Get<PlayerAccount>().PayOwedGrants();
     onChestOpened.Raise(chest, loot);
 }
 

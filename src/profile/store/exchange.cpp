@@ -35,11 +35,11 @@ Payment Exchange(Scene& scene, const ConvertableProduct& offer) {
     if (offer.convert == ConvertableProduct::Convert::chest) {
         LootManager::Instance()->RollChest(*chests.GetChest(offer.ChestID()), {}, offer.costAmount);
     } else {
-        DataManager::Instance()->AddOwedGrant({.ID = "exchange " + protocol::SecureRandomHex(8),
-                                               .coin = offer.convertedAmount,
-                                               .from = offer.ID,
-                                               .price = offer.costAmount});
-        account.PayOwedGrants();
+        const bool isSaved = DataManager::Instance()->AddOwedGrant({.ID = "exchange " + protocol::SecureRandomHex(8),
+                                                                    .coin = offer.convertedAmount,
+                                                                    .from = offer.ID,
+                                                                    .price = offer.costAmount});
+        if (isSaved) account.PayOwedGrants();
     }
     return Payment::Done;
 }

@@ -108,6 +108,22 @@ TEST_F(LootManagerTest, NoLootReachesTheBackEndBeforeItsChestIsSpentAndItsCoinsO
     EXPECT_THAT(Saved().owedGrants, testing::IsEmpty());
 }
 
+TEST_F(LootManagerTest, AChestWhoseSpendingCannotBeSavedPaysNothingUntilASaveHoldsIt) {
+    chests.CheckChestSlot();
+    // A folder where the next profile is drafted fails every save, as a full disk does.
+    const Path draft = Path(profile.filePath) += ".new";
+    std::filesystem::create_directory(draft);
+    EXPECT_EQ(slots[0].OpenForGems(), Payment::Done);
+    EXPECT_THAT(outside.paidGrants, testing::IsEmpty());
+    EXPECT_EQ(Saved().chestSlotDatas[0].chestID, "silver_chest");
+
+    std::filesystem::remove(draft);
+    EXPECT_TRUE(profile.SaveData());
+    outside.PayOwedGrants();
+    EXPECT_EQ(std::tie(outside.gems, outside.coins), std::tuple(50 - 18, 100 + 120));
+    EXPECT_EQ(Saved().chestSlotDatas[0].chestID, "none");
+}
+
 TEST_F(LootManagerTest, TheFirstFreeChestBringsACarAndAnUpgradeAfterFiveMinutes) {
     PassMinutes(4.9);
     chests.freeChest->Open();
