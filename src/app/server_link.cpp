@@ -28,7 +28,7 @@ ServerLink::ServerLink(Application& application, const GameOptions& options, con
         given = {*options.server, options.fingerprint};
         listFile = dataFolder / kListFileName;
     } else {
-        const server::ServerOptions embedded{.dataFolder = dataFolder / "server"};
+        const server::ServerOptions embedded{.dataFolder = dataFolder / "server", .isInGame = true};
         _embeddedServer = std::make_unique<server::Server>(embedded, scene.Assets(), scene.GetClock());
         given = {_embeddedServer->Address(), _embeddedServer->Fingerprint()};
     }

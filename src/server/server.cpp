@@ -116,9 +116,10 @@ void RequireOwnDatabase(const ServerOptions& options) {
     if (!options.database.empty() || options.isNewDatabaseMeant || !HasServerId(options.dataFolder)) return;
     if (!IsEmptySqliteDatabase(file)) return;
     throw std::runtime_error(fmt::format(
-        "{} is {}, though a server has run in {} before: restore the database from a backup, or start afresh with "
-        "--new-database or by deleting server.id there",
-        file.string(), std::filesystem::exists(file) ? "empty" : "missing", options.dataFolder.string()));
+        "{} is {}, though a server has run in {} before: restore the database from a backup, or start afresh {}by "
+        "deleting server.id there",
+        file.string(), std::filesystem::exists(file) ? "empty" : "missing", options.dataFolder.string(),
+        options.isInGame ? "" : "with --new-database or "));
 }
 
 std::unique_ptr<Database> OpenDatabase(const ServerOptions& options) {

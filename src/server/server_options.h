@@ -46,6 +46,8 @@ struct ServerOptions {
     // A server that has run in its data folder before refuses an empty or missing SQLite file there, which is far more
     // often a lost database than a wish to start again. This says that it is the wish.
     bool isNewDatabaseMeant = false;
+    // A game's own server, whose player gives it no options: a refusal tells only what the player can do.
+    bool isInGame = false;
 
     // The operator's own, in PEM. Without them the server makes a certificate and keeps it in its data folder.
     Path certificateFile;

@@ -138,6 +138,9 @@ TEST(Server, RefusesTheLostOrDamagedDatabaseOfAServerThatHasRunBefore) {
         const std::string error = startError();
         EXPECT_THAT(error, HasSubstr(file.string() + (isMissing ? " is missing" : " is empty")));
         EXPECT_THAT(error, testing::AllOf(HasSubstr("--new-database"), testing::Not(HasSubstr("\n"))));
+        // A game's own server takes no options, so its player is told only of the backup and of server.id.
+        EXPECT_THAT(startError({.isInGame = true}),
+                    testing::AllOf(HasSubstr("by deleting server.id"), testing::Not(HasSubstr("--"))));
         EXPECT_FALSE(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0);
     }
 
