@@ -4,6 +4,7 @@
 #include "client/shell/game.h"
 #include "engine/scene/scene.h"
 #include "profile/data/data_manager.h"
+#include "services/backend/backend_manager.h"
 
 namespace korvalen {
 
@@ -12,6 +13,15 @@ ProfileNotices::ProfileNotices(DataManager& profile) {
 }
 
 void ProfileNotices::Update() {
+    if (const BackendManager* backend = BackendManager::Instance().Get();
+        backend && !std::exchange(_isJournalChecked, true)) {
+        if (const std::optional<Path> aside = backend->JournalSetAside()) {
+            _untold.push_back(
+                "Your progress that was not yet sent to the server could not be read, so it was lost. The "
+                "old file was kept as " +
+                aside->filename().string() + ".");
+        }
+    }
     if (_untold.empty()) return;
     const Game& game = GetScene().Services().Get<Game>();
     GUIViewMessage& message = *game.GUI().Find<GUIViewMessage>();

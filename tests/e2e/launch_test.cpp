@@ -17,13 +17,15 @@ TEST(Launch, ADataFolderServesOneGameAtATime) {
     DrivenGame(folder.Root()).Quit();
 }
 
-TEST(Launch, ThePlayerIsToldOfADamagedProfile) {
-    const TemporaryFolder folder;
-    WriteFileAtomically(folder / "playerData.json", R"({"coin": 12)");
-    DrivenGame game(folder.Root(), {"--speed", "5"});
-    game.WaitText("playerData.json.damaged");
-    game.Tap("_okButton");
-    game.Quit();
+TEST(Launch, ThePlayerIsToldOfADamagedProfileOrJournal) {
+    for (const auto& [file, bytes] : {std::pair{"playerData.json", R"({"coin": 12)"}, {"backend.changes", "rubbish"}}) {
+        const TemporaryFolder folder;
+        WriteFileAtomically(folder / file, bytes);
+        DrivenGame game(folder.Root(), {"--speed", "5"});
+        game.WaitText(std::string(file) + ".damaged");
+        game.Tap("_okButton");
+        game.Quit();
+    }
 }
 
 TEST(Launch, ABadCommandIsRefusedAndTheGameGoesOn) {

@@ -58,6 +58,7 @@ public:
     bool SendGrantDurably(const std::string& grant, std::vector<protocol::ServiceMessage> changes);
     bool HasPaidGrant(const std::string& grant) const { return _journal.HasPaid(grant); }
     bool HasUnacknowledgedChanges() const { return !_journal.Unacknowledged().empty(); }
+    const std::optional<Path>& JournalSetAside() const { return _journal.SetAsideFile(); }
 
     // Leaves a notice for the owner of another service room.
     void VisitServiceRoom(std::string roomId, protocol::JoinData joinData, DoneHandler onDelivered,

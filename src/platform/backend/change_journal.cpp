@@ -84,8 +84,8 @@ void ChangeJournal::Load() {
             _content = protocol::Decode<Content>(AsBytes(*bytes));
         }
     } catch (const std::runtime_error& error) {
-        log::Warning("The unsent changes are unreadable ({}), and were moved to {}", error.what(),
-                     SetAside(_file).string());
+        _setAside = SetAside(_file);
+        log::Warning("The unsent changes are unreadable ({}), and were moved to {}", error.what(), _setAside->string());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "base/files.h"
 #include "protocol/backend/backend_messages.h"
@@ -36,6 +37,9 @@ public:
     bool AppendGrant(const std::string& grant, std::vector<protocol::ServiceMessage> changes);
     bool HasPaid(const std::string& grant) const;
 
+    // Where an unreadable file was set aside as this journal loaded, if it was.
+    const std::optional<Path>& SetAsideFile() const { return _setAside; }
+
     // Oldest first.
     const std::vector<Entry>& Unacknowledged() const { return _content.entries; }
 
@@ -68,6 +72,7 @@ private:
     void Add(protocol::ServiceMessage change, const std::string& grant);
 
     Path _file;
+    std::optional<Path> _setAside;
     Content _content;
 
     // Each run numbers its changes under a new name. Were the numbers to go on from the file, a data folder restored

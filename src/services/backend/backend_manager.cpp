@@ -82,6 +82,10 @@ bool BackendManager::IsServerCertificateRefused() const {
     return _parts->client.IsServerCertificateRefused();
 }
 
+std::optional<Path> BackendManager::JournalSetAside() const {
+    return _parts ? _parts->client.JournalSetAside() : std::nullopt;
+}
+
 void BackendManager::SocialSync(const std::string& accessToken) {
     _parts->login.SocialSync(accessToken);
 }

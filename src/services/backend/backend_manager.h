@@ -96,6 +96,8 @@ public:
 
     // The server's certificate is not the one that the game was given, so logging in cannot succeed as it is.
     bool IsServerCertificateRefused() const;
+    // Where the file of changes not yet sent was set aside at the start, being unreadable, if it was.
+    std::optional<Path> JournalSetAside() const;
 
     const Path credentialsPath;
     bool ready = false;  // the first login sync has finished
