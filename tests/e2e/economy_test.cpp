@@ -252,6 +252,32 @@ TEST_F(ChestsAndStore, AnExchangeAndABoughtChestThatAKillCutsOffAreGrantedWithTh
     }
 }
 
+// And for an upgrade: a kill after the profile has saved the new level takes its coins once at the next start.
+TEST_F(ChestsAndStore, AnUpgradeThatAKillCutsOffIsPaidOnceAtTheNextStart) {
+    Overlay("economy/chests.json",
+            R"({"scripted": [[{"ID": "new?car_01", "count": 1}, {"ID": "car_01", "count": 14}]]})");
+    Player game = Enter("ann");
+    PassMinutes(*game, 5);
+    game->Tap("freeChest");
+    TapThroughChest(*game);
+    for (const char* button : {"garage_Button", "car_01"}) game->Tap(button);
+    game->Do("die-once-owed");
+    EXPECT_THAT(game->Try("tap upgradeButton"), HasSubstr("died"));
+    game->Kill();
+    const DataNode owed = ProfileOf("ann")["owedGrants"];
+    ASSERT_EQ(owed.Elements().size(), 1U);
+    EXPECT_EQ(owed.Elements()[0]["coin"].AsInt(), -100);
+
+    for (int start = 0; start < 2; ++start) {
+        game = Enter("ann");
+        game->WaitTextGone("100");
+        EXPECT_TRUE(ProfileOf("ann")["owedGrants"].Elements().empty());
+        for (const char* button : {"garage_Button", "car_01"}) game->Tap(button);
+        game->WaitText("10/10");
+        game->Quit();
+    }
+}
+
 TEST_F(ChestsAndStore, GemsAreCreditedOnceAndNeverOverspent) {
     FaultyProxy proxy(ServerAddress());
     RouteThrough(proxy.Address());
