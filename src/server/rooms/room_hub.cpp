@@ -203,6 +203,12 @@ void RoomHub::Depart(RoomSession& session, Departure departure) {
         listed.room.Deactivate(playerId, now);
     }
     _directory.NoteDeparture(listed, session.user, now);
+    // A leaving master hands the role on, and whoever stays will want to follow the new master too.
+    if (listed.room.State().settings.isVisible) return;
+    for (const RoomPlayer& player : listed.room.State().players) {
+        RoomSession* other = FindSession(player.userId);
+        if (other && other->listed == &listed) NoteMaster(*other);
+    }
 }
 
 // The hub knows nobody's friends, which the directory looks up.

@@ -214,6 +214,25 @@ TEST(RoomHub, WhoLeftAHiddenRoomStillFindsItsMasterButNobodyElseIsFound) {
     EXPECT_FALSE(master.Last<FriendsFound>()->friends.at(0).isOnline);
 }
 
+// The role may pass twice before a member leaves: to the next member when the master goes, and on again when that one
+// leaves for the party's match first. Whoever held it is still followed.
+TEST(RoomHub, WhoLeftAHiddenRoomFindsEachMasterThatItHadWhileInIt) {
+    RoomBench bench;
+    BenchPeer& first = bench.Connect("first");
+    BenchPeer& second = bench.Connect("second");
+    BenchPeer& member = bench.Connect("member");
+    ASSERT_EQ(first.Enter({Create, "party", HiddenOptions()}), kIn);
+    ASSERT_EQ(second.Enter({Join, "party"}), kIn);
+    ASSERT_EQ(member.Enter({Join, "party"}), kIn);
+    first.Drop();
+    second.Say({Leave{}});
+    ASSERT_EQ(second.Enter({Create, "match", HiddenOptions()}), kIn);
+    member.Say({Leave{}});
+
+    member.Say({FindFriends{{"second"}}});
+    EXPECT_EQ(member.Last<FriendsFound>()->friends, (std::vector<FriendLocation>{{"second", true, "match"}}));
+}
+
 // Past the longest search for a party's master, and for whoever the master sent away, the master is a stranger again.
 TEST(RoomHub, WhoLeftAHiddenRoomFollowsItsMasterForAMinuteAndWhoWasKickedNotAtAll) {
     RoomBench bench;
