@@ -118,7 +118,7 @@ int main(int argc, char** argv) try {
     korvalen::DescribeOptions(program, options);
     CLI11_PARSE(program, argc, argv);
 
-    korvalen::protocol::AllowManySockets();
+    options.limits.connections = korvalen::server::ConnectionsFor(korvalen::protocol::AllowManySockets());
     korvalen::ServeUntilStopped(options);
     return 0;
 } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "base/files.h"
 #include "protocol/transport/address.h"
 #include "protocol/transport/stream.h"
@@ -14,6 +16,7 @@ struct Rate {
 
 // What one client, or one address, may ask of the server. Loopback is exempt from the limits per address.
 struct Limits {
+    // The program sets it from the files that the process may open (ConnectionsFor).
     int connections = 4096;
     int connectionsPerAddress = 64;
     Rate newConnectionsPerAddress{10, 60};
@@ -29,6 +32,13 @@ struct Limits {
     int waitingJobsPerConnectionWhenCrowded = 32;
     protocol::StreamLimits stream{.mostQueuedBytes = 1024 * 1024};
 };
+
+// As many players' connections as the allowance of open files leaves room for, besides the database's, the network
+// threads' and the logs' own.
+constexpr int ConnectionsFor(int openFiles) {
+    constexpr int kOtherFiles = 256;
+    return std::max(openFiles - kOtherFiles, openFiles / 2);
+}
 
 struct ServerOptions {
     // TCP and UDP share the port number; 0 takes any that is free.

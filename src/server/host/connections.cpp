@@ -68,6 +68,7 @@ Connections::Connections(protocol::EventLoop& loop, protocol::TlsContext tls, Ro
 
 void Connections::Admit(std::unique_ptr<protocol::TcpSocket> socket) {
     const protocol::Address address = socket->RemoteAddress();
+    NoteCrowding();
     if (!HasRoomFor(address) || !_arrivals.TryTake(address, _clock.Seconds())) return;
 
     const auto peer = std::make_shared<Connection>(*this, ++_lastId, std::move(socket));
@@ -79,6 +80,20 @@ void Connections::CloseAll() {
     // All are closed first, so that nobody is told that the others have left.
     for (const auto& [id, peer] : _peers) peer->Close("The server is stopping");
     while (!_peers.empty()) Remove(_peers.begin()->first);
+}
+
+// Once when the server turns players away for want of files, and once when it takes them again.
+void Connections::NoteCrowding() {
+    const bool isCrowded = std::ssize(_peers) >= _limits.connections;
+    if (isCrowded == std::exchange(_isCrowded, isCrowded)) return;
+    if (isCrowded) {
+        log::Warning(
+            "The server holds {} connections, as many as its allowance of open files leaves room for, and "
+            "turns new ones away: raise the allowance (ulimit -n) to take more",
+            _limits.connections);
+    } else {
+        log::Info("The server takes new connections again");
+    }
 }
 
 bool Connections::HasRoomFor(const protocol::Address& address) const {

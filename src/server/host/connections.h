@@ -23,6 +23,7 @@ public:
 private:
     class Connection;
 
+    void NoteCrowding();
     bool HasRoomFor(const protocol::Address& address) const;
     void Remove(PeerId id);
 
@@ -35,6 +36,7 @@ private:
     std::map<PeerId, std::shared_ptr<Peer>> _peers;
     std::map<protocol::Address, int> _countByHousehold;
     PeerId _lastId = 0;
+    bool _isCrowded = false;
     Worker _handshaker;
 };
 
