@@ -103,6 +103,8 @@ TEST_F(WithFriends, AMembersCarFollowsTheirGarageAndTheirStoreIsShutWhileTheyAre
 }
 
 TEST_F(WithFriends, AThirdFriendAsksToJoinAndThePartyOutlivesItsMaster) {
+    SetMatchLength(1);
+    SetSearchTime(3);
     const auto [ann, bob, cyd] = Meet("Annika", "Bobby", "Cyd");
     Befriend(*ann, *bob, "Bobby");
     FormParty(*ann, *bob);
@@ -116,7 +118,9 @@ TEST_F(WithFriends, AThirdFriendAsksToJoinAndThePartyOutlivesItsMaster) {
 
     ann->Quit();
     bob->Tap("play_Button");
-    for (DrivenGame* game : {bob.get(), cyd.get()}) game->Wait("GUIViewJoinRandomMatch");
+    for (DrivenGame* game : {bob.get(), cyd.get()}) game->Wait("matchTitle_Text");
+    const MatchState match = MatchState::Of(*cyd);
+    EXPECT_EQ(Humans(match).at("Bobby"), Humans(match).at("Cyd"));
     for (DrivenGame* game : {bob.get(), cyd.get()}) game->Quit();
 }
 
