@@ -202,13 +202,13 @@ void RoomHub::Depart(RoomSession& session, Departure departure) {
     } else {
         listed.room.Deactivate(playerId, now);
     }
-    _directory.NoteDeparture(listed, session.user, now);
-    // A leaving master hands the role on, and whoever stays will want to follow the new master too.
-    if (listed.room.State().settings.isVisible) return;
+    // A leaving master hands the role on, and whoever stays will want to follow the new master too. The directory
+    // may close the room once it is empty, so this comes first.
     for (const RoomPlayer& player : listed.room.State().players) {
         RoomSession* other = FindSession(player.userId);
         if (other && other->listed == &listed) NoteMaster(*other);
     }
+    _directory.NoteDeparture(listed, session.user, now);
 }
 
 // The hub knows nobody's friends, which the directory looks up.
