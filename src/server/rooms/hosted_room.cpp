@@ -72,8 +72,15 @@ std::optional<RoomError> HostedRoom::ObstacleTo(const UserId& user, const UserId
 }
 
 bool HostedRoom::HasPlacesFor(const UserId& user, const UserIds& companions) const {
-    const int32_t places = _room.settings.maxPlayers > 0 ? _room.settings.maxPlayers : _limits.playersPerRoom;
-    return _room.PlayerCount() + 1 + std::ssize(ExpectedWith(user, companions)) <= places;
+    return _room.PlayerCount() + 1 + std::ssize(ExpectedWith(user, companions)) <= Places();
+}
+
+int32_t HostedRoom::FreePlaces() const {
+    return Places() - _room.PlayerCount() - static_cast<int32_t>(ExpectedWith({}, {}).size());
+}
+
+int32_t HostedRoom::Places() const {
+    return _room.settings.maxPlayers > 0 ? _room.settings.maxPlayers : _limits.playersPerRoom;
 }
 
 // A newcomer to a room that already has a master would otherwise be able to fill it for everyone else.
@@ -148,12 +155,16 @@ void HostedRoom::Remove(int32_t playerId, double now) {
     Broadcast({PlayerLeft{playerId}});
 }
 
-void HostedRoom::RemoveExpiredPlayers(double now) {
+bool HostedRoom::RemoveExpiredPlayers(double now) {
+    bool hasRemoved = false;
     for (auto next = _inactiveUntil.begin(); next != _inactiveUntil.end();) {
         const auto [playerId, until] = *next++;
-        if (now >= until) Remove(playerId, until);
+        if (now < until) continue;
+        Remove(playerId, until);
+        hasRemoved = true;
     }
-    std::erase_if(_expected, [&](const auto& expected) { return now >= expected.second.until; });
+    return std::erase_if(_expected, [&](const auto& expected) { return now >= expected.second.until; }) > 0 ||
+           hasRemoved;
 }
 
 bool HostedRoom::IsMaster(int32_t playerId) const {

@@ -30,6 +30,8 @@ public:
     std::optional<protocol::RoomError> ObstacleTo(const protocol::UserId& user, const UserIds& companions) const;
     // Whether the user and all the companions fit, whether places would be kept for them or not.
     bool HasPlacesFor(const protocol::UserId& user, const UserIds& companions) const;
+    // Neither taken nor kept for anyone.
+    int32_t FreePlaces() const;
 
     // Both return the player's id. The peer must stay until the player is deactivated or removed.
     int32_t Join(Peer& peer, const protocol::UserId& user, const UserIds& companions, double now);
@@ -38,8 +40,8 @@ public:
     // The player keeps the place for the room's player time-to-live.
     void Deactivate(int32_t playerId, double now);
     void Remove(int32_t playerId, double now);
-    // And the places kept for users who have not come within the join time-out.
-    void RemoveExpiredPlayers(double now);
+    // And the places kept for users who have not come within the join time-out. Whether there were any.
+    bool RemoveExpiredPlayers(double now);
     bool HasExpired(double now) const { return _room.players.empty() && now >= _emptySince + _emptyRoomTtl; }
 
     bool IsMaster(int32_t playerId) const;
@@ -50,6 +52,7 @@ private:
     void Activate(Peer& peer, int32_t playerId, bool hasCreated);
     void Release(int32_t playerId);
     bool MayWrite(int32_t writerId, const protocol::rooms::RoomChange& change) const;
+    int32_t Places() const;
     const UserIds& KeptFor(const UserIds& companions) const;
     UserIds ExpectedWith(const protocol::UserId& user, const UserIds& companions) const;
     void Broadcast(const protocol::rooms::Notice& notice, int32_t exceptId = protocol::kNoPlayerId) const;

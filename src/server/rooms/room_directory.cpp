@@ -52,11 +52,15 @@ void RoomDirectory::NoteDeparture(ListedRoom& listed, const protocol::UserId& us
     }
 }
 
-void RoomDirectory::Sweep(double now) {
+void RoomDirectory::Sweep(double now, const std::function<void(ListedRoom&)>& onChange) {
     for (auto next = _rooms.begin(); next != _rooms.end();) {
         ListedRoom& listed = *next++;
-        listed.room.RemoveExpiredPlayers(now);
-        if (listed.room.HasExpired(now)) Close(listed);
+        const bool hasChanged = listed.room.RemoveExpiredPlayers(now);
+        if (listed.room.HasExpired(now)) {
+            Close(listed);
+        } else if (hasChanged) {
+            onChange(listed);
+        }
     }
 }
 

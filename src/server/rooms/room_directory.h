@@ -39,6 +39,10 @@ public:
     // The oldest room that is offered and has a place, but first of all one in which the user still holds a place.
     ListedRoom* FindRandom(const std::string& version, const protocol::UserId& user,
                            const protocol::rooms::Enter& request);
+    const ListedRoom* FindRandom(const std::string& version, const protocol::UserId& user,
+                                 const protocol::rooms::Enter& request) const {
+        return const_cast<RoomDirectory&>(*this).FindRandom(version, user, request);
+    }
 
     // The name must be free. A room stays where it is for as long as it has an active member.
     ListedRoom& Create(const std::string& version, const std::string& name, const protocol::RoomOptions& options);
@@ -46,8 +50,9 @@ public:
     // To be called when a user has gone from a room, which may close it.
     void NoteDeparture(ListedRoom& listed, const protocol::UserId& user, double now);
 
-    // Ends the players and rooms whose time-to-live has passed.
-    void Sweep(double now);
+    // Ends the players and rooms whose time-to-live has passed, and tells of each room that stays but lost a player or
+    // a kept place.
+    void Sweep(double now, const std::function<void(ListedRoom&)>& onChange);
 
     // In the order of their making.
     void ForEach(const std::function<void(ListedRoom&)>& visit) {

@@ -26,6 +26,12 @@ void NoteMaster(RoomSession& session) {
     }
 }
 
+// Traffic within a room changes neither who is in it nor how it is offered.
+bool MayChangeRoom(const Command& command) {
+    return std::holds_alternative<Enter>(command.body) || std::holds_alternative<Leave>(command.body) ||
+           std::holds_alternative<Write>(command.body) || std::holds_alternative<Kick>(command.body);
+}
+
 void Place(RoomSession& session, ListedRoom& listed, int32_t playerId) {
     session.playerId = playerId;
     session.listed = &listed;
@@ -63,10 +69,13 @@ void RoomHub::Receive(Peer& peer, const Command& command) {
     if (const auto found = _sessions.find(peer.Id()); found != _sessions.end()) {
         RoomSession& session = *found->second;
         // What a command changes of its room's players, the room's match hears of at once.
-        const std::string before = session.listed && session.listed->match ? session.listed->room.State().name : "";
+        const std::string before = session.listed ? session.listed->room.State().name : "";
         std::visit([&](const auto& body) { Handle(session, body); }, command.body);
-        if (!before.empty()) RefreshMatch(session.version, before);
-        if (session.listed) RefreshMatch(*session.listed);
+        const bool mayChangeRoom = MayChangeRoom(command);
+        if (!before.empty()) NoteChange(session.version, before, mayChangeRoom);
+        if (session.listed && session.listed->room.State().name != before) {
+            NoteChange(session.version, *session.listed, mayChangeRoom);
+        }
     } else {
         RequireWellFormed(std::holds_alternative<Hello>(command.body), "a room command came without a session");
         Greet(peer, std::get<Hello>(command.body));
@@ -84,7 +93,7 @@ void RoomHub::Disconnect(const Peer& peer) {
     if (session.listed) {
         const std::string name = session.listed->room.State().name;
         Depart(session, Departure::KeepingThePlace);
-        RefreshMatch(session.version, name);
+        NoteChange(session.version, name, true);
     }
     const UserId user = session.user;
     _sessionsByUser.erase(user);
@@ -96,7 +105,7 @@ double RoomHub::Advance() {
     const std::optional<double> nextTick = _matches.Own().Advance();
     const double now = _clock.Seconds();
     if (now >= _nextSweep) {
-        _directory.Sweep(now);
+        _directory.Sweep(now, [this](ListedRoom& listed) { roomChanged.Raise(listed.version, listed.room); });
         _directory.ForEach([](ListedRoom& listed) { RefreshMatch(listed); });
         _matches.Measure();
         _nextSweep = now + kSweepSeconds;
@@ -278,8 +287,13 @@ void RoomHub::Handle(RoomSession& session, const LinkMessage& message) {
     if (session.line) session.line->ReceiveReliable(message);
 }
 
-void RoomHub::RefreshMatch(const std::string& version, const std::string& name) {
-    if (ListedRoom* listed = _directory.Find(version, name)) RefreshMatch(*listed);
+void RoomHub::NoteChange(const std::string& version, const std::string& name, bool mayChangeRoom) {
+    if (ListedRoom* listed = _directory.Find(version, name)) NoteChange(version, *listed, mayChangeRoom);
+}
+
+void RoomHub::NoteChange(const std::string& version, ListedRoom& listed, bool mayChangeRoom) {
+    RefreshMatch(listed);
+    if (mayChangeRoom) roomChanged.Raise(version, listed.room);
 }
 
 void RoomHub::RefreshMatch(ListedRoom& listed) {
@@ -312,6 +326,12 @@ bool RoomHub::MayBeElsewhere(const Peer& peer, const Enter& request) const {
     const RoomSession* session = FindSession(peer);
     return session && !session->listed && request.mode != EntryMode::JoinRandom &&
            HostedRoom::Allows(_limits, request) && !HoldsRoom(session->version, request.name);
+}
+
+bool RoomHub::FindsNoRandomHere(const Peer& peer, const Enter& request) const {
+    const RoomSession* session = FindSession(peer);
+    return session && !session->listed && request.mode == EntryMode::JoinRandom &&
+           HostedRoom::Allows(_limits, request) && !_directory.FindRandom(session->version, session->user, request);
 }
 
 void RoomHub::Redirect(const Peer& peer, const Enter& request, const ServerEntry& server) {

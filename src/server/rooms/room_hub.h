@@ -43,6 +43,9 @@ public:
     bool HoldsRoom(const std::string& version, const std::string& name) const;
     // A named room that this server does not hold, which may be another server's.
     bool MayBeElsewhere(const Peer& peer, const protocol::rooms::Enter& request) const;
+    // A random join that no room of this server would take, which another server's may.
+    bool FindsNoRandomHere(const Peer& peer, const protocol::rooms::Enter& request) const;
+    protocol::Region ServedRegion() const { return _region; }
     // These answer for the directory, and throw MalformedMessage where Receive would.
     void Redirect(const Peer& peer, const protocol::rooms::Enter& request, const protocol::ServerEntry& server);
     void Refuse(const Peer& peer, const protocol::rooms::Enter& request, protocol::RoomError error);
@@ -62,6 +65,8 @@ public:
     Event<const protocol::UserId&> userGone;
     // By version and name.
     Event<const std::string&, const std::string&> roomClosed;
+    // A room's members, places, settings or properties may have changed, and it is still open. By version.
+    Event<const std::string&, const HostedRoom&> roomChanged;
 
 private:
     void Greet(Peer& peer, const protocol::rooms::Hello& hello);
@@ -79,7 +84,9 @@ private:
     void Handle(RoomSession& session, const protocol::rooms::CloseLink& close);
     void Handle(RoomSession& session, const protocol::rooms::LinkMessage& message);
 
-    void RefreshMatch(const std::string& version, const std::string& name);
+    // Tells the room's match, and whoever watches the rooms when the room itself may have changed.
+    void NoteChange(const std::string& version, const std::string& name, bool mayChangeRoom);
+    void NoteChange(const std::string& version, ListedRoom& listed, bool mayChangeRoom);
     static void RefreshMatch(ListedRoom& listed);
 
     std::optional<protocol::RoomError> TryEnter(RoomSession& session, const protocol::rooms::Enter& request);

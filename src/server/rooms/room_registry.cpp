@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "protocol/wire/codec.h"
 #include "server/social/invitations.h"
 
 namespace korvalen::server {
@@ -17,23 +18,48 @@ constexpr double kRenewSeconds = 30;
 // An honest client sends nothing but pings while it waits for a room.
 constexpr size_t kMostWaitingCommands = 16;
 
+// Terms longer than a game's own are matched at their server alone.
+constexpr size_t kMostTermsSize = 1024;
+
 RoomUser PlaceOf(const RoomSession& session) {
     return {session.version, session.listed ? session.listed->room.State().name : ""};
+}
+
+std::optional<RoomOffer> OfferOf(const HostedRoom& hosted) {
+    const Room& room = hosted.State();
+    if (!room.settings.isVisible || !room.settings.isOpen || !hosted.HasActiveMembers()) return std::nullopt;
+    if (hosted.FreePlaces() <= 0) return std::nullopt;
+    Properties listed;
+    for (const std::string& key : room.settings.lobbyProperties) {
+        if (const auto found = room.properties.find(key); found != room.properties.end()) listed.insert(*found);
+    }
+    Bytes terms = Encode(listed);
+    if (terms.size() > kMostTermsSize) return std::nullopt;
+    return RoomOffer{room.settings.maxPlayers, hosted.FreePlaces(), std::move(terms)};
 }
 
 }  // namespace
 
 RoomRegistry::RoomRegistry(RoomHub& hub, Storage& storage, Heartbeat& heartbeat, EventLoop& loop, std::string serverId)
-    : _hub(hub), _storage(storage), _serverId(std::move(serverId)), _timer(loop) {
+    : _hub(hub), _storage(storage), _heartbeat(heartbeat), _serverId(std::move(serverId)), _timer(loop) {
     _hub.userPlaced.Subscribe(_lifetime, [this](const RoomSession& session) { Place(session.user, PlaceOf(session)); });
     _hub.userGone.Subscribe(_lifetime, [this](const UserId& user) { Place(user, std::nullopt); });
+    _hub.roomChanged.Subscribe(_lifetime, [this](const std::string& version, const HostedRoom& room) {
+        Offer({version, room.State().name}, OfferOf(room));
+    });
     _hub.roomClosed.Subscribe(_lifetime, [this](const std::string& version, const std::string& name) {
+        // Its release withdraws the offer, unless a write of the offer is still on its way.
+        _offered.erase({version, name});
+        if (const auto offering = _offering.find({version, name}); offering != _offering.end()) {
+            offering->second = {std::nullopt, true};
+        }
         if (!_claiming.contains({version, name})) Release({version, name});
     });
     // A restarted server holds nothing, whatever its last run left; but while the heartbeat is unsure that the
     // server's id is its own, the rows under it may be another process's.
     heartbeat.beaten.Subscribe(_lifetime, [this] {
         if (!std::exchange(_isRenewing, true)) Renew();
+        if (!_hasOffered && HasNeighbours()) PublishOffers();
     });
     if (heartbeat.IsSure()) {
         _isRenewing = true;
@@ -58,6 +84,9 @@ void RoomRegistry::Disconnect(const Peer& peer) {
 void RoomRegistry::Dispatch(Peer& peer, const Command& command) {
     if (const auto* enter = std::get_if<Enter>(&command.body); enter && _hub.MayBeElsewhere(peer, *enter)) {
         return LookUpRoom(peer, *enter);
+    }
+    if (const auto* enter = std::get_if<Enter>(&command.body); enter && MayLookElsewhere(peer, *enter)) {
+        return LookUpRandom(peer, *enter);
     }
     if (const auto* find = std::get_if<FindFriends>(&command.body); find && _hub.FindSession(peer)) {
         return LookUpFriends(peer, *find);
@@ -89,6 +118,37 @@ void RoomRegistry::LookUpRoom(Peer& peer, const Enter& request) {
             if (mayCreate) EndClaim(room);
             Resume(id);
         }));
+}
+
+bool RoomRegistry::MayLookElsewhere(const Peer& peer, const Enter& request) const {
+    return _hub.FindsNoRandomHere(peer, request) && HasNeighbours() && _storage.HasRoomFor(peer.Id());
+}
+
+// A random join that finds no room here asks the database for another server's. When the database cannot say, or
+// names none, the hub answers as it would without other servers, and the game makes a room here.
+void RoomRegistry::LookUpRandom(Peer& peer, const Enter& request) {
+    const RoomWish wish{Encode(request.filter.expectedProperties), request.filter.expectedMaxPlayers,
+                        1 + static_cast<int32_t>(request.expectedUsers.size())};
+    if (wish.terms.size() > kMostTermsSize) return _hub.Receive(peer, {request});
+    _waiting.emplace(peer.Id(), Waiting{&peer, {}});
+
+    const PeerId id = peer.Id();
+    const auto answer = [this, id, request](const std::optional<OfferedRoom>& offered) {
+        Guarded(WaitingPeer(id), [&](Peer& asker) {
+            // A room that opened here meanwhile is nearer.
+            if (offered && _hub.FindsNoRandomHere(asker, request))
+                return _hub.Redirect(asker, request, offered->server);
+            _hub.Receive(asker, {request});
+        });
+        Resume(id);
+    };
+    // An answer that is out of date costs a move at most, for the room's server judges the join again.
+    _storage.Run(
+        id, Storage::Access::Independent,
+        [server = _serverId, region = _hub.ServedRegion(), version = _hub.FindSession(peer)->version,
+         wish](Transaction& transaction) { return FindOfferedRoom(transaction, server, region, version, wish); },
+        std::function<void(const std::optional<OfferedRoom>&)>(_lifetime.Guard(answer)),
+        _lifetime.Guard([answer](const Failure&) { answer(std::nullopt); }));
 }
 
 void RoomRegistry::Settle(PeerId id, const Enter& request, const std::optional<ServerEntry>& holder) {
@@ -195,7 +255,7 @@ void RoomRegistry::Place(const UserId& user, std::optional<RoomUser> place) {
 }
 
 void RoomRegistry::WritePlace(const UserId& user) {
-    Placing& placing = _placing.at(user);
+    Placing<RoomUser>& placing = _placing.at(user);
     placing.isDue = false;
     const auto next = _lifetime.Guard([this, user] {
         const auto written = _placing.find(user);
@@ -203,20 +263,62 @@ void RoomRegistry::WritePlace(const UserId& user) {
         _placing.erase(written);
     });
     Record(
-        [server = _serverId, user, place = placing.place](Transaction& transaction) {
+        [server = _serverId, user, place = placing.value](Transaction& transaction) {
             place ? PlaceRoomUser(transaction, server, user, *place) : RemoveRoomUser(transaction, server, user);
         },
         next);
 }
 
 // A failure is left to the next renewal.
-void RoomRegistry::Record(std::function<void(Transaction&)> work, const std::function<void()>& onEnd) {
-    _storage.Submit(Worker::kNoPeer, Storage::Access::Write, std::move(work), onEnd,
-                    [onEnd](const Failure&) { onEnd(); });
+void RoomRegistry::Record(std::function<void(Transaction&)> work, const std::function<void()>& onEnd,
+                          Storage::Access access) {
+    _storage.Submit(Worker::kNoPeer, access, std::move(work), onEnd, [onEnd](const Failure&) { onEnd(); });
 }
 
 void RoomRegistry::Release(const RoomName& room) {
     Record([server = _serverId, room](Transaction& transaction) { ReleaseRoom(transaction, server, room); });
+}
+
+bool RoomRegistry::HasNeighbours() const {
+    const std::vector<ServerEntry> servers = _heartbeat.ServersUp();
+    return std::ranges::count(servers, _hub.ServedRegion(), &ServerEntry::region) > 1;
+}
+
+// An offer that no other server would read is kept for when one comes.
+void RoomRegistry::Offer(const RoomName& room, std::optional<RoomOffer> offer) {
+    const auto offered = _offered.find(room);
+    if (offer ? offered != _offered.end() && offered->second == *offer : offered == _offered.end()) return;
+    if (offer) {
+        _offered.insert_or_assign(room, *offer);
+    } else {
+        _offered.erase(offered);
+    }
+    if (_hasOffered || HasNeighbours()) WriteOfferSoon(room, std::move(offer));
+}
+
+void RoomRegistry::PublishOffers() {
+    for (const auto& [room, offer] : _offered) WriteOfferSoon(room, offer);
+}
+
+void RoomRegistry::WriteOfferSoon(const RoomName& room, std::optional<RoomOffer> offer) {
+    _hasOffered = true;
+    const auto [offering, isNew] = _offering.try_emplace(room);
+    offering->second = {std::move(offer), true};
+    if (isNew) WriteOffer(room);
+}
+
+void RoomRegistry::WriteOffer(const RoomName& room) {
+    Placing<RoomOffer>& offering = _offering.at(room);
+    offering.isDue = false;
+    const auto next = _lifetime.Guard([this, room] {
+        const auto written = _offering.find(room);
+        if (written->second.isDue) return WriteOffer(room);
+        _offering.erase(written);
+    });
+    // No other server writes the row, and those that read it take it only as a hint.
+    Record([server = _serverId, room,
+            offer = offering.value](Transaction& transaction) { OfferRoom(transaction, server, room, offer); },
+           next, Storage::Access::Independent);
 }
 
 void RoomRegistry::Renew() {
@@ -224,6 +326,7 @@ void RoomRegistry::Renew() {
     for (auto& [version, name] : _hub.RoomNames()) holdings.rooms.insert({std::move(version), std::move(name)});
     for (const auto& [room, claims] : _claiming) holdings.rooms.insert(room);
     for (const RoomSession* session : _hub.Sessions()) holdings.users[session->user] = PlaceOf(*session);
+    if (_hasOffered) holdings.offers = _offered;
 
     const auto next = _lifetime.Guard([this](const auto&...) { _timer.Start(kRenewSeconds, [this] { Renew(); }); });
     _storage.Submit(

@@ -13,7 +13,9 @@ namespace korvalen::server {
 // Stands between the router and the hub, and keeps the rooms and users of this server in the database that servers
 // share: an Enter of a room that this server does not hold first claims the name, or looks for the server that holds
 // it, and a look-up of friends asks there which of the users are the asker's friends, and where those who are not here
-// are. A session's commands wait, in order, behind its own Enter or look-up on the database; a session in a room never
+// are. While another server of the region is up, the rooms that this one offers to random joins are written there too,
+// and a random join that no room here takes is sent to the other server's oldest room on the same terms, if there is
+// one. A session's commands wait, in order, behind its own Enter or look-up on the database; a session in a room never
 // waits, and neither does anyone else. Network thread only.
 class RoomRegistry {
 public:
@@ -32,6 +34,8 @@ private:
 
     void Dispatch(Peer& peer, const protocol::rooms::Command& command);
     void LookUpRoom(Peer& peer, const protocol::rooms::Enter& request);
+    bool MayLookElsewhere(const Peer& peer, const protocol::rooms::Enter& request) const;
+    void LookUpRandom(Peer& peer, const protocol::rooms::Enter& request);
     void Settle(PeerId id, const protocol::rooms::Enter& request, const std::optional<protocol::ServerEntry>& holder);
     void RefuseForNow(PeerId id, const protocol::rooms::Enter& request);
     void EndClaim(const RoomName& room);
@@ -46,22 +50,41 @@ private:
     // wait and fold into one, so that a user who comes and goes fast has at most two in the queue.
     void Place(const protocol::UserId& user, std::optional<RoomUser> place);
     void WritePlace(const protocol::UserId& user);
-    void Record(std::function<void(Transaction&)> work, const std::function<void()>& onEnd = [] {});
+    void Record(
+        std::function<void(Transaction&)> work, const std::function<void()>& onEnd = [] {},
+        Storage::Access access = Storage::Access::Write);
     void Release(const RoomName& room);
     void Renew();
 
+    // Another server of this one's region is up, as the last beat found.
+    bool HasNeighbours() const;
+    // Like a user's place: one write of a room's offer at a time, and the later changes folded into one.
+    void Offer(const RoomName& room, std::optional<RoomOffer> offer);
+    void WriteOfferSoon(const RoomName& room, std::optional<RoomOffer> offer);
+    void WriteOffer(const RoomName& room);
+    // Once another server of the region has come.
+    void PublishOffers();
+
     RoomHub& _hub;
     Storage& _storage;
+    const Heartbeat& _heartbeat;
     std::string _serverId;
     std::map<PeerId, Waiting> _waiting;
     // Claims on their way, which a room's closing must not undo.
     std::map<RoomName, int> _claiming;
-    // The places of users whose write is on its way, with whether another is due once it ends.
+    // What is being written, with whether another write is due once it ends.
+    template <class Value>
     struct Placing {
-        std::optional<RoomUser> place;
+        std::optional<Value> value;
         bool isDue = false;
     };
-    std::map<protocol::UserId, Placing> _placing;
+    // The places of users.
+    std::map<protocol::UserId, Placing<RoomUser>> _placing;
+    // The rooms that are offered to random joins now, which the database has once their writes are done.
+    std::map<RoomName, RoomOffer> _offered;
+    std::map<RoomName, Placing<RoomOffer>> _offering;
+    // Until then, no row of this server's offers can be in the database.
+    bool _hasOffered = false;
     bool _isRenewing = false;
     protocol::Timer _timer;
     Lifetime _lifetime;

@@ -35,6 +35,28 @@ void InsertRoom(Database& database, const std::string& server, const RoomName& r
                      {AsBlob(room.version), AsBlob(room.name), server});
 }
 
+void WithdrawOffer(Database& database, const std::string& server, const RoomName& room) {
+    database.Execute("DELETE FROM room_offers WHERE version = $1 AND name = $2 AND server_id = $3",
+                     {AsBlob(room.version), AsBlob(room.name), server});
+}
+
+void RenewOffers(Transaction& transaction, const std::string& server, const std::map<RoomName, RoomOffer>& held) {
+    std::map<RoomName, RoomOffer> stored;
+    transaction.database.Query(
+        "SELECT version, name, max_players, free_places, terms FROM room_offers WHERE server_id = $1", {server},
+        [&](const SqlRow& row) {
+            stored[{AsText(row.Blob(0)), AsText(row.Blob(1))}] = {static_cast<int32_t>(row.Number(2)),
+                                                                  static_cast<int32_t>(row.Number(3)), row.Blob(4)};
+        });
+    for (const auto& [room, offer] : stored) {
+        if (!held.contains(room)) WithdrawOffer(transaction.database, server, room);
+    }
+    for (const auto& [room, offer] : held) {
+        const auto found = stored.find(room);
+        if (found == stored.end() || found->second != offer) OfferRoom(transaction, server, room, offer);
+    }
+}
+
 void RenewRooms(Database& database, const std::string& server, const std::set<RoomName>& held) {
     std::set<RoomName> stored;
     database.Query("SELECT version, name FROM rooms WHERE server_id = $1", {server},
@@ -86,6 +108,44 @@ std::optional<ServerEntry> FindRoomElsewhere(Transaction& transaction, const std
 
 void ReleaseRoom(Transaction& transaction, const std::string& server, const RoomName& room) {
     DeleteRoom(transaction.database, server, room);
+    WithdrawOffer(transaction.database, server, room);
+}
+
+void OfferRoom(Transaction& transaction, const std::string& server, const RoomName& room,
+               const std::optional<RoomOffer>& offer) {
+    if (!offer) return WithdrawOffer(transaction.database, server, room);
+    // A room keeps its place in the order from when it was first offered.
+    transaction.database.Execute(
+        "INSERT INTO room_offers VALUES ($1, $2, $3, $4, $5, $6, $7) ON CONFLICT (version, name) DO UPDATE SET "
+        "server_id = excluded.server_id, max_players = excluded.max_players, free_places = excluded.free_places, "
+        "terms = excluded.terms",
+        {AsBlob(room.version), AsBlob(room.name), server, offer->maxPlayers, offer->freePlaces, offer->terms,
+         transaction.now.ticks});
+}
+
+std::optional<OfferedRoom> FindOfferedRoom(Transaction& transaction, const std::string& server, protocol::Region region,
+                                           const std::string& version, const RoomWish& wish) {
+    std::vector<SqlValue> arguments{AsBlob(version),
+                                    wish.terms,
+                                    server,
+                                    wish.places,
+                                    std::string(protocol::RegionCode(region)),
+                                    transaction.now.AddSeconds(-kPresenceLifetimeSeconds).ticks};
+    std::string query =
+        "SELECT name, room_offers.server_id FROM room_offers JOIN servers USING (server_id) "
+        "WHERE version = $1 AND terms = $2 AND room_offers.server_id <> $3 AND free_places >= $4 AND region = $5 "
+        "AND heartbeat >= $6";
+    if (wish.maxPlayers != 0) {
+        arguments.emplace_back(wish.maxPlayers);
+        query += " AND max_players = $7";
+    }
+    std::optional<std::pair<std::string, std::string>> found;
+    transaction.database.Query(query + " ORDER BY opened LIMIT 1", arguments,
+                               [&](const SqlRow& row) { found.emplace(AsText(row.Blob(0)), row.Text(1)); });
+    if (!found) return std::nullopt;
+    std::optional<ServerEntry> holder = FindServerUp(transaction, found->second);
+    if (!holder) return std::nullopt;
+    return OfferedRoom{std::move(found->first), std::move(*holder)};
 }
 
 void PlaceRoomUser(Transaction& transaction, const std::string& server, const UserId& user, const RoomUser& place) {
@@ -118,10 +178,11 @@ void RenewRoomTables(Transaction& transaction, const std::string& server, const 
     Database& database = transaction.database;
     RenewRooms(database, server, holdings.rooms);
     RenewUsers(transaction, server, holdings.users);
+    RenewOffers(transaction, server, holdings.offers);
 
     if (!JudgesOthers(transaction, server)) return;
     const int64_t oldestAlive = transaction.now.AddSeconds(-kPresenceLifetimeSeconds).ticks;
-    for (const char* table : {"rooms", "room_users"}) {
+    for (const char* table : {"rooms", "room_users", "room_offers"}) {
         database.Execute(std::string("DELETE FROM ") + table +
                              " WHERE server_id <> $1 AND server_id NOT IN "
                              "(SELECT server_id FROM servers WHERE heartbeat >= $2)",

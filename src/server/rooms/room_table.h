@@ -35,8 +35,41 @@ std::optional<protocol::ServerEntry> ClaimRoom(Transaction& transaction, const s
 std::optional<protocol::ServerEntry> FindRoomElsewhere(Transaction& transaction, const std::string& server,
                                                        const RoomName& room);
 
-// Does nothing if the room has since been taken by another server.
+// Does nothing if the room has since been taken by another server. Withdraws its offer too.
 void ReleaseRoom(Transaction& transaction, const std::string& server, const RoomName& room);
+
+// How a room that its holder offers to random joins stands: open, visible, with an active member and a free place.
+// The terms are the encoded values of the properties that it lists in the lobby, which is all that another server
+// matches a random join against.
+struct RoomOffer {
+    int32_t maxPlayers = 0;
+    int32_t freePlaces = 0;
+    Bytes terms;
+
+    bool operator==(const RoomOffer&) const = default;
+};
+
+// What a random join asks for: terms encoded as a RoomOffer's, and 0 players for any size.
+struct RoomWish {
+    Bytes terms;
+    int32_t maxPlayers = 0;
+    int32_t places = 1;
+};
+
+// Without an offer, withdraws the room's.
+void OfferRoom(Transaction& transaction, const std::string& server, const RoomName& room,
+               const std::optional<RoomOffer>& offer);
+
+struct OfferedRoom {
+    std::string name;
+    protocol::ServerEntry server;
+
+    bool operator==(const OfferedRoom&) const = default;
+};
+
+// The oldest room offered on the wished terms by the other servers of the region that are up.
+std::optional<OfferedRoom> FindOfferedRoom(Transaction& transaction, const std::string& server, protocol::Region region,
+                                           const std::string& version, const RoomWish& wish);
 
 void PlaceRoomUser(Transaction& transaction, const std::string& server, const protocol::UserId& user,
                    const RoomUser& place);
@@ -53,6 +86,7 @@ std::map<protocol::UserId, std::string> FindRoomUsersElsewhere(Transaction& tran
 struct RoomHoldings {
     std::set<RoomName> rooms;
     std::map<protocol::UserId, RoomUser> users;
+    std::map<RoomName, RoomOffer> offers;
 };
 
 // Makes this server's rows agree with its holdings, and deletes those of servers that are down if it judges others.

@@ -126,6 +126,20 @@ constexpr const char* kSteps[] = {
     "ALTER TABLE servers ADD COLUMN run_token TEXT NOT NULL DEFAULT ''",
     "ALTER TABLE servers ADD COLUMN run_started BIGINT NOT NULL DEFAULT 0",
     "ALTER TABLE servers ADD COLUMN run_place TEXT NOT NULL DEFAULT ''",
+
+    // The rooms that their servers offer to random joins, for the other servers of the region. `terms` are the encoded
+    // properties that a room lists in the lobby, and `opened` when it was first offered, by its server's clock.
+    R"(CREATE TABLE room_offers (
+        version BYTEA NOT NULL,
+        name BYTEA NOT NULL,
+        server_id TEXT NOT NULL,
+        max_players BIGINT NOT NULL,
+        free_places BIGINT NOT NULL,
+        terms BYTEA NOT NULL,
+        opened BIGINT NOT NULL,
+        PRIMARY KEY (version, name)))",
+    "CREATE INDEX room_offers_by_terms ON room_offers (version, terms, opened)",
+    "CREATE INDEX room_offers_by_server ON room_offers (server_id)",
 };
 
 }  // namespace

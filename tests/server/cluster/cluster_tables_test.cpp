@@ -4,6 +4,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "protocol/rooms/properties.h"
+#include "protocol/wire/codec.h"
 #include "server/cluster/mail.h"
 #include "server/cluster/server_table.h"
 #include "server/host/refusal.h"
@@ -282,6 +284,59 @@ TEST_P(ClusterTables, FriendsAreFoundInTheRoomsOfOtherServersThatAreUpAndHaveThe
     const auto found =
         At(1, [&](Transaction& transaction) { return FindRoomUsersElsewhere(transaction, "here", asked, "1"); });
     EXPECT_EQ(found, (std::map<protocol::UserId, std::string>{{"inRoom", "party"}, {"outside", ""}}));
+}
+
+// Rooms offered one second apart, in the order listed; the random joins come from "here", in Europe.
+TEST_P(ClusterTables, ARandomJoinIsOfferedTheOldestRoomOnItsTermsWithPlacesEnoughAtAnotherServerOfTheRegion) {
+    const Bytes quick = protocol::Encode(protocol::Properties{{"T", 0}, {"S", false}});
+    const Bytes party = protocol::Encode(protocol::Properties{{"T", 1}, {"S", false}});
+    for (const char* server : {"here", "there", "also"}) Beat(0, {server, {Region::Eu, {server, 7420}, ""}});
+    Beat(0, {"far", {Region::Us, {"far", 7420}, ""}});
+    Beat(-kLifetime - 1, {"dead", {Region::Eu, {"dead", 7420}, ""}});
+    const std::tuple<const char*, const char*, server::RoomOffer> offers[] = {
+        {"atDead", "dead", {6, 5, quick}},  {"atHere", "here", {6, 5, quick}}, {"far", "far", {6, 5, quick}},
+        {"oldest", "there", {6, 1, quick}}, {"small", "also", {4, 3, quick}},  {"party", "also", {6, 5, party}},
+        {"roomy", "there", {6, 4, quick}},  {"newest", "also", {6, 5, quick}},
+    };
+    double seconds = 0;
+    for (const auto& [room, server, offer] : offers) {
+        At(++seconds, [&](Transaction& transaction) { OfferRoom(transaction, server, {"1", room}, offer); });
+    }
+    const auto find = [&](const std::string& version, const server::RoomWish& wish) -> std::string {
+        const auto found = At(10, [&](Transaction& transaction) {
+            return FindOfferedRoom(transaction, "here", Region::Eu, version, wish);
+        });
+        return found ? found->name + "@" + found->server.address.host : "none";
+    };
+    const std::tuple<const char*, std::string, server::RoomWish, std::string> cases[] = {
+        {"the oldest with a place", "1", {quick, 6, 1}, "oldest@there"},
+        {"of any size", "1", {quick, 0, 1}, "oldest@there"},
+        {"with room for a party", "1", {quick, 6, 2}, "roomy@there"},
+        {"too many for any elsewhere", "1", {quick, 6, 6}, "none"},
+        {"another size", "1", {quick, 4, 1}, "small@also"},
+        {"other terms", "1", {party, 6, 1}, "party@also"},
+        {"no such terms", "1", {protocol::Encode(protocol::Properties{}), 0, 1}, "none"},
+        {"another version", "2", {quick, 6, 1}, "none"},
+    };
+    for (const auto& [what, version, wish, expected] : cases) EXPECT_EQ(find(version, wish), expected) << what;
+
+    // An offer that changes keeps its age; one withdrawn, or of a room released, is gone.
+    At(11, [&](Transaction& transaction) {
+        OfferRoom(transaction, "there", {"1", "oldest"}, server::RoomOffer{6, 2, quick});
+    });
+    EXPECT_EQ(find("1", {quick, 6, 2}), "oldest@there");
+    At(11, [&](Transaction& transaction) { OfferRoom(transaction, "there", {"1", "oldest"}, std::nullopt); });
+    At(11, [&](Transaction& transaction) { ReleaseRoom(transaction, "there", {"1", "roomy"}); });
+    EXPECT_EQ(find("1", {quick, 6, 1}), "newest@also");
+
+    // A renewal keeps what the server offers, and forgets the offers of servers that are down.
+    for (const double beat : {5, 10}) Beat(beat, {"also", {Region::Eu, {"also", 7420}, ""}});
+    At(11, [&](Transaction& transaction) {
+        RenewRoomTables(transaction, "also", {.offers = {{{"1", "party"}, {6, 5, party}}}});
+    });
+    EXPECT_EQ(find("1", {quick, 6, 1}), "none");
+    EXPECT_EQ(find("1", {party, 6, 1}), "party@also");
+    EXPECT_EQ(CountOf("room_offers", "dead"), 0);
 }
 
 // On PostgreSQL, where work that meets another connection's is run again.

@@ -122,6 +122,35 @@ TEST_F(SharedRoomsTest, ANameIsFreeAgainOnceItsRoomHasClosedOrWasNeverMade) {
     }
 }
 
+TEST_F(SharedRoomsTest, ARandomJoinTakesTheOpenRoomOfAnotherServerOfTheRegionUntilItIsFull) {
+    TestServer eu2(database.Options({.region = "eu"}));
+    for (const ServerEndpoint& server : {eu->Endpoint(), eu2.Endpoint()}) AwaitServersListed(network, server, 3);
+    RoomGuest& host = Guest(*eu);
+    host.rooms.CreateRoom(
+        "open", {.settings = {.isVisible = true, .maxPlayers = 2, .lobbyProperties = {"T"}}, .properties = {{"T", 0}}});
+    host.HearUntil("Joined");
+    // Whether the guest is in a room once the answer has come.
+    const auto joinRandom = [&](RoomGuest& guest) {
+        guest.rooms.JoinRandomRoom({.expectedProperties = {{"T", 0}}, .expectedMaxPlayers = 2});
+        PollUntil(network, [&] {
+            guest.rooms.Poll();
+            return guest.rooms.State() != RoomClientState::Joining;
+        });
+        return guest.rooms.InRoom();
+    };
+
+    EXPECT_FALSE(joinRandom(Guest(*us))) << "of another region";
+    // The other server may read of the room a little after it was made.
+    RoomGuest& seeker = Guest(eu2);
+    PollUntil(network, [&] { return joinRandom(seeker); });
+    host.HearUntil("PlayerJoined 2");
+    EXPECT_EQ(*seeker.rooms.CurrentRoom(), *host.rooms.CurrentRoom());
+
+    RoomGuest& latecomer = Guest(eu2);
+    EXPECT_FALSE(joinRandom(latecomer)) << "the room is full";
+    latecomer.HearUntil("RandomFailed 32760");
+}
+
 TEST_F(SharedRoomsTest, OneNameJoinedOrCreatedAtBothServersAtOnceIsOneRoom) {
     for (const std::string name : {"meeting", "reunion", "rally"}) {
         RoomGuest& atEu = Guest(*eu);
