@@ -29,12 +29,13 @@ int64_t NumberOrNone(const server::SqlRow& row, int column) {
 
 }  // namespace
 
-TwoServerWorld::TwoServerWorld(bool restartsDatabase)
+TwoServerWorld::TwoServerWorld(bool restartsDatabase, Regions regions)
     : CircleOfFriends(NoServer{}), _outages(restartsDatabase ? std::make_unique<PostgresOutages>() : nullptr) {
     if (Unavailable()) return;
-    for (const char* region : {"eu", "us"}) {
+    for (const char* name : {"eu", regions == Regions::Two ? "us" : "eu2"}) {
         Site& site = _sites.emplace_back();
-        site.region = region;
+        site.name = name;
+        site.region = std::string(name).substr(0, 2);
         const protocol::HostAndPort address{"127.0.0.1", FreePort()};
         site.far = std::make_unique<FaultyProxy>(address);
         site.far->SetConditions({.delaySeconds = kFarDelaySeconds});
@@ -57,26 +58,26 @@ void TwoServerWorld::AwaitEachOther() const {
     for (const Site& site : _sites) AwaitServersListed(network, site.given, _sites.size());
 }
 
-const ServerEndpoint& TwoServerWorld::ServerIn(const std::string& region) const {
-    const auto site = std::ranges::find(_sites, region, &Site::region);
-    if (site == _sites.end()) throw std::logic_error("No server in " + region);
+const ServerEndpoint& TwoServerWorld::ServerIn(const std::string& server) const {
+    const auto site = std::ranges::find(_sites, server, &Site::name);
+    if (site == _sites.end()) throw std::logic_error("No server " + server);
     return site->given;
 }
 
 void TwoServerWorld::Start(Site& site, const protocol::HostAndPort& address) const {
     site.program.emplace(
-        FolderOf(fmt::format("server-{}", site.region)), address, _database.Url(),
+        FolderOf(fmt::format("server-{}", site.name)), address, _database.Url(),
         std::vector<std::string>{"--region", site.region, "--public-address", site.far->Address().ToString()});
 }
 
-void TwoServerWorld::KillServer(const std::string& region) {
-    const auto site = std::ranges::find(_sites, region, &Site::region);
+void TwoServerWorld::KillServer(const std::string& server) {
+    const auto site = std::ranges::find(_sites, server, &Site::name);
     site->program->StopWith(SIGKILL);
     site->program.reset();
 }
 
-void TwoServerWorld::StartServer(const std::string& region) {
-    const auto site = std::ranges::find(_sites, region, &Site::region);
+void TwoServerWorld::StartServer(const std::string& server) {
+    const auto site = std::ranges::find(_sites, server, &Site::name);
     if (!site->program) Start(*site, site->given.address);
 }
 
@@ -115,14 +116,22 @@ int64_t TwoServerWorld::CountAccounts() const {
 }
 
 void TwoServerWorld::AwaitTotals(const std::string& name, const Totals& expected) const {
+    Totals totals;
+    Await([&] { return (totals = TotalsOf(name)) == expected; },
+          [&] { return fmt::format("{} has {} at the server, not {}", name, Describe(totals), Describe(expected)); });
+}
+
+void TwoServerWorld::AwaitOfferedRooms(int64_t count) const {
+    const std::unique_ptr<server::Database> database = OpenDatabase();
+    Await([&] { return database->QueryNumber("SELECT COUNT(*) FROM room_offers").value() == count; },
+          [&] { return fmt::format("The servers do not offer {} rooms", count); });
+}
+
+void TwoServerWorld::Await(const std::function<bool()>& holds, const std::function<std::string()>& failure) {
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::duration<double>(ChildProcess::kPatienceSeconds);
-    Totals totals;
-    while ((totals = TotalsOf(name)) != expected) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            throw std::runtime_error(
-                fmt::format("{} has {} at the server, not {}", name, Describe(totals), Describe(expected)));
-        }
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(failure());
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }

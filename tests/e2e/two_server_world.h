@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 
@@ -12,8 +13,9 @@
 
 namespace korvalen {
 
-// Two korvalen-server processes, in the regions eu and us, that share a PostgreSQL database of their own, and the
-// players who meet there through the menu. Nothing is started when there is no PostgreSQL (see Unavailable).
+// Two korvalen-server processes, in the regions eu and us or both in eu, that share a PostgreSQL database of their
+// own, and the players who meet there through the menu. Nothing is started when there is no PostgreSQL (see
+// Unavailable). A server goes by its region's code, or in one region by "eu" and "eu2".
 //
 // A game is given one of the two, and that one stays its nearest: each lists the other at a public address behind a
 // delay, as if it were far away, so that a game goes there only for a room held there or when its own server is lost.
@@ -50,8 +52,10 @@ public:
 
     static constexpr double kFarDelaySeconds = 0.04;  // each way
 
+    enum class Regions { Two, One };
+
     // One that restarts the database takes it from the tests that run beside it for its whole life.
-    explicit TwoServerWorld(bool restartsDatabase = false);
+    explicit TwoServerWorld(bool restartsDatabase = false, Regions regions = Regions::Two);
     ~TwoServerWorld();
 
     // Why the tests cannot run here, or nothing.
@@ -68,13 +72,13 @@ public:
         return games;
     }
 
-    // The server of the region ("eu" or "us") as a game is given it: its own address and fingerprint, or the link's.
-    const ServerEndpoint& ServerIn(const std::string& region) const;
-    ServerEndpoint ServerIn(const std::string& region, const FaultyProxy& link) const {
-        return {link.Address(), ServerIn(region).fingerprint};
+    // The server as a game is given it: its own address and fingerprint, or the link's.
+    const ServerEndpoint& ServerIn(const std::string& server) const;
+    ServerEndpoint ServerIn(const std::string& server, const FaultyProxy& link) const {
+        return {link.Address(), ServerIn(server).fingerprint};
     }
-    void KillServer(const std::string& region);   // with SIGKILL, returning once it is dead
-    void StartServer(const std::string& region);  // a killed one again, where it was, returning once it accepts
+    void KillServer(const std::string& server);   // with SIGKILL, returning once it is dead
+    void StartServer(const std::string& server);  // a killed one again, where it was, returning once it accepts
 
     // Each returns when the database's server is down, or up.
     void StopDatabase() { _outages->Stop(); }
@@ -94,12 +98,15 @@ public:
 
     // Waits for the server to have these totals of the player. Throws after the tests' patience.
     void AwaitTotals(const std::string& name, const Totals& expected) const;
+    // Waits for the servers to offer this many rooms to random joins at other servers, in the database.
+    void AwaitOfferedRooms(int64_t count) const;
 
     // Reads the results of the match that the game has just finished, and leaves them on screen.
     static Earnings ReadResults(DrivenGame& game);
 
 private:
     struct Site {
+        std::string name;
         std::string region;
         ServerEndpoint given;
         std::unique_ptr<FaultyProxy> far;  // its public address
@@ -110,6 +117,8 @@ private:
 
     // A game that asked before the other server was up would not learn of it for a while.
     void AwaitEachOther() const;
+    // Asks until the condition holds, and throws what the failure says after the tests' patience.
+    static void Await(const std::function<bool()>& holds, const std::function<std::string()>& failure);
 
     std::unique_ptr<PostgresOutages> _outages;
     TestDatabase _database{Engine::Postgres};

@@ -17,7 +17,8 @@ using testing::Not;
 
 // Run under tools/scripts/with_postgres; skipped without it.
 struct TwoServers : testing::Test, TwoServerWorld {
-    explicit TwoServers(bool restartsDatabase = false) : TwoServerWorld(restartsDatabase) {}
+    explicit TwoServers(bool restartsDatabase = false, Regions regions = Regions::Two)
+        : TwoServerWorld(restartsDatabase, regions) {}
 
     void SetUp() override {
         if (const char* why = Unavailable()) GTEST_SKIP() << why;
@@ -141,6 +142,34 @@ TEST_F(TwoServers, AShortDropOnThePlayersSideLeavesTheMatchToRejoinAtItsServer) 
     EXPECT_THAT(ann->Texts(), Not(Contains(HasSubstr("Lost the connection"))));
     EXPECT_EQ(RegionOf("Annika"), "eu");
     ann->Quit();
+}
+
+struct TwoServersOfARegion : TwoServers {
+    TwoServersOfARegion() : TwoServers(false, Regions::One) {}
+};
+
+TEST_F(TwoServersOfARegion, APlayerToldOfOneJoinsTheQuickMatchOpenedAtTheOtherAndPlaysIt) {
+    SetMatchLength(1);
+    SetSearchTime(60);
+    const auto [ann, bob] = Meet({{"Annika", ServerIn("eu")}, {"Bobby", ServerIn("eu2")}});
+    ann->Tap("play_Button");
+    ann->WaitText("Waiting for players (1/2)");
+    AwaitOfferedRooms(1);
+
+    // Bobby's server has no room open, and sends his game to Annika's.
+    bob->Tap("play_Button");
+    for (DrivenGame* game : {ann.get(), bob.get()}) game->Wait("matchTitle_Text");
+    for (DrivenGame* game : {ann.get(), bob.get()}) {
+        const std::vector<DataNode> cars = MatchState::Of(*game).Cars();
+        EXPECT_EQ(std::ranges::count_if(cars, [](const DataNode& car) { return !car["bot"].AsBool(); }), 2);
+    }
+    EXPECT_EQ(MatchState::Of(*bob).Score(), MatchState::Of(*ann).Score());
+    const Earnings annEarned = Finish(*ann);
+    const Earnings bobEarned = Finish(*bob);
+    AwaitTotals("Annika", kStart.After(annEarned));
+    AwaitTotals("Bobby", kStart.After(bobEarned));
+    AwaitOfferedRooms(0);
+    for (DrivenGame* game : {ann.get(), bob.get()}) game->Quit();
 }
 
 struct TwoServersAndARestart : TwoServers {
