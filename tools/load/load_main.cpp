@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <future>
+#include <map>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -8,6 +9,7 @@
 #include "base/log.h"
 #include "load/load_plan.h"
 #include "load/loopback_server.h"
+#include "load/search_plan.h"
 #include "load/synthetic_player.h"
 #include "protocol/transport/socket_allowance.h"
 
@@ -28,6 +30,8 @@ struct Options {
     double seconds = 10;
     int loginsPerSecond = 0;
     bool startAtFirst = false;
+    int searchingPlayers = 0;
+    double searchSeconds = 10;
 };
 
 // Returns how long the measurement really lasted.
@@ -65,18 +69,23 @@ float Percentile(std::vector<float>& samples, size_t percent) {
     return *nth;
 }
 
-int Run(const Options& options) {
-    const int clients = options.matches * kPlayersPerMatch;
+std::vector<ServerEndpoint> ServersOf(const Options& options) {
     if (options.servers.size() != options.fingerprints.size()) {
         throw std::runtime_error("Give one --fingerprint for each --server, in the same order");
     }
-    LoadPlan plan{.unsettledPlayers = clients};
+    std::vector<ServerEndpoint> servers;
     for (size_t index = 0; index < options.servers.size(); ++index) {
         // Throws for a malformed fingerprint here, where it can be reported, rather than on every thread.
         protocol::TlsContext::TrustingFingerprint(options.fingerprints[index]);
-        plan.servers.push_back({ParseLoopback(options.servers[index]), options.fingerprints[index]});
+        servers.push_back({ParseLoopback(options.servers[index]), options.fingerprints[index]});
     }
     protocol::AllowManySockets();
+    return servers;
+}
+
+int Run(const Options& options) {
+    const int clients = options.matches * kPlayersPerMatch;
+    LoadPlan plan{.servers = ServersOf(options), .unsettledPlayers = clients};
 
     // Each server has its share of the matches, in threads of its own.
     std::vector<std::future<LoadFigures>> threads;
@@ -102,6 +111,57 @@ int Run(const Options& options) {
     return sum.errors == 0 ? 0 : 1;
 }
 
+// Players who search for quick matches, rather than being seated: how many humans each match that starts holds, and
+// whether any room's players tell of different matches.
+int RunSearch(const Options& options) {
+    constexpr int kPlayersPerThread = 200;
+    constexpr double kLongestSearchSeconds = 120;
+    SearchPlan plan{.servers = ServersOf(options), .searchSeconds = options.searchSeconds};
+    plan.unreadyPlayers = plan.unsettledPlayers = options.searchingPlayers;
+
+    // Each server is told of by its share of the players.
+    std::vector<std::future<SearchFigures>> threads;
+    const int servers = std::ssize(plan.servers);
+    for (int index = 0; index < servers; ++index) {
+        const int share = options.searchingPlayers / servers + (index < options.searchingPlayers % servers ? 1 : 0);
+        for (int left = share; left > 0; left -= kPlayersPerThread) {
+            threads.push_back(std::async(std::launch::async, SearchMatches, std::ref(plan), static_cast<size_t>(index),
+                                         std::min(left, kPlayersPerThread)));
+        }
+    }
+
+    const SystemClock clock;
+    const auto waitFor = [&](const std::atomic<int>& count, double seconds) {
+        const double giveUpAt = clock.Seconds() + seconds;
+        while (count > 0 && clock.Seconds() < giveUpAt) std::this_thread::sleep_for(10ms);
+    };
+    waitFor(plan.unreadyPlayers, kLongestSetUpSeconds);
+    log::Info("Searching over {} s", options.searchSeconds);
+    plan.searchFrom = clock.Seconds() + 1;
+    waitFor(plan.unsettledPlayers, options.searchSeconds + kLongestSearchSeconds);
+    plan.isOver = true;
+
+    int errors = 0;
+    std::map<std::string, std::vector<int>> humansSeen;
+    for (auto& thread : threads) {
+        const SearchFigures figures = thread.get();
+        errors += figures.errors;
+        for (const SearchingPlayer::Start& start : figures.starts) humansSeen[start.room].push_back(start.humans);
+    }
+    // A room whose players saw different counts, or not as many players as they saw, split its match.
+    int humans = 0;
+    int split = 0;
+    for (const auto& [room, seen] : humansSeen) {
+        humans += std::ssize(seen);
+        if (std::ranges::count(seen, std::ssize(seen)) != std::ssize(seen)) ++split;
+    }
+    const auto matches = std::ssize(humansSeen);
+    fmt::print(R"({{"players":{},"errors":{},"matches":{},"humans_per_match":{:.2f},"split_matches":{}}})"
+               "\n",
+               options.searchingPlayers, errors, matches, matches > 0 ? double(humans) / double(matches) : 0.0, split);
+    return errors == 0 && split == 0 ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace korvalen::load
 
@@ -116,7 +176,13 @@ int main(int argc, char** argv) try {
     app.add_option("--logins-per-second", options.loginsPerSecond, "made meanwhile")->check(CLI::Range(0, 1000));
     app.add_flag("--start-at-first", options.startAtFirst,
                  "Every match starts at the first server, and goes on to the next when that is full");
+    app.add_option("--search", options.searchingPlayers,
+                   "Instead of matches, this many players look for 3v3 quick matches, told of each server in turn")
+        ->check(CLI::Range(1, 12000));
+    app.add_option("--search-seconds", options.searchSeconds, "over which the searches begin")
+        ->check(CLI::Range(0.0, 300.0));
     CLI11_PARSE(app, argc, argv);
+    if (options.searchingPlayers > 0) return korvalen::load::RunSearch(options);
     return korvalen::load::Run(options);
 } catch (const std::exception& error) {
     korvalen::log::Error("{}", error.what());
