@@ -41,18 +41,23 @@ std::optional<RoomOffer> OfferOf(const HostedRoom& hosted) {
 }  // namespace
 
 RoomRegistry::RoomRegistry(RoomHub& hub, Storage& storage, Heartbeat& heartbeat, EventLoop& loop, std::string serverId)
-    : _hub(hub), _storage(storage), _heartbeat(heartbeat), _serverId(std::move(serverId)), _timer(loop) {
-    _hub.userPlaced.Subscribe(_lifetime, [this](const RoomSession& session) { Place(session.user, PlaceOf(session)); });
-    _hub.userGone.Subscribe(_lifetime, [this](const UserId& user) { Place(user, std::nullopt); });
+    : _hub(hub),
+      _storage(storage),
+      _heartbeat(heartbeat),
+      _serverId(std::move(serverId)),
+      _placing(std::bind_front(&RoomRegistry::WritePlace, this)),
+      _offering(std::bind_front(&RoomRegistry::WriteOffer, this)),
+      _timer(loop) {
+    _hub.userPlaced.Subscribe(_lifetime,
+                              [this](const RoomSession& session) { _placing.Set(session.user, PlaceOf(session)); });
+    _hub.userGone.Subscribe(_lifetime, [this](const UserId& user) { _placing.Set(user, std::nullopt); });
     _hub.roomChanged.Subscribe(_lifetime, [this](const std::string& version, const HostedRoom& room) {
         Offer({version, room.State().name}, OfferOf(room));
     });
     _hub.roomClosed.Subscribe(_lifetime, [this](const std::string& version, const std::string& name) {
         // Its release withdraws the offer, unless a write of the offer is still on its way.
         _offered.erase({version, name});
-        if (const auto offering = _offering.find({version, name}); offering != _offering.end()) {
-            offering->second = {std::nullopt, true};
-        }
+        if (_offering.IsWriting({version, name})) _offering.Set({version, name}, std::nullopt);
         if (!_claiming.contains({version, name})) Release({version, name});
     });
     // A restarted server holds nothing, whatever its last run left; but while the heartbeat is unsure that the
@@ -248,25 +253,12 @@ void RoomRegistry::Guarded(Peer* peer, const std::function<void(Peer&)>& work) {
     }
 }
 
-void RoomRegistry::Place(const UserId& user, std::optional<RoomUser> place) {
-    const auto [placing, isNew] = _placing.try_emplace(user);
-    placing->second = {std::move(place), true};
-    if (isNew) WritePlace(user);
-}
-
-void RoomRegistry::WritePlace(const UserId& user) {
-    Placing<RoomUser>& placing = _placing.at(user);
-    placing.isDue = false;
-    const auto next = _lifetime.Guard([this, user] {
-        const auto written = _placing.find(user);
-        if (written->second.isDue) return WritePlace(user);
-        _placing.erase(written);
-    });
+void RoomRegistry::WritePlace(const UserId& user, const std::optional<RoomUser>& place, std::function<void()> onEnd) {
     Record(
-        [server = _serverId, user, place = placing.value](Transaction& transaction) {
+        [server = _serverId, user, place](Transaction& transaction) {
             place ? PlaceRoomUser(transaction, server, user, *place) : RemoveRoomUser(transaction, server, user);
         },
-        next);
+        onEnd);
 }
 
 // A failure is left to the next renewal.
@@ -302,23 +294,14 @@ void RoomRegistry::PublishOffers() {
 
 void RoomRegistry::WriteOfferSoon(const RoomName& room, std::optional<RoomOffer> offer) {
     _hasOffered = true;
-    const auto [offering, isNew] = _offering.try_emplace(room);
-    offering->second = {std::move(offer), true};
-    if (isNew) WriteOffer(room);
+    _offering.Set(room, std::move(offer));
 }
 
-void RoomRegistry::WriteOffer(const RoomName& room) {
-    Placing<RoomOffer>& offering = _offering.at(room);
-    offering.isDue = false;
-    const auto next = _lifetime.Guard([this, room] {
-        const auto written = _offering.find(room);
-        if (written->second.isDue) return WriteOffer(room);
-        _offering.erase(written);
-    });
+void RoomRegistry::WriteOffer(const RoomName& room, const std::optional<RoomOffer>& offer,
+                              std::function<void()> onEnd) {
     // No other server writes the row, and those that read it take it only as a hint.
-    Record([server = _serverId, room,
-            offer = offering.value](Transaction& transaction) { OfferRoom(transaction, server, room, offer); },
-           next, Storage::Access::Independent);
+    Record([server = _serverId, room, offer](Transaction& transaction) { OfferRoom(transaction, server, room, offer); },
+           onEnd, Storage::Access::Independent);
 }
 
 void RoomRegistry::Renew() {

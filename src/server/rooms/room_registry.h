@@ -4,6 +4,7 @@
 #include <map>
 
 #include "server/cluster/heartbeat.h"
+#include "server/rooms/folded_writes.h"
 #include "server/rooms/room_hub.h"
 #include "server/rooms/room_table.h"
 #include "server/storage/storage.h"
@@ -46,10 +47,8 @@ private:
     // For what follows a look-up, which no router guards: an error ends the peer's connection.
     void Guarded(Peer* peer, const std::function<void(Peer&)>& work);
 
-    // Writes down where the user is, or that they are gone. While one write of a user is on its way, later changes
-    // wait and fold into one, so that a user who comes and goes fast has at most two in the queue.
-    void Place(const protocol::UserId& user, std::optional<RoomUser> place);
-    void WritePlace(const protocol::UserId& user);
+    // Where the user is, or that they are gone.
+    void WritePlace(const protocol::UserId& user, const std::optional<RoomUser>& place, std::function<void()> onEnd);
     void Record(
         std::function<void(Transaction&)> work, const std::function<void()>& onEnd = [] {},
         Storage::Access access = Storage::Access::Write);
@@ -58,10 +57,9 @@ private:
 
     // Another server of this one's region is up, as the last beat found.
     bool HasNeighbours() const;
-    // Like a user's place: one write of a room's offer at a time, and the later changes folded into one.
     void Offer(const RoomName& room, std::optional<RoomOffer> offer);
     void WriteOfferSoon(const RoomName& room, std::optional<RoomOffer> offer);
-    void WriteOffer(const RoomName& room);
+    void WriteOffer(const RoomName& room, const std::optional<RoomOffer>& offer, std::function<void()> onEnd);
     // Once another server of the region has come.
     void PublishOffers();
 
@@ -72,17 +70,10 @@ private:
     std::map<PeerId, Waiting> _waiting;
     // Claims on their way, which a room's closing must not undo.
     std::map<RoomName, int> _claiming;
-    // What is being written, with whether another write is due once it ends.
-    template <class Value>
-    struct Placing {
-        std::optional<Value> value;
-        bool isDue = false;
-    };
-    // The places of users.
-    std::map<protocol::UserId, Placing<RoomUser>> _placing;
+    FoldedWrites<protocol::UserId, RoomUser> _placing;
     // The rooms that are offered to random joins now, which the database has once their writes are done.
     std::map<RoomName, RoomOffer> _offered;
-    std::map<RoomName, Placing<RoomOffer>> _offering;
+    FoldedWrites<RoomName, RoomOffer> _offering;
     // Until then, no row of this server's offers can be in the database.
     bool _hasOffered = false;
     bool _isRenewing = false;
