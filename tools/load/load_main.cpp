@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <future>
 #include <map>
+#include <set>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -141,24 +142,37 @@ int RunSearch(const Options& options) {
     waitFor(plan.unsettledPlayers, options.searchSeconds + kLongestSearchSeconds);
     plan.isOver = true;
 
+    // For each room, the humans that each of its players saw at the start, and the servers that they were told of.
+    struct Seen {
+        std::vector<int> humans;
+        std::set<size_t> servers;
+    };
     int errors = 0;
-    std::map<std::string, std::vector<int>> humansSeen;
+    std::map<std::string, Seen> rooms;
     for (auto& thread : threads) {
         const SearchFigures figures = thread.get();
         errors += figures.errors;
-        for (const SearchingPlayer::Start& start : figures.starts) humansSeen[start.room].push_back(start.humans);
+        for (const SearchingPlayer::Start& start : figures.starts) {
+            rooms[start.room].humans.push_back(start.humans);
+            rooms[start.room].servers.insert(figures.server);
+        }
     }
     // A room whose players saw different counts, or not as many players as they saw, split its match.
     int humans = 0;
     int split = 0;
-    for (const auto& [room, seen] : humansSeen) {
-        humans += std::ssize(seen);
-        if (std::ranges::count(seen, std::ssize(seen)) != std::ssize(seen)) ++split;
+    int mixed = 0;
+    for (const auto& [room, seen] : rooms) {
+        const auto players = std::ssize(seen.humans);
+        humans += static_cast<int>(players);
+        if (std::ranges::count(seen.humans, players) != players) ++split;
+        if (seen.servers.size() > 1) ++mixed;
     }
-    const auto matches = std::ssize(humansSeen);
-    fmt::print(R"({{"players":{},"errors":{},"matches":{},"humans_per_match":{:.2f},"split_matches":{}}})"
+    const auto matches = std::ssize(rooms);
+    fmt::print(R"({{"players":{},"errors":{},"matches":{},"humans_per_match":{:.2f},"split_matches":{},)"
+               R"("mixed_matches":{}}})"
                "\n",
-               options.searchingPlayers, errors, matches, matches > 0 ? double(humans) / double(matches) : 0.0, split);
+               options.searchingPlayers, errors, matches, matches > 0 ? double(humans) / double(matches) : 0.0, split,
+               mixed);
     return errors == 0 && split == 0 ? 0 : 1;
 }
 

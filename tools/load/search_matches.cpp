@@ -27,7 +27,7 @@ public:
             if (!_hasTimedSearches && now >= _plan.searchFrom - 1) TimeSearches();
             ReportSettledPlayers();
         }
-        SearchFigures figures;
+        SearchFigures figures{.server = _server};
         for (const SearchingPlayer& player : _players) {
             if (player.Started()) figures.starts.push_back(*player.Started());
             if (player.HasFailed() || !player.Started()) ++figures.errors;

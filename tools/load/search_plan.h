@@ -22,8 +22,9 @@ struct SearchPlan {
     std::atomic<bool> isOver = false;
 };
 
-// What one thread's players saw.
+// What one thread's players saw, who were told of the server of this index.
 struct SearchFigures {
+    size_t server = 0;
     int errors = 0;
     std::vector<SearchingPlayer::Start> starts;
 };
