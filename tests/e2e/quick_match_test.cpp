@@ -8,6 +8,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 using testing::StartsWith;
@@ -167,6 +168,37 @@ TEST_F(QuickMatch, AFinishedMatchThatIsRejoinedPaysNothingMore) {
     game->WaitText(std::to_string(coins));
     EXPECT_EQ(ProfileOf("ann")["attemptCount"].AsInt(), 1);
     EXPECT_EQ(ProfileOf("ann")["pointCount"].AsInt(), 1);
+    game->Quit();
+}
+
+// Killed once the profile has saved a won match as settled, with what it owes, and before the journal has heard of it:
+// the next start pays it once, and the match, which a rejoin brings back with its results, pays nothing more.
+TEST_F(QuickMatch, AWonMatchThatAKillCutsOffIsPaidOnceAtTheNextStartAndNotAgainWhenRejoined) {
+    SetMatchLength(2);
+    ScoreFromEveryKickOff();
+    Player game = Enter("ann");
+    game->Do("die-once-owed");
+    game->Tap("play_Button");
+    EXPECT_THAT(game->Try("wait matchTitle_Text 60"), HasSubstr("died"));
+    game->Kill();
+    DataNode profile = ProfileOf("ann");
+    ASSERT_EQ(profile["owedGrants"].Elements().size(), 1U);
+    const DataNode owed = profile["owedGrants"].Elements()[0];
+    ASSERT_TRUE(owed["winsMatch"].AsBool() && owed["earnsChest"].AsBool());
+    EXPECT_EQ(profile["chestSlotDatas"].Elements()[0]["status"].AsString(), "locked");
+    const std::string coins = std::to_string(100 + owed["coin"].AsInt());
+
+    game = Enter("ann");
+    game->TapText("Yes");
+    game->WaitText("Rematch (1/2)");
+    game->Tap("exit_Button");
+    game->WaitText(coins);
+    profile = ProfileOf("ann");
+    EXPECT_TRUE(profile["owedGrants"].Elements().empty());
+    EXPECT_EQ(std::tuple(profile["attemptCount"].AsInt(), profile["winCount"].AsInt(), profile["pointCount"].AsInt(),
+                         profile["chestEarnedCount"].AsInt()),
+              std::tuple(1, 1, 3, 1));
+    EXPECT_EQ(profile["chestSlotDatas"].Elements()[1]["status"].AsString(), "empty");
     game->Quit();
 }
 

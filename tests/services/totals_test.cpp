@@ -66,6 +66,28 @@ TEST_F(Totals, TheProfileFillsANewAccountAndTheAccountThenRulesTheProfile) {
     EXPECT_EQ(backend->GetOpenCount(), 9);
 }
 
+// The profile counts a settled match at once, and owes it to the back end until the next login.
+TEST_F(Totals, AMatchThatTheProfileOwesIsCountedOnceInTheNewAccountThatItFills) {
+    profile.ChangeTogether([&] {
+        profile.SetAttemptCount(7);
+        profile.SetWinCount(4);
+        profile.SetTotalChestEarned(6);
+        profile.AddOwedGrant({.ID = "match 1",
+                              .coin = 40,
+                              .from = "match room/1/1",
+                              .settlesMatch = true,
+                              .goal = 2,
+                              .point = 3,
+                              .winsMatch = true,
+                              .earnsChest = true});
+    });
+    LogIn();
+    EXPECT_EQ(std::tuple(profile.GetAttemptCount(), profile.GetWinCount(), profile.GetTotalChestEarned(),
+                         profile.GetCoinCount(), profile.GetTotalPoint(), profile.GetTotalGoalCount()),
+              std::tuple(7, 4, 6, 140, 3, 2));
+    EXPECT_THAT(profile.GetOwedGrants(), IsEmpty());
+}
+
 TEST_F(Totals, EveryLoginEndsByTellingTheVersionAndOpenCountEvenJustAfterTheyWereFilledIn) {
     using namespace protocol::service;
     RecordChanges();

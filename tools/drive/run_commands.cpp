@@ -77,7 +77,8 @@ std::string Statistics(Driver& driver, Arguments&) {
         statistics.meanUpdateMilliseconds, scene.CountObjects(), scene.GetTweens().Count(), scene.Routines().Count());
 }
 
-// Where a kill is the worst: the profile has spent a chest or credited a gem pack, and the journal has yet to hear.
+// Where a kill is the worst: the profile has spent a chest, credited a gem pack or settled a match, and the journal has
+// yet to hear.
 std::string DieOnceOwed(Driver& driver, Arguments&) {
     driver.diesOnceGrantOwed = true;
     return {};
@@ -101,8 +102,7 @@ constexpr Command kCommands[] = {
     {"monkey", "SECONDS [SEED]: taps, drags, resizes and pauses at random, and fails on a screen without a way out",
      RandomRun},
     {"stats", "frame times since the last stats, and what the scene holds", Statistics},
-    {"die-once-owed", "kills the game once the profile owes coins or gems that the journal has not yet taken",
-     DieOnceOwed},
+    {"die-once-owed", "kills the game once the profile owes a grant that the journal has not yet taken", DieOnceOwed},
     {"quit", "", Quit},
 };
 

@@ -52,10 +52,6 @@ void EconomyLink::UpdateChestOpenCount(int chestOpen) {
     BackendManager::Instance()->UpdateChestOpenCount(chestOpen);
 }
 
-void EconomyLink::UpdateChestEarnedCount(int chestEarned) {
-    BackendManager::Instance()->UpdateChestEarnedCount(chestEarned);
-}
-
 void EconomyLink::PayOwedGrants() {
     BackendManager::Instance()->PayOwedGrants();
 }

@@ -21,7 +21,6 @@ public:
     void UpdateTotalCoin(int coin) override;
     void UpdateTotalGem(int gem) override;
     void UpdateChestOpenCount(int chestOpen) override;
-    void UpdateChestEarnedCount(int chestEarned) override;
     void PayOwedGrants() override;
     bool HasPaidGrant(const std::string& grant) const override;
 

@@ -10,7 +10,8 @@ public:
     // Towards the daily goal chest.
     virtual void CountGoals(int goals) = 0;
 
-    // Puts the next chest into a free slot. The line is not granted when there is none.
+    // Puts the next chest into a free slot and counts it in the profile; the back end's count is the caller's to owe.
+    // The line is not granted when there is none.
     virtual MatchRewards::Line AwardChest() = 0;
 
 protected:

@@ -15,6 +15,7 @@
 #include "platform/rooms/room_network.h"
 #include "profile/data/data_manager.h"
 #include "profile/setup/matchmaking_settings.h"
+#include "protocol/secrets.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/backend/backend_manager.h"
@@ -25,6 +26,7 @@ namespace {
 
 using Outcome = MatchResult::Outcome;
 
+// Earlier versions noted the last settled match here, before they booked it.
 constexpr const char* kSettledMatchKey = "Korvalen_SettledMatch";
 
 // A draw pays this fraction of a win.
@@ -57,32 +59,37 @@ void ResultsClerk::Awake() {
 
 MatchRewards ResultsClerk::Settle(const MatchResult& result) {
     const MatchResult::Player* player = result.LocalPlayer();
-    if (!player || !Claim(result)) return {};
+    if (!player || IsSettled(result)) return {};
 
     // A local match is none of matchmaking's business, whatever it found last.
     const Matchmaking::Type type =
         result.isOnline ? GetScene().Services().Get<Matchmaking>().GameType() : Matchmaking::Type::Quickmatch;
     Report(result, kGameTypeNames.at(static_cast<size_t>(type)));
 
+    // The back end keeps a file of its own, so what the match brings it is owed in the save that books the match to the
+    // profile and marks it settled, and paid from there once saved: a kill at any point neither keeps the coins without
+    // the chest nor pays them twice, and a result that comes again after a kill before the save is settled then.
     MatchRewards rewards;
-    if (type != Matchmaking::Type::Friendly) {
-        DataManager::Instance()->ChangeTogether([&] {
-            BookGoals(*player);
-            BookCounters(result.LocalOutcome());
-            BookPoints(result.LocalOutcome());
-            rewards = Reward(result.LocalOutcome());
-        });
-    }
+    DataManager& profile = *DataManager::Instance();
+    const bool isSaved = profile.ChangeTogether([&] {
+        if (result.isOnline) profile.SetSettledMatchID(result.id);
+        if (type == Matchmaking::Type::Friendly) return;
+        OwedGrant grant{
+            .ID = "match " + protocol::SecureRandomHex(8), .from = "match " + result.id, .settlesMatch = true};
+        BookGoals(*player, grant);
+        BookCounters(result.LocalOutcome(), grant);
+        BookPoints(result.LocalOutcome(), grant);
+        rewards = Reward(result.LocalOutcome(), grant);
+        profile.AddOwedGrant(std::move(grant));
+    });
+    if (isSaved) BackendManager::Instance()->PayOwedGrants();
     if (!ShowingRateUs()) AdsManager::Instance()->ShowInterstitial();
     return rewards;
 }
 
-bool ResultsClerk::Claim(const MatchResult& result) {
-    if (!result.isOnline) return true;
-    SavedSettings& saved = GetScene().Services().Get<SavedSettings>();
-    if (saved.GetString(kSettledMatchKey) == result.id) return false;
-    saved.SetString(kSettledMatchKey, result.id);
-    return true;
+bool ResultsClerk::IsSettled(const MatchResult& result) const {
+    return result.isOnline && (DataManager::Instance()->GetSettledMatchID() == result.id ||
+                               GetScene().Services().Get<SavedSettings>().GetString(kSettledMatchKey) == result.id);
 }
 
 void ResultsClerk::Report(const MatchResult& result, std::string_view gameType) const {
@@ -98,43 +105,44 @@ void ResultsClerk::Report(const MatchResult& result, std::string_view gameType) 
     analytics.LogGoalScoredEvent(result.LocalPlayer()->goals, teamSize);
 }
 
-void ResultsClerk::BookGoals(const MatchResult::Player& player) const {
+void ResultsClerk::BookGoals(const MatchResult::Player& player, OwedGrant& grant) const {
     DataManager& profile = *DataManager::Instance();
-    const int netGoals = player.goals - player.ownGoals;
-    profile.SetTotalGoalCount(profile.GetTotalGoalCount() + netGoals);
-    BackendManager::Instance()->UpdateGoals(netGoals);
+    grant.goal = player.goals - player.ownGoals;
+    profile.SetTotalGoalCount(profile.GetTotalGoalCount() + grant.goal);
     ShowTotal(GetScene(), ProfileDisplay::Total::Goals, profile.GetTotalGoalCount());
     if (MatchChests* chests = GetScene().Services().Find<MatchChests>()) chests->CountGoals(player.goals);
 }
 
-void ResultsClerk::BookPoints(Outcome outcome) const {
+void ResultsClerk::BookPoints(Outcome outcome, OwedGrant& grant) const {
     DataManager& profile = *DataManager::Instance();
-    profile.SetTotalPoint(std::max(0, profile.GetTotalPoint() + PointsFor(outcome)));
-    BackendManager::Instance()->AddPoint(PointsFor(outcome));
+    grant.point = PointsFor(outcome);
+    profile.SetTotalPoint(std::max(0, profile.GetTotalPoint() + grant.point));
     ShowTotal(GetScene(), ProfileDisplay::Total::Points, profile.GetTotalPoint());
 }
 
-void ResultsClerk::BookCounters(Outcome outcome) const {
-    BackendManager& backend = *BackendManager::Instance();
-    backend.UpdateAttemptCount(backend.GetAttemptCount() + 1);
-    if (outcome == Outcome::Win) backend.UpdateWinCount(backend.GetWinCount() + 1);
+// The profile counts them at once, as the back end will once the grant is paid.
+void ResultsClerk::BookCounters(Outcome outcome, OwedGrant& grant) const {
+    DataManager& profile = *DataManager::Instance();
+    const BackendManager& backend = *BackendManager::Instance();
+    profile.SetAttemptCount(backend.GetAttemptCount() + 1);
+    grant.winsMatch = outcome == Outcome::Win;
+    if (grant.winsMatch) profile.SetWinCount(backend.GetWinCount() + 1);
 }
 
-MatchRewards ResultsClerk::Reward(Outcome outcome) const {
+MatchRewards ResultsClerk::Reward(Outcome outcome, OwedGrant& grant) const {
     if (outcome == Outcome::Lose) return {};
-    if (outcome == Outcome::Draw) return {.coins = PayCoins(kDrawDivisor)};
+    if (outcome == Outcome::Draw) return {.coins = PayCoins(kDrawDivisor, grant)};
 
-    MatchRewards rewards{.coins = PayCoins(1), .asksForRating = ShowingRateUs()};
+    MatchRewards rewards{.coins = PayCoins(1, grant), .asksForRating = ShowingRateUs()};
     if (MatchChests* chests = GetScene().Services().Find<MatchChests>()) rewards.chest = chests->AwardChest();
+    if (rewards.chest) grant.earnsChest = rewards.chest->isGranted;
     if (rewards.chest && !rewards.chest->isGranted) AnalyticManager::Instance()->LogChestSlotFullEvent();
     return rewards;
 }
 
-MatchRewards::Line ResultsClerk::PayCoins(int divisor) const {
-    BackendManager& backend = *BackendManager::Instance();
-    const int coins = GetScene().GetRandom().Range(_leastCoins, _mostCoins + 1) / divisor;
-    backend.UpdateTotalCoin(backend.GetTotalCoin() + coins);
-    return {kit::IconAsset("coin"), fmt::format("+{}", coins)};
+MatchRewards::Line ResultsClerk::PayCoins(int divisor, OwedGrant& grant) const {
+    grant.coin = GetScene().GetRandom().Range(_leastCoins, _mostCoins + 1) / divisor;
+    return {kit::IconAsset("coin"), fmt::format("+{}", grant.coin)};
 }
 
 bool ResultsClerk::ShowingRateUs() {

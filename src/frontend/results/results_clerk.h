@@ -3,11 +3,12 @@
 #include "client/gui/results/match_result.h"
 #include "client/gui/results/match_settlement.h"
 #include "engine/scene/component.h"
+#include "profile/data/player_data.h"
 
 namespace korvalen {
 
-// Settles each finished match once: points, goals, counters and rewards go to the profile and the back end, and the
-// match is reported to the analytics. A friendly match pays nothing.
+// Settles each finished match once: points, goals, counters and rewards go to the profile, and are owed to the back end
+// in the same save, and the match is reported to the analytics. A friendly match pays nothing.
 class ResultsClerk final : public Component, public MatchSettlement {
 public:
     MatchRewards Settle(const MatchResult& result) override;
@@ -20,15 +21,17 @@ public:
 private:
     void Awake() override;
 
-    // False when the match has been settled already, in this run or an earlier one.
-    bool Claim(const MatchResult& result);
+    // True when the match has been settled already, in this run or an earlier one.
+    bool IsSettled(const MatchResult& result) const;
 
     void Report(const MatchResult& result, std::string_view gameType) const;
-    void BookGoals(const MatchResult::Player& player) const;
-    void BookCounters(MatchResult::Outcome outcome) const;
-    void BookPoints(MatchResult::Outcome outcome) const;
-    MatchRewards Reward(MatchResult::Outcome outcome) const;
-    MatchRewards::Line PayCoins(int divisor) const;
+
+    // Each books a part of the match to the profile, and notes in the grant what the back end is owed for it.
+    void BookGoals(const MatchResult::Player& player, OwedGrant& grant) const;
+    void BookCounters(MatchResult::Outcome outcome, OwedGrant& grant) const;
+    void BookPoints(MatchResult::Outcome outcome, OwedGrant& grant) const;
+    MatchRewards Reward(MatchResult::Outcome outcome, OwedGrant& grant) const;
+    MatchRewards::Line PayCoins(int divisor, OwedGrant& grant) const;
 
     int _leastCoins = 0;  // for a win
     int _mostCoins = 0;

@@ -153,6 +153,11 @@ public:
     bool AddOwedGrant(OwedGrant grant);  // false when the save failed
     void RemoveOwedGrant(std::string_view id);
 
+    // The last online match that was booked to the profile, in the save that owes what it brings, so that it is never
+    // booked again.
+    const std::string& GetSettledMatchID() const { return playerData.settledMatchID; }
+    void SetSettledMatchID(const std::string& value) { Set(playerData.settledMatchID, value); }
+
     // Shows each grant once it is saved as owed, and before the journal has it, to a tool that keeps its own account.
     // Main thread; an empty observer ends it.
     using OwedGrantObserver = std::function<void(const OwedGrant&)>;

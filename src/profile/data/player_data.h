@@ -91,9 +91,9 @@ struct Seasons {
     bool operator==(const Seasons&) const = default;
 };
 
-// Coins and gems that the profile has granted, as a chest that it spent, a gem pack that it credited or an exchange
-// that it made in the same save, with the gems paid for them and the chest counted, that the back end's journal has yet
-// to be given. The journal takes each once, by its id.
+// Coins and gems that the profile has granted, as a chest that it spent, a gem pack that it credited, an exchange that
+// it made or a match that it settled in the same save, with the gems paid for them, the chest counted and what the
+// match adds, that the back end's journal has yet to be given. The journal takes each once, by its id.
 struct OwedGrant {
     std::string ID;
     int coin = 0;
@@ -101,6 +101,14 @@ struct OwedGrant {
     std::string from;         // what granted them, for the log
     int price = 0;            // gems paid for them, taken first
     bool opensChest = false;  // counts an opened chest after the coins and gems
+
+    // A settled match counts as played and adds its goals and points before its coins; a won one counts as won, and
+    // the chest that it earned is counted last.
+    bool settlesMatch = false;
+    int goal = 0;
+    int point = 0;
+    bool winsMatch = false;
+    bool earnsChest = false;
 
     bool operator==(const OwedGrant&) const = default;
 };
@@ -166,6 +174,7 @@ struct PlayerData {
     std::vector<std::string> ownedCarsIDs;
     std::deque<InventoryData> inventoryDatas;  // a record stays where it is when others are added
     std::vector<OwedGrant> owedGrants;         // missing from the files of earlier versions, which owe nothing
+    std::string settledMatchID;                // the last online match settled; earlier versions kept it elsewhere
 
     bool operator==(const PlayerData&) const = default;
 };

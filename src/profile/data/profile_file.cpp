@@ -32,6 +32,11 @@ void VisitFields(Is<OwedGrant> auto& record, const auto& visit) {
     visit("from", record.from);
     visit("price", record.price);
     visit("opensChest", record.opensChest);
+    visit("settlesMatch", record.settlesMatch);
+    visit("goal", record.goal);
+    visit("point", record.point);
+    visit("winsMatch", record.winsMatch);
+    visit("earnsChest", record.earnsChest);
 }
 
 void VisitFields(Is<InventoryData> auto& record, const auto& visit) {
@@ -132,6 +137,7 @@ void VisitFields(Is<PlayerData> auto& record, const auto& visit) {
     visit("ownedCarsIDs", record.ownedCarsIDs);
     visit("inventoryDatas", record.inventoryDatas);
     visit("owedGrants", record.owedGrants);
+    visit("settledMatchID", record.settledMatchID);
 }
 
 template <class T>

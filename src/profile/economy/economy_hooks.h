@@ -16,11 +16,10 @@ public:
     virtual int GetChestOpenCount() const = 0;
     virtual int GetChestEarnedCount() const = 0;
 
-    // A change is on disk when the call returns. The two counts are also written to the profile.
+    // A change is on disk when the call returns. The count is also written to the profile.
     virtual void UpdateTotalCoin(int coin) = 0;
     virtual void UpdateTotalGem(int gem) = 0;
     virtual void UpdateChestOpenCount(int chestOpen) = 0;
-    virtual void UpdateChestEarnedCount(int chestEarned) = 0;
 
     // Sends what the profile owes (DataManager::AddOwedGrant) as new totals, each grant once, and clears it from the
     // profile. A grant of an earlier run is paid at the next login; one of this run waits for the first.

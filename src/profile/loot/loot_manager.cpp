@@ -85,8 +85,7 @@ std::string LootManager::CheckChestSlot() {
     log::Debug("<color=green>[Loot] has empty slot</color>");
     const std::string chestID = CreateNewChestAtSlot(*index);
     log::Debug("<color=green>[Loot] </color> chest id : {}", chestID);
-    auto& account = GetScene().Services().Get<PlayerAccount>();
-    account.UpdateChestEarnedCount(account.GetChestEarnedCount() + 1);
+    Profile().SetTotalChestEarned(GetScene().Services().Get<PlayerAccount>().GetChestEarnedCount() + 1);
     return chestID;
 }
 

@@ -32,7 +32,8 @@ public:
     ChestSlot* GetChestSlotWithID(std::string_view id);
     void RefreshAllSlots() const;
 
-    // Earns the next chest of the cycle, and gives its id; kNone when every slot is taken.
+    // Earns the next chest of the cycle, and gives its id; kNone when every slot is taken. The profile counts it, and
+    // whatever earned it owes the back end's count in the same save (OwedGrant::earnsChest).
     std::string CheckChestSlot();
 
     // False, with a toast, while the player is ready in a party.

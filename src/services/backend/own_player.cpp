@@ -1,5 +1,7 @@
 #include "services/backend/own_player.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "profile/data/data_manager.h"
 #include "protocol/backend/player_changes.h"
@@ -17,6 +19,11 @@ namespace {
 
 DataManager& Profile() {
     return *DataManager::Instance();
+}
+
+// The profile counts a settled match and its chest at once, and the grant that it owes for them adds them again.
+int OwedCount(bool OwedGrant::* counts) {
+    return static_cast<int>(std::ranges::count(Profile().GetOwedGrants(), true, counts));
 }
 
 }  // namespace
@@ -46,11 +53,13 @@ void OwnPlayer::CompleteFromProfile() {
     const DataManager& profile = Profile();
     if (!_player->totalCoin) Report(kTotalCoin, profile.GetCoinCount());
     if (!_player->totalGem) Report(kTotalGem, profile.GetTotalGem());
-    if (!_player->attemptCount) Report(kAttemptCount, profile.GetAttemptCount());
-    if (!_player->winCount) Report(kWinCount, profile.GetWinCount());
+    if (!_player->attemptCount) Report(kAttemptCount, profile.GetAttemptCount() - OwedCount(&OwedGrant::settlesMatch));
+    if (!_player->winCount) Report(kWinCount, profile.GetWinCount() - OwedCount(&OwedGrant::winsMatch));
     if (!_player->openCount) Report(kOpenCount, profile.GetOpenCount());
     if (!_player->chestOpenCount) Report(kChestOpenCount, profile.GetTotalChestOpened());
-    if (!_player->chestEarnedCount) Report(kChestEarnedCount, profile.GetTotalChestEarned());
+    if (!_player->chestEarnedCount) {
+        Report(kChestEarnedCount, profile.GetTotalChestEarned() - OwedCount(&OwedGrant::earnsChest));
+    }
     if (_player->appVersion != profile.GetVersion()) Report(kAppVersion, profile.GetVersion());
 }
 
@@ -102,7 +111,13 @@ void OwnPlayer::PayOwedGrants() {
         const std::vector<ServiceMessage> changes = ChangesOf(grant);
         if (_client.SendGrantDurably(grant.ID, changes)) {
             for (const ServiceMessage& change : changes) protocol::ApplyChange(*_player, change);
-            if (grant.opensChest) Profile().SetTotalChestOpened(_manager.GetChestOpenCount());
+            // As the updates of these counts do, the payment writes them into the profile.
+            Profile().ChangeTogether([&] {
+                if (grant.opensChest) Profile().SetTotalChestOpened(_manager.GetChestOpenCount());
+                if (grant.settlesMatch) Profile().SetAttemptCount(_manager.GetAttemptCount());
+                if (grant.winsMatch) Profile().SetWinCount(_manager.GetWinCount());
+                if (grant.earnsChest) Profile().SetTotalChestEarned(_manager.GetChestEarnedCount());
+            });
             log::Debug("Granted {} coins and {} gems from {} for {} gems", grant.coin, grant.gem, grant.from,
                        grant.price);
         } else if (!_client.HasPaidGrant(grant.ID)) {
@@ -115,15 +130,22 @@ void OwnPlayer::PayOwedGrants() {
     }
 }
 
-// In the order in which the gems are paid and the chest opened: the price, the coins and gems, both always for a
-// chest, and the count of opened chests.
+// In the order in which a match is booked, the gems paid and the chest opened: the match's goals, count and points, the
+// price, the coins and gems, both always for a chest, and the counts of opened and earned chests.
 std::vector<ServiceMessage> OwnPlayer::ChangesOf(const OwedGrant& grant) const {
     int gems = _manager.GetTotalGem();
     std::vector<ServiceMessage> changes;
+    if (grant.settlesMatch) {
+        changes.push_back({kGoal, {grant.goal}});
+        changes.push_back({kAttemptCount, {_manager.GetAttemptCount() + 1}});
+        if (grant.winsMatch) changes.push_back({kWinCount, {_manager.GetWinCount() + 1}});
+        changes.push_back({kTotalPoint, {grant.point}});
+    }
     if (grant.price != 0) changes.push_back({kTotalGem, {gems -= grant.price}});
     if (grant.coin != 0 || grant.opensChest) changes.push_back({kTotalCoin, {_manager.GetTotalCoin() + grant.coin}});
     if (grant.gem != 0 || grant.opensChest) changes.push_back({kTotalGem, {gems + grant.gem}});
     if (grant.opensChest) changes.push_back({kChestOpenCount, {_manager.GetChestOpenCount() + 1}});
+    if (grant.earnsChest) changes.push_back({kChestEarnedCount, {_manager.GetChestEarnedCount() + 1}});
     return changes;
 }
 

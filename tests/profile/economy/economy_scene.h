@@ -37,7 +37,6 @@ struct FakeOutside final : PlayerAccount, EconomyAnalytics, PlayerMessages {
         afterTotalsChange();
     }
     void UpdateChestOpenCount(int count) override { Profile().SetTotalChestOpened(count); }
-    void UpdateChestEarnedCount(int count) override { Profile().SetTotalChestEarned(count); }
     void PayOwedGrants() override {
         const std::vector<OwedGrant> owed = Profile().GetOwedGrants();
         for (const OwedGrant& grant : owed) {
