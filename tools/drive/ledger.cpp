@@ -78,6 +78,13 @@ void Ledger::Owe(const OwedGrant& grant) const {
     Json line{{"owed", grant.ID}, {"coin", grant.coin}, {"gem", grant.gem}, {"from", grant.from}};
     if (grant.price != 0) line["price"] = grant.price;
     if (grant.opensChest) line["opensChest"] = true;
+    if (grant.settlesMatch) {
+        line["settlesMatch"] = true;
+        line["goal"] = grant.goal;
+        line["point"] = grant.point;
+        if (grant.winsMatch) line["winsMatch"] = true;
+    }
+    if (grant.earnsChest) line["earnsChest"] = true;
     Write(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 

@@ -87,7 +87,7 @@ void Settle(FaultWorld::Player& player, server::Database& database, std::vector<
     }
     narrator.Say(
         fmt::format("{}: {} coins, {} gems and {} points on the server, from {} changes in {} runs, of which {} "
-                    "never reached the server, and {} grants of chests, gem packs and exchanges",
+                    "never reached the server, and {} grants of chests, gem packs, exchanges, upgrades and matches",
                     player.name, totals.Coins(), totals.Gems(), totals.points, ledger.changes.size(), ledger.runs,
                     CountUnapplied(ledger, *user, journals), ledger.grants.size()));
 }
@@ -179,8 +179,9 @@ std::vector<std::string> RunFaults(const FaultRunOptions& options) {
     for (size_t index = 0; index < names.size(); ++index) {
         const PlayerRoutine& routine = *players.Routines()[index];
         const PlayerRoutine::Tally& tally = routine.Counts();
-        narrator.Say(fmt::format("{}: {} matches, {} purchases, {} chests, {} starts, {} interruptions", names[index],
-                                 tally.matches, tally.purchases, tally.chests, tally.restarts, tally.interruptions));
+        narrator.Say(fmt::format("{}: {} matches, {} purchases, {} chests, {} upgrades, {} starts, {} interruptions",
+                                 names[index], tally.matches, tally.purchases, tally.chests, tally.upgrades,
+                                 tally.restarts, tally.interruptions));
         for (const std::string& failure : routine.Failures()) problems.push_back(names[index] + ": " + failure);
     }
     const std::unique_ptr<server::Database> database = world.OpenDatabase();

@@ -1,6 +1,7 @@
 #include "e2e/fault_run/ledger_audit.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <ranges>
 
@@ -63,6 +64,11 @@ PlayerLedger PlayerLedger::Parse(std::string_view text, const std::string& sourc
                                       .from = line["from"].AsString(),
                                       .price = line.Has("price") ? line["price"].AsInt() : 0,
                                       .opensChest = line.Has("opensChest") && line["opensChest"].AsBool(),
+                                      .settlesMatch = line.Has("settlesMatch") && line["settlesMatch"].AsBool(),
+                                      .goal = line.Has("goal") ? line["goal"].AsInt() : 0,
+                                      .point = line.Has("point") ? line["point"].AsInt() : 0,
+                                      .winsMatch = line.Has("winsMatch") && line["winsMatch"].AsBool(),
+                                      .earnsChest = line.Has("earnsChest") && line["earnsChest"].AsBool(),
                                       .run = ledger.runs - 1};
             // A later run that saves the profile before it has paid an earlier one's grant tells of it again.
             if (std::ranges::count(ledger.grants, grant.id, &PlayerLedger::Grant::id) == 0) {
@@ -138,16 +144,24 @@ std::vector<std::string> Audit(const PlayerLedger& ledger, const std::string& us
     for (const PlayerLedger::Grant& grant : ledger.grants) {
         // Each payment of a grant is a run of its changes in one journal, saved together.
         int payments = 0;
-        int chests = 0;
-        std::map<std::string, int64_t> amounts;  // by the total that they change
+        std::map<std::string, int> counted;      // changes, by their kind
+        std::map<std::string, int64_t> amounts;  // by the total or the sum that they change
         for (size_t index = 0; index < ledger.changes.size(); ++index) {
             const PlayerLedger::Change& change = ledger.changes[index];
             if (change.grant != grant.id || !isApplied(change)) continue;
             const PlayerLedger::Change* earlier = index > 0 ? &ledger.changes[index - 1] : nullptr;
             if (!earlier || earlier->grant != grant.id || earlier->journal != change.journal) ++payments;
-            if (change.type == "ChestOpenCount") ++chests;
-            if (change.value && change.before) amounts[change.type] += *change.value - *change.before;
+            ++counted[change.type];
+            if (change.value && change.before) {
+                amounts[change.type] += *change.value - *change.before;
+            } else if (change.value && (change.type == "Goal" || change.type == "TotalPoint")) {
+                amounts[change.type] += *change.value;
+            }
         }
+        const std::array booked{amounts["Goal"], amounts["TotalPoint"], int64_t{counted["AttemptCount"]},
+                                int64_t{counted["WinCount"]}, int64_t{counted["ChestEarnedCount"]}};
+        const std::array owed{int64_t{grant.goal}, int64_t{grant.point}, int64_t{grant.settlesMatch},
+                              int64_t{grant.winsMatch}, int64_t{grant.earnsChest}};
         const std::string price = grant.price != 0 ? fmt::format(" for {} gems", grant.price) : "";
         const std::string what = fmt::format("the grant of {} coins and {} gems{} from {} that run {} owed", grant.coin,
                                              grant.gem, price, grant.from, grant.run);
@@ -158,8 +172,19 @@ std::vector<std::string> Audit(const PlayerLedger& ledger, const std::string& us
         } else if (amounts["TotalCoin"] != grant.coin || amounts["TotalGem"] != grant.gem - grant.price) {
             problems.push_back(
                 fmt::format("{} was paid as {} coins and {} gems", what, amounts["TotalCoin"], amounts["TotalGem"]));
-        } else if (chests != (grant.opensChest ? 1 : 0)) {
-            problems.push_back(fmt::format("{} counted {} opened chests", what, chests));
+        } else if (counted["ChestOpenCount"] != (grant.opensChest ? 1 : 0)) {
+            problems.push_back(fmt::format("{} counted {} opened chests", what, counted["ChestOpenCount"]));
+        } else if (booked != owed) {
+            problems.push_back(fmt::format("{} booked {} goals and {} points, {} played, {} won and {} earned chests",
+                                           what, booked[0], booked[1], booked[2], booked[3], booked[4]));
+        }
+    }
+
+    // A match that comes again after a restart, as a rejoin brings it, must not be settled again.
+    std::map<std::string, int> settlements;
+    for (const PlayerLedger::Grant& grant : ledger.grants) {
+        if (grant.settlesMatch && ++settlements[grant.from] == 2) {
+            problems.push_back(fmt::format("{} was settled again by run {}", grant.from, grant.run));
         }
     }
 

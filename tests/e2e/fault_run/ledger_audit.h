@@ -21,8 +21,8 @@ struct PlayerLedger {
         int run = 0;                // counted from 0
     };
 
-    // Coins and gems that the profile owed, as a chest, a gem pack or an exchange granted them, with the gems paid for
-    // them and the chest that they open.
+    // Coins and gems that the profile owed, as a chest, a gem pack, an exchange or a match granted them, with the gems
+    // paid for them, the chest that they open and what the match adds.
     struct Grant {
         std::string id;
         int coin = 0;
@@ -30,6 +30,11 @@ struct PlayerLedger {
         std::string from;
         int price = 0;
         bool opensChest = false;
+        bool settlesMatch = false;
+        int goal = 0;
+        int point = 0;
+        bool winsMatch = false;
+        bool earnsChest = false;
         int run = 0;  // that first owed it
     };
 
@@ -69,8 +74,9 @@ std::optional<std::string> UserOfLedger(const PlayerLedger& ledger, const std::v
 // Settles a player's account. A change counts once the server has applied its place in the journal. Only the last
 // change of a run that was killed may be missing, since the kill may have come before the journal saved it; the
 // server must have every other one, and nothing more. The totals must then be a new player's plus what the counted
-// changes earned and spent. Each grant that the profile owed must have been paid, once and in full, with its price and
-// its opened chest, whichever run paid it. Gives what is wrong, if anything.
+// changes earned and spent. Each grant that the profile owed must have been paid, once and in full, with its price, its
+// opened chest and what its match adds, whichever run paid it, and no match settled twice. Gives what is wrong, if
+// anything.
 std::vector<std::string> Audit(const PlayerLedger& ledger, const std::string& user,
                                const std::vector<StoredJournal>& journals, const StoredTotals& totals);
 

@@ -53,6 +53,29 @@ const std::string kPaidChest =
 const std::string kCountedChest =
     R"({"journal": "a", "position": 8, "change": "ChestOpenCount", "value": 1, "grant": "chest 2"}
 )";
+// The profile owes a won match's 45 coins, 2 goals, 3 points and earned chest, and the run pays them from a position
+// on, on the coins that it had; the chest's count last, unless it is left out.
+std::string SettledOf(const std::string& grant, const std::string& journal, int position, int coinsBefore,
+                      bool countsChest = true) {
+    std::string lines = fmt::format(
+        R"({{"owed": "{1}", "coin": 45, "gem": 0, "from": "match g/7/1", "settlesMatch": true, "goal": 2, "point": 3, )"
+        R"("winsMatch": true, "earnsChest": true}}
+{{"journal": "{0}", "position": {2}, "change": "Goal", "value": 2, "grant": "{1}"}}
+{{"journal": "{0}", "position": {3}, "change": "AttemptCount", "value": 2, "grant": "{1}"}}
+{{"journal": "{0}", "position": {4}, "change": "WinCount", "value": 1, "grant": "{1}"}}
+{{"journal": "{0}", "position": {5}, "change": "TotalPoint", "value": 3, "grant": "{1}"}}
+{{"journal": "{0}", "position": {6}, "change": "TotalCoin", "value": {8}, "before": {7}, "grant": "{1}"}}
+)",
+        journal, grant, position, position + 1, position + 2, position + 3, position + 4, coinsBefore,
+        coinsBefore + 45);
+    if (countsChest) {
+        lines +=
+            fmt::format(R"({{"journal": "{}", "position": {}, "change": "ChestEarnedCount", "value": 1, "grant": "{}"}}
+)",
+                        journal, position + 5, grant);
+    }
+    return lines;
+}
 
 struct Case {
     const char* name;
@@ -168,6 +191,22 @@ std::vector<Case> Cases() {
          {{"u", "a", 5}},
          {115, 30, 3},
          "was paid as 0 coins and -10 gems"},
+        {"a won match settled once",
+         RunOf("a", 100, 50) + SettledOf("match 1", "a", 5, 115),
+         {{"u", "a", 10}},
+         {160, 40, 6},
+         ""},
+        {"a won match whose earned chest went uncounted",
+         RunOf("a", 100, 50) + SettledOf("match 1", "a", 5, 115, false),
+         {{"u", "a", 9}},
+         {160, 40, 6},
+         "booked 2 goals and 3 points, 1 played, 1 won and 0 earned chests"},
+        {"a match settled again when it came back after a restart",
+         RunOf("a", 100, 50) + SettledOf("match 1", "a", 5, 115) + RunOf("b", 160, 40) +
+             SettledOf("match 2", "b", 5, 175),
+         {{"u", "a", 10}, {"u", "b", 10}},
+         {220, 30, 12},
+         "match g/7/1 was settled again by run 1"},
         {"a desync",
          R"({"started": 1}
 {"desync": "Checksums differ at tick 60: [0] 0000000000000001 [1] 0000000000000002"}

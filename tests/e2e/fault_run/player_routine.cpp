@@ -53,18 +53,21 @@ void PlayerRoutine::Run(const Clock& clock, double end) {
 
 void PlayerRoutine::Act() {
     const double pick = std::uniform_real_distribution<double>(0, 1)(_random);
-    if (pick < 0.55) {
+    if (pick < 0.5) {
         _say("plays a match");
         PlayMatch();
-    } else if (pick < 0.65) {
+    } else if (pick < 0.6) {
         _say("buys coins");
         BuyCoins();
-    } else if (pick < 0.75) {
+    } else if (pick < 0.7) {
         _say("buys gems");
         BuyGems();
-    } else if (pick < 0.87) {
+    } else if (pick < 0.82) {
         _say("buys a chest");
         BuyChest();
+    } else if (pick < 0.9) {
+        _say("upgrades a car");
+        UpgradeCar();
     } else {
         _say("opens a chest");
         OpenWonChest();
@@ -126,6 +129,21 @@ void PlayerRoutine::OpenWonChest() {
     if (choice.empty()) return;
     Tap(Chance(0.7) ? "openButton" : choice);
     if (Game().Try("wait tapTapInfo 3") == "ok") TapThroughChest();
+}
+
+// Only a car with cards enough offers an upgrade; with too few coins, the store opens at its coins instead.
+void PlayerRoutine::UpgradeCar() {
+    Tap("garage_Button");
+    std::vector<std::string> cars = Widgets();
+    std::erase_if(cars, [](const std::string& name) {
+        return !name.starts_with("car_") ||
+               !std::ranges::all_of(name.substr(4), [](char digit) { return digit >= '0' && digit <= '9'; });
+    });
+    if (cars.empty()) return;
+    Tap(cars[std::uniform_int_distribution<size_t>(0, cars.size() - 1)(_random)]);
+    if (Game().Try("wait upgradeButton 2") != "ok") return;
+    Tap("upgradeButton");
+    if (Game().Try("wait convertButton_coins_small 1") != "ok") ++_tally.upgrades;
 }
 
 void PlayerRoutine::TapThroughChest() {

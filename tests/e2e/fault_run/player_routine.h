@@ -11,8 +11,8 @@
 namespace korvalen {
 
 // What one player does in a fault run, on a thread of its own: quick matches against the others and bots, and what
-// they win spent in the store and on chests, until the end of the run. Whatever a fault interrupts is given up, and
-// the player finds their way back to the home panel, starting the game again if it was killed.
+// they win spent in the store, on chests and on upgrades, until the end of the run. Whatever a fault interrupts is
+// given up, and the player finds their way back to the home panel, starting the game again if it was killed.
 class PlayerRoutine {
 public:
     using Say = std::function<void(const std::string&)>;
@@ -33,6 +33,7 @@ public:
         int matches = 0;
         int purchases = 0;
         int chests = 0;
+        int upgrades = 0;
         int interruptions = 0;
         int restarts = 0;
     };
@@ -48,6 +49,7 @@ private:
     void BuyGems();
     void BuyChest();
     void OpenWonChest();
+    void UpgradeCar();
     void TapThroughChest();
 
     void Tap(const std::string& name, double seconds = 10);
