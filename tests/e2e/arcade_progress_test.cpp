@@ -132,7 +132,8 @@ TEST_F(ArcadeProgress, ALockedCarShowsItsChallengeUntilPlayMeetsItAndEverySkinIs
     game.Tap("playButton");
     player.AwaitState("game");
     EXPECT_EQ(PlayerCar(player)["model"].AsString(), "models/cars/car_01.json");
-    player.ScoreAndEnd("home");
+    // A loss, as a third win in a row would end the training season and open its pass.
+    player.ScoreAndEnd("away");
     player.GoHome();
 
     // The wins have unlocked a topper, a ball and a field too.

@@ -41,17 +41,18 @@ void DataManager::Awake() {
     if (IsInstance()) LoadGameData();
 }
 
-std::optional<PlayerData> DataManager::GetPersistendData(const Path& path) {
+std::optional<PlayerData> DataManager::GetPersistendData(const Path& path, const PlayerData& fresh) {
     const std::optional<std::string> text = ReadFile(path);
     if (!text) return std::nullopt;
-    return DataNode::Parse(*text, path).As<PlayerData>();
+    return ReadOnto(DataNode::Parse(*text, path), fresh);
 }
 
 void DataManager::LoadGameData() {
     _savedText.clear();
+    const PlayerData fresh = Seed();
     std::optional<PlayerData> saved;
     try {
-        saved = GetPersistendData(filePath);
+        saved = GetPersistendData(filePath, fresh);
         log::Debug("{}", saved ? "File Exists" : "File is not Exist");
     } catch (const std::runtime_error& error) {
         const Path aside = SetAside(filePath);
@@ -63,14 +64,14 @@ void DataManager::LoadGameData() {
     if (saved) {
         playerData = *std::move(saved);
     } else {
-        StartFromSeed();
+        playerData = fresh;
+        SaveData();
     }
     _isReady = true;
 }
 
-void DataManager::StartFromSeed() {
-    Read(GetScene().Assets().ReadData(originName), playerData);
-    SaveData();
+PlayerData DataManager::Seed() const {
+    return GetScene().Assets().ReadData(originName).As<PlayerData>();
 }
 
 bool DataManager::SaveData() {

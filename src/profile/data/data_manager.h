@@ -33,9 +33,10 @@ public:
     void Init() override {}
     bool GetIsDone() const { return _isReady; }
 
-    // A file that is not a profile is set aside, and the player starts afresh.
+    // A file that is not a profile is set aside, and the player starts afresh. A field that the file lacks reads as a
+    // new player's.
     void LoadGameData();
-    static std::optional<PlayerData> GetPersistendData(const Path& path);
+    static std::optional<PlayerData> GetPersistendData(const Path& path, const PlayerData& fresh = {});
 
     // False when the file could not be written. The profile in memory stands, and goes out with the next save.
     bool SaveData();
@@ -262,7 +263,8 @@ public:
 
 private:
     void Awake() override;
-    void StartFromSeed();
+    // What a new player starts from.
+    PlayerData Seed() const;
     void CompleteProfile(bool isFirstStart);
 
     template <class Field>

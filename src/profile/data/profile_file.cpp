@@ -173,10 +173,12 @@ void ReadValue(const DataNode& node, T& value) {
     } else if constexpr (Plain<T>) {
         Read(node, value);
     } else if constexpr (std::same_as<T, std::vector<std::string>>) {
+        value.clear();
         for (const DataNode& element : node.Elements()) {
             if (std::optional<std::string> text = ReadText(element)) value.push_back(*std::move(text));
         }
     } else if constexpr (std::ranges::range<T>) {
+        value.clear();
         for (const DataNode& element : node.Elements()) ReadValue(element, value.emplace_back());
     } else {
         VisitFields(value, [&](const char* key, auto& field) {
@@ -194,6 +196,11 @@ std::string ToJson(const PlayerData& profile) {
 void Read(const DataNode& node, PlayerData& profile) {
     profile = {};
     ReadValue(node, profile);
+}
+
+PlayerData ReadOnto(const DataNode& node, PlayerData profile) {
+    ReadValue(node, profile);
+    return profile;
 }
 
 }  // namespace korvalen

@@ -14,4 +14,7 @@ std::string ToJson(const PlayerData& profile);
 // logged. Throws DataError for a value of the wrong kind.
 void Read(const DataNode& node, PlayerData& profile);
 
+// Likewise, but a field that the node lacks keeps its value in `profile`.
+PlayerData ReadOnto(const DataNode& node, PlayerData profile);
+
 }  // namespace korvalen

@@ -90,6 +90,16 @@ TEST_F(DataManagerTest, BothSetUpsNumberOnlyTheSlotsWithoutANumberOfTheirOwn) {
     }
 }
 
+// A profile of an earlier version, or one written by hand, reads as a new player's where it says nothing.
+TEST_F(DataManagerTest, AFieldThatTheFileLacksReadsAsANewPlayersDefault) {
+    PlayerData expected = Launch().playerData;
+    ASSERT_EQ(expected.seasons.maxMatches, 3);
+    WriteFileAtomically(file, R"({"rated":true,"spinnerDatas":[{"StoreID":"sku_01"}]})");
+    expected.rated = true;
+    expected.spinnerDatas = {{.StoreID = "sku_01"}};
+    EXPECT_EQ(ToJson(Launch().playerData), ToJson(expected));
+}
+
 TEST_F(DataManagerTest, ADamagedProfileIsKeptAndThePlayerIsTold) {
     for (const char* damaged : {"", R"({"coin":12)", "[]", R"({"coin":"many"})", R"({"gem":99999999999})"}) {
         WriteFileAtomically(file, damaged);
