@@ -19,8 +19,7 @@ void OpenProfile(DataManager& profile) {
     } else {
         profile.SetFirstOpen("Player");
     }
-    const Clock& clock = profile.GetScene().GetClock();
-    profile.SetCurrentTournamentStartAndEndTime(clock.Now(), clock.UtcNow());
+    profile.SetCurrentTournamentStartAndEndTime(profile.GetScene().GetClock().UtcNow());
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ public:
     void SetCurrentTournamentData(const CurrentTournamentData& current) { Set(GetCurrentTournamentData(), current); }
     std::optional<DateTime> GetCurrentTournamentEndTime() const;
     void CreateNewTournamentData(DateTime now, DateTime previousEnd);
-    void SetCurrentTournamentStartAndEndTime(DateTime now, DateTime utc);
+    void SetCurrentTournamentStartAndEndTime(DateTime utc);
 
     // The daily check. Without a time it takes the device's.
     const std::string& GetLastPlayedTime() const { return playerData.lastPlayedTime; }

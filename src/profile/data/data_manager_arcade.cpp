@@ -100,11 +100,14 @@ void DataManager::CreateNewTournamentData(DateTime now, DateTime previousEnd) {
                               .endTime = previousEnd.AddDays(1).ToString()});
 }
 
-void DataManager::SetCurrentTournamentStartAndEndTime(DateTime now, DateTime utc) {
+void DataManager::SetCurrentTournamentStartAndEndTime(DateTime utc) {
     ChangeTogether([&] {
         ReadOrSet(GetCurrentTournamentData().startTime, utc.AddDays(-1));
+        // The end is kept in UTC and counted down in UTC. Set against the device's own time, a zone ahead of UTC would
+        // renew the cup hours before its end, losing the rounds won, and leave more than a day on a countdown that
+        // shows only the hours.
         const DateTime end = ReadOrSet(GetCurrentTournamentData().endTime, utc);
-        if (now >= end) CreateNewTournamentData(now, end);
+        if (utc >= end) CreateNewTournamentData(utc, end);
     });
 }
 

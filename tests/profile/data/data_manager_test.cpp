@@ -174,7 +174,7 @@ TEST_F(DataManagerTest, AnUnreadableTimeCountsAsUnset) {
                         R"({"nextDay":"1/2/2026 0:00","tournamentData":{"current":{"endTime":"soon","ended":true}}})");
     DataManager& data = Launch();
     EXPECT_FALSE(data.GetCurrentTournamentEndTime());
-    data.SetCurrentTournamentStartAndEndTime(clock.Now(), clock.Now());
+    data.SetCurrentTournamentStartAndEndTime(clock.UtcNow());
     EXPECT_EQ(Saved().tournamentData.current.endTime, "2026-01-02 12:00:00");
     EXPECT_FALSE(Saved().tournamentData.current.ended);
 
@@ -183,6 +183,22 @@ TEST_F(DataManagerTest, AnUnreadableTimeCountsAsUnset) {
     for (const double hours : {0, 11, 13, 14}) data.SetLastPlayedTime(clock.Now().AddSeconds(hours * 3600));
     EXPECT_EQ(newDays, 1);
     EXPECT_EQ(Saved().nextDay, "2026-01-03 00:00:00");
+}
+
+// The cup's end is in UTC, and it holds until UTC reaches it, however far ahead of UTC the device's time zone is.
+TEST_F(DataManagerTest, TheCupIsRenewedOnlyOnceItsEndHasPassedInUtc) {
+    const std::string end = clock.UtcNow().AddSeconds(3600).ToString();
+    WriteFileAtomically(file, fmt::format(R"({{"tournamentData":{{"current":{{"round":2,"endTime":"{}"}}}}}})", end));
+    DataManager& data = Launch();
+    data.SetCurrentTournamentStartAndEndTime(clock.UtcNow());
+    CurrentTournamentData cup = Saved().tournamentData.current;
+    EXPECT_EQ(std::tie(cup.round, cup.endTime), std::tuple(2, end));
+
+    clock.Advance(3600);
+    data.SetCurrentTournamentStartAndEndTime(clock.UtcNow());
+    cup = Saved().tournamentData.current;
+    EXPECT_EQ(std::tie(cup.round, cup.endTime),
+              std::tuple(CurrentTournamentData::kFirstRound, clock.UtcNow().AddDays(1).ToString()));
 }
 
 }  // namespace
