@@ -106,13 +106,14 @@ TEST_F(ArcadeProgress, WithoutSeasonsTheWinTotalPicksTheMatchAndPlayStaysOpen) {
 }
 
 TEST_F(ArcadeProgress, ALockedCarShowsItsChallengeUntilPlayMeetsItAndEverySkinIsWornInTheMatch) {
-    // A player two wins short of the first car for wins.
+    // A player of the training season two wins short of the first car for wins, which comes after the prize of
+    // season 1.
     WriteFileAtomically(folder.Root() / "playerData.json", R"({"pointCount": 8})");
     ArcadePlayer player(folder.Root());
     DrivenGame& game = player.game;
     player.SkipTutorial();
     game.Tap("rightArrowButton");
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"Win 10 matches", "8/10"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"Reach season 1", "0/1"}));
     EXPECT_THAT(game.Widgets(), Not(Contains("playButton")));
 
     // Choosing an unlocked car in the store after looking at a locked one gives Play back.

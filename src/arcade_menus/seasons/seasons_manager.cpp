@@ -170,11 +170,13 @@ void SeasonsManager::SetCurrentSeason() {
         seasonHeaderText->SetText(season.current == 0 ? "Training Season"
                                                       : fmt::format("Season {:02}", season.current));
     }
+    // The discs number the seasons as the header, the season's pass and the store's challenges do, from 0 for the
+    // training season, so that the gift on the next disc is the prize that the store names for that season.
     for (const Handle<ui::Text>& text : {currentSeasonText, endGameCurrentSeasonText}) {
-        if (text) text->SetText(std::to_string(season.current + 1));
+        if (text) text->SetText(std::to_string(season.current));
     }
     for (const Handle<ui::Text>& text : {nextSeasonText, endGameNextSeasonText}) {
-        if (text) text->SetText(std::to_string(season.next + 1));
+        if (text) text->SetText(std::to_string(season.next));
     }
 
     GameManager::Instance()->CurrentArena().ChangeSeasonEnvironment(season.current);

@@ -85,12 +85,8 @@ TEST_F(ProgressTest, ThePromotionCountsTheWinsToTheNextCar) {
 
 // A car that unlocks otherwise than for wins would come while the end screen still counts the wins to the next; only a
 // season's prize may, which its pass announces.
-TEST_F(ProgressTest, EveryShippedCarIsForWinsOrASeasonsPrizeAndTheFirstToComeIsForWins) {
-    const std::vector<SpinnerProduct>& cars = Game().markets.spinnerMarketList.products;
-    const auto locked = std::ranges::find_if(cars, [](const SpinnerProduct& car) { return car.need > 0; });
-    ASSERT_NE(locked, cars.end());
-    EXPECT_EQ(locked->challengeType, ChallengeType::win);
-    for (const SpinnerProduct& car : cars) {
+TEST_F(ProgressTest, EveryShippedCarIsForWinsOrASeasonsPrize) {
+    for (const SpinnerProduct& car : Game().markets.spinnerMarketList.products) {
         if (car.need == 0) continue;
         EXPECT_EQ(car.costType, CostType::challenge) << car.storeID;
         if (car.challengeType != ChallengeType::win) {

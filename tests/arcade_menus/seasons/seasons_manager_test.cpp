@@ -2,6 +2,7 @@
 
 #include "arcade/settings/remote_manager.h"
 #include "arcade/settings/tamsel.h"
+#include "arcade/store/spinner_market_list.h"
 #include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menus_fixture.h"
 #include "arcade_menus/progress/progress_manager.h"
@@ -56,8 +57,8 @@ TEST_F(SeasonBracket, ANewPlayerStartsTheTrainingSeasonOfThreeMatchesOnItsFirstN
     EXPECT_EQ(Record(), (korvalen::Seasons{.current = 0, .next = 1, .maxMatches = 3, .currentMatch = 0}));
     RunUntilTheBarStands();
     EXPECT_EQ(Seasons().seasonHeaderText->GetText(), "Training Season");
-    EXPECT_EQ(Seasons().currentSeasonText->GetText(), "1");
-    EXPECT_EQ(Seasons().nextSeasonText->GetText(), "2");
+    EXPECT_EQ(Seasons().currentSeasonText->GetText(), "0");
+    EXPECT_EQ(Seasons().nextSeasonText->GetText(), "1");
     EXPECT_FLOAT_EQ(Seasons().filler->FillAmount(), 0.22F);
     for (int node = 0; node < SeasonsManager::kMaxNodes; ++node) {
         EXPECT_EQ(Seasons().brackets[node]->IsActive(), node < 3) << node;
@@ -66,11 +67,11 @@ TEST_F(SeasonBracket, ANewPlayerStartsTheTrainingSeasonOfThreeMatchesOnItsFirstN
     EXPECT_TRUE(IsVisible("seasonHeaderText"));
 }
 
-TEST_F(SeasonBracket, TheHeaderNamesTheSeasonInTwoDigitsAndTheDiscsCountFromOne) {
+TEST_F(SeasonBracket, TheHeaderNamesTheSeasonInTwoDigitsAndTheDiscsByTheSameNumber) {
     Enter(3, 5, 2);
     EXPECT_EQ(Seasons().seasonHeaderText->GetText(), "Season 03");
-    EXPECT_EQ(Seasons().currentSeasonText->GetText(), "4");
-    EXPECT_EQ(Seasons().nextSeasonText->GetText(), "5");
+    EXPECT_EQ(Seasons().currentSeasonText->GetText(), "3");
+    EXPECT_EQ(Seasons().nextSeasonText->GetText(), "4");
     EXPECT_FLOAT_EQ(Seasons().filler->FillAmount(), 0.5F);
     EXPECT_EQ(Seasons().brackets[4]->IsActive(), true);
     EXPECT_EQ(Seasons().brackets[5]->IsActive(), false);
@@ -152,6 +153,29 @@ TEST_F(SeasonBracket, WithoutDefaultsTheModeFileStillGivesEveryNodeAMode) {
     EXPECT_EQ(Record().currentMatch, 0);
 }
 
+// The store lists its cars in the order that a player meets them, each season's prize at the soonest win that reaches
+// the season.
+TEST_F(SeasonBracket, TheStoresCarsComeInTheOrderOfTheWinsThatBringThem) {
+    const std::vector<SpinnerProduct>& cars = Game().markets.spinnerMarketList.products;
+    int lastSeason = 0;
+    for (const SpinnerProduct& car : cars) {
+        if (car.challengeType == ChallengeType::season) lastSeason = std::max(lastSeason, car.need);
+    }
+    std::vector<int> reachedOnWin{0};
+    for (int wins = 1; std::ssize(reachedOnWin) <= lastSeason; ++wins) {
+        ASSERT_LE(wins, 200);
+        Win();
+        if (Record().current == std::ssize(reachedOnWin)) reachedOnWin.push_back(wins);
+    }
+
+    int previous = 0;
+    for (const SpinnerProduct& car : cars) {
+        const int soonest = car.challengeType == ChallengeType::season ? reachedOnWin.at(car.need) : car.need;
+        EXPECT_GE(soonest, previous) << car.storeID;
+        previous = soonest;
+    }
+}
+
 TEST_F(SeasonBracket, PassingTheLastNodeStartsTheNextSeasonInItsColoursAndKeepsIt) {
     Enter(0, 3, 0);
     Win();
@@ -163,7 +187,7 @@ TEST_F(SeasonBracket, PassingTheLastNodeStartsTheNextSeasonInItsColoursAndKeepsI
 
     EXPECT_EQ(Record(), (korvalen::Seasons{.current = 1, .next = 2, .maxMatches = 3, .currentMatch = 0}));
     EXPECT_EQ(Seasons().seasonHeaderText->GetText(), "Season 01");
-    EXPECT_EQ(Seasons().currentSeasonText->GetText(), "2");
+    EXPECT_EQ(Seasons().currentSeasonText->GetText(), "1");
     RunFor(0.6F);
     EXPECT_FLOAT_EQ(Seasons().filler->FillAmount(), 0);
     EXPECT_FLOAT_EQ(Seasons().filler2->FillAmount(), 1);

@@ -21,9 +21,10 @@ namespace korvalen::arcade {
 namespace {
 
 // The store's cars, in the order of store.json.
-constexpr int kTenWinsCar = 1;     // "Win 10 matches"
-constexpr int kTwentyWinsCar = 2;  // "Win 20 matches"
-constexpr int kSeasonCar = 3;      // "Reach season 5"
+constexpr int kSeasonOneCar = 1;   // "Reach season 1"
+constexpr int kTenWinsCar = 2;     // "Win 10 matches"
+constexpr int kTwentyWinsCar = 3;  // "Win 20 matches"
+constexpr int kSeasonCar = 4;      // "Reach season 5"
 
 struct SkinsStore : MenusScene, testing::Test {
     SkinsStore() { profile.SetIsRated(true); }
@@ -88,13 +89,13 @@ TEST_F(SkinsStore, TheArrowsGoRoundTheCarsBothWays) {
 
 TEST_F(SkinsStore, ALockedCarIsShownUnlitWithItsChallengeAndShutsPlay) {
     Press("rightArrowButton");
-    EXPECT_EQ(profile.GetSkinID(), kTenWinsCar);
+    EXPECT_EQ(profile.GetSkinID(), kSeasonOneCar);
     EXPECT_FALSE(PlayIsUsable());
     EXPECT_TRUE(IsShown(Menu().playButtonLockImageObject));
     EXPECT_THROW(Tap("playButton"), std::runtime_error);
     EXPECT_TRUE(IsVisible("storeInfoHolder"));
-    EXPECT_EQ(TextOf(Menu().storeDisplayText), "Win 10 matches");
-    EXPECT_EQ(TextOf(Menu().storeSliderOwnNeedText), "0/10");
+    EXPECT_EQ(TextOf(Menu().storeDisplayText), "Reach season 1");
+    EXPECT_EQ(TextOf(Menu().storeSliderOwnNeedText), "0/1");
     EXPECT_FALSE(Player().carRoot->colorChange);
     EXPECT_FALSE(Menu().colorPaletButton->IsInteractable());
 
@@ -107,7 +108,7 @@ TEST_F(SkinsStore, ALockedCarIsShownUnlitWithItsChallengeAndShutsPlay) {
 }
 
 TEST_F(SkinsStore, APremiumCarTurnsPlayIntoTheOfferWithoutASlider) {
-    MakeCarCost(kTenWinsCar, CostType::premium, 1);
+    MakeCarCost(kSeasonOneCar, CostType::premium, 1);
     Press("rightArrowButton");
     RunFor(0.7F);
     EXPECT_TRUE(PlayIsUsable());
@@ -217,9 +218,9 @@ TEST_F(SkinsStore, AnUnlockedTopperBallAndFieldGoOnAtOnceAndIntoTheMatch) {
     profile.SetTotalPoint(3);
     Menu().Init();
     Press("rightArrowButton");
-    ASSERT_EQ(profile.GetSkinID(), kTenWinsCar);
+    ASSERT_EQ(profile.GetSkinID(), kSeasonOneCar);
     ASSERT_FALSE(PlayIsUsable());
-    profile.SetTotalPoint(10);
+    profile.SetPlayerSeasonsInfo({.current = 1, .next = 2});
     Menu().Init();
     ASSERT_TRUE(PlayIsUsable());
     const RocketCar* car = &Player();
@@ -229,7 +230,7 @@ TEST_F(SkinsStore, AnUnlockedTopperBallAndFieldGoOnAtOnceAndIntoTheMatch) {
     Tap("sku_Topper_00");
     EXPECT_EQ(profile.GetHatID(), 1);
     EXPECT_EQ(&Player(), car);
-    EXPECT_EQ(profile.GetSkinID(), kTenWinsCar);
+    EXPECT_EQ(profile.GetSkinID(), kSeasonOneCar);
     const std::vector<Handle<Hat>>& hats = Player().carRoot->hatList;
     for (size_t index = 0; index < hats.size(); ++index) EXPECT_EQ(hats[index]->Object().IsActive(), index == 0);
     EXPECT_TRUE(IsOn(CellOf(Menu().storeHatCellHolder, 1).selectedIndicator));
