@@ -25,12 +25,19 @@ struct OfferLook {
 void DrawOffer(SceneObject& card, const OfferLook& look, std::string buttonName, std::function<void()> onPressed) {
     const Widget window = Group(card).At(kLeft, {8, 4}).Size(360, 324).With<ui::Mask>();
     Rays(window, kWhite.WithAlpha(0.55F), 380);
-    Picture(window, "iconDisplay", look.picture).Inset(22);
+    // The amount stands under the picture, which leaves the title the room of two lines.
+    const bool showsAmount = !look.goodsIcon.empty();
+    Picture(window, "iconDisplay", look.picture)
+        .Inset(showsAmount ? ui::Edges{40, 12, 40, 96} : ui::Edges{22, 22, 22, 22});
+    if (showsAmount)
+        Amount(window, "amount", look.goodsIcon, 70).At(kBottom, {0, 8})->SetText(std::to_string(look.amount));
 
-    // A long title shrinks to fit, and keeps the card's edge at a distance as it does.
+    // A title too long for one line takes a second at the same size, clear of the card's edge.
     const Widget details = Column(Group(card).Inset({356, 14, 44, 26}), {.spacing = 2});
-    Heading(details, "title", look.title, {50}).Height(look.goodsIcon.empty() ? 160 : 66);
-    if (!look.goodsIcon.empty()) Amount(details, "amount", look.goodsIcon, 70)->SetText(std::to_string(look.amount));
+    const Widget title = Heading(details, "title", look.title, {50}).Height(160);
+    TextStyle style = title->Style();
+    style.wraps = true;
+    title->SetStyle(style);
 
     const Widget button = Button(details, std::move(buttonName), look.price).Size(330, 122);
     button->onClick.Subscribe(*button, [button, onPressed = std::move(onPressed)] {
