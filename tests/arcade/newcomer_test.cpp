@@ -4,6 +4,7 @@
 #include "arcade/arcade_fixture.h"
 #include "arcade/ground.h"
 #include "arcade/match/match_mode.h"
+#include "arcade/settings/tamsel.h"
 #include "engine/camera/camera.h"
 
 namespace korvalen::arcade {
@@ -101,16 +102,28 @@ Tally Measure(int modeId, int matches) {
     return tally;
 }
 
-// A new player's first season opens with a one against one, which they should win more often than not, and not always.
-TEST(Newcomer, WinsMostOfTheFirstSeasonsOpeningMatchesButNotAll) {
-    const Tally tally = Measure(0, 200);
+// The match modes of a new player's first season, as the remote settings list them.
+std::vector<int> FirstSeason() {
+    const std::string seasons = AssetStore::Shipped().ReadData("arcade/remote.json")["levelRaw"].AsString();
+    return Tamsel::ParseIntegers(seasons.substr(0, seasons.find('/')));
+}
+
+// A new player should win each match of their first season more often than not, and not always.
+struct FirstSeasonMatch : testing::TestWithParam<int> {};
+
+TEST_P(FirstSeasonMatch, IsWonByANewcomerMoreOftenThanNotButNotAlways) {
+    const std::vector<int> season = FirstSeason();
+    ASSERT_EQ(season.size(), 3U);
+    const Tally tally = Measure(season.at(GetParam()), 200);
     EXPECT_GE(tally.Rate(), 0.55);
     EXPECT_LE(tally.Rate(), 0.70);
 }
 
+INSTANTIATE_TEST_SUITE_P(Newcomer, FirstSeasonMatch, testing::Range(0, 3));
+
 // Two against three, the hardest match of a season, still beats them.
 TEST(Newcomer, LosesMostOfTheHardestMatches) {
-    EXPECT_LT(Measure(3, 60).Rate(), 0.5);
+    EXPECT_LT(Measure(3, 200).Rate(), 0.5);
 }
 
 }  // namespace

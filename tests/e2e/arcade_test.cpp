@@ -133,7 +133,7 @@ TEST_F(Arcade, AMatchShowsItsClockScoreRageAndGoalsAndEndsOnItsResults) {
     EXPECT_FALSE(player.Shows("reMatchButton"));
     game.Tap("nextMatchButton");
     game.WaitText("01:15");
-    EXPECT_EQ(Match(player)["cars"].Elements().size(), 4);
+    EXPECT_EQ(Match(player)["cars"].Elements().size(), 3);
     player.ScoreAndEnd("away");
     EXPECT_TRUE(player.ShowsText("Quitting now loses your season progress"));
     // The first win asked for a rating, and only it.

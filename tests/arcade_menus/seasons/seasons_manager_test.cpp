@@ -86,15 +86,15 @@ TEST_F(SeasonBracket, AWinMovesTheBarOnANodeAndSavesIt) {
     EXPECT_TRUE(Menu().playButton->IsInteractable());
 }
 
-// The training season's remote list is 0,1,2: with three nodes each node plays its own mode.
+// The training season's remote list is 0,5,6: with three nodes each node plays its own mode.
 TEST_F(SeasonBracket, WithThreeNodesTheNodeChoosesTheModeAndWithMoreTheLastIdServesAll) {
     Enter(0, 3, 0);
     EXPECT_EQ(ModeId(), 0);
     Win();
-    EXPECT_EQ(ModeId(), 1);
+    EXPECT_EQ(ModeId(), 5);
     EXPECT_EQ(Game().currentMatch->GetTimeDefinition(), "01:15");
 
-    Remote().levelStringLists = {"0,1,2", "1,4,3", "2,1,3,4,2"};
+    Remote().levelStringLists = {"0,5,6", "1,4,3", "2,1,3,4,2"};
     Enter(2, 5, 0);
     EXPECT_EQ(ModeId(), 2);
     Win();
@@ -106,7 +106,7 @@ TEST_F(SeasonBracket, AModeSetsTheTeamsAndTheClockOfTheNextMatch) {
     int home = 0, away = 0, seconds = 0;
     Game().currentMatch->SetMatchMode(home, away, seconds);
     EXPECT_EQ(home, 3);
-    EXPECT_EQ(away, 3);
+    EXPECT_EQ(away, 1);
     EXPECT_EQ(seconds, 90);
     Tap("playButton");
     EXPECT_EQ(Game().homePlayersCount, 3);
