@@ -15,8 +15,15 @@ bool IsInside(const Vec3& place, const StadiumShape& shape) {
 
 struct MatchRecord {
     int homeGoals = 0, awayGoals = 0, ownGoals = 0, escapes = 0;
-    float longestStall = 0;  // seconds of play in which the ball stayed within its own width of a spot
+    float longestStall = 0;  // seconds of play in which the ball stayed within a spot (StallSpot)
 };
+
+// Across, the ball's own width, but no more than an ordinary ball's: a bowling ball twice as wide, that a scrum of
+// eight cars pushes about slowly, is not stuck.
+float StallSpot(const Ball& ball) {
+    constexpr float kOrdinaryBall = 7.5F;
+    return std::min(2 * ball.Radius(), kOrdinaryBall);
+}
 
 MatchRecord PlayBotMatch(int seed) {
     ArcadeScene match;
@@ -37,7 +44,7 @@ MatchRecord PlayBotMatch(int seed) {
     while (game.IsMatchRunning()) {
         match.RunFrame();
         const Vec3 ball = game.ball->Body().Position();
-        if (game.gameState != GameState::inGame || glm::distance(Flat(ball), spot) > 2 * game.ball->Radius()) {
+        if (game.gameState != GameState::inGame || glm::distance(Flat(ball), spot) > StallSpot(*game.ball)) {
             spot = Flat(ball);
             stall = 0;
         }
