@@ -7,6 +7,15 @@ namespace korvalen::server {
 
 using protocol::Disconnection;
 
+namespace {
+
+// A handshake takes a core a few milliseconds, and a crowd arriving at once, or 500 new players a second, need more
+// than one core for them. They are spread over a few threads, whose time the system takes from the cores that the
+// matches leave free.
+constexpr int kHandshakers = 4;
+
+}  // namespace
+
 class Connections::Connection final : public Peer {
 public:
     Connection(Connections& owner, PeerId id, std::unique_ptr<protocol::TcpSocket> socket)
@@ -17,7 +26,7 @@ public:
                   [this](auto job, auto onDone) {
                       // A handshake that is refused would otherwise hold the connection until it times out. The stream
                       // is closed later, for it is still working when its job is refused.
-                      _owner._handshaker.Submit(
+                      _owner._handshakers[_id % _owner._handshakers.size()].Submit(
                           Worker::kNoPeer, std::move(job), std::move(onDone), [this](const protocol::Failure& failure) {
                               _owner._loop.Post(_lifetime.Guard([this, failure] { Close(failure.message); }));
                           });
@@ -63,8 +72,9 @@ Connections::Connections(protocol::EventLoop& loop, protocol::TlsContext tls, Ro
       _router(router),
       _limits(limits),
       _clock(clock),
-      _arrivals(limits.newConnectionsPerAddress),
-      _handshaker(loop, limits) {}
+      _arrivals(limits.newConnectionsPerAddress) {
+    for (int index = 0; index < kHandshakers; ++index) _handshakers.emplace_back(loop, limits);
+}
 
 void Connections::Admit(std::unique_ptr<protocol::TcpSocket> socket) {
     const protocol::Address address = socket->RemoteAddress();

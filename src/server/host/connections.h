@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 
@@ -37,7 +38,8 @@ private:
     std::map<protocol::Address, int> _countByHousehold;
     PeerId _lastId = 0;
     bool _isCrowded = false;
-    Worker _handshaker;
+    // A connection keeps to one of them, chosen by its id.
+    std::deque<Worker> _handshakers;
 };
 
 }  // namespace korvalen::server
