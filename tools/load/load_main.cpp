@@ -22,6 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kMatchesPerThread = 35;
+// A client's handshakes take this program more time than the server's take it.
+constexpr int kLoginsPerThread = 100;
 constexpr double kLongestSetUpSeconds = 300;
 
 struct Options {
@@ -34,6 +36,15 @@ struct Options {
     int searchingPlayers = 0;
     double searchSeconds = 10;
 };
+
+// The logins are shared by threads of their own.
+void StartLoginStreams(const LoadPlan& plan, int loginsPerSecond, std::vector<std::future<LoadFigures>>& threads) {
+    const int count = std::max(1, (loginsPerSecond + kLoginsPerThread - 1) / kLoginsPerThread);
+    for (int index = 0; index < count; ++index) {
+        const int share = loginsPerSecond / count + (index < loginsPerSecond % count ? 1 : 0);
+        threads.push_back(std::async(std::launch::async, LogInSteadily, std::cref(plan), share));
+    }
+}
 
 // Returns how long the measurement really lasted.
 double Conduct(LoadPlan& plan, double seconds) {
@@ -98,7 +109,7 @@ int Run(const Options& options) {
                                          std::min(left, kMatchesPerThread)));
         }
     }
-    threads.push_back(std::async(std::launch::async, LogInSteadily, std::cref(plan), options.loginsPerSecond));
+    StartLoginStreams(plan, options.loginsPerSecond, threads);
 
     const double seconds = Conduct(plan, options.seconds);
     LoadFigures sum = Sum(threads);

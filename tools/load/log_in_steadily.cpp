@@ -12,7 +12,7 @@ namespace {
 constexpr double kLongestWaitSeconds = 0.002;
 constexpr size_t kMostWaiting = 500;
 
-// Each login has a TLS connection of its own. The first few register; the rest return to those accounts.
+// Each login is a new player's, who registers over a TLS connection of their own.
 class LoginStream {
 public:
     explicit LoginStream(const LoadPlan& plan) : _plan(plan) {}
@@ -31,15 +31,11 @@ public:
     }
 
 private:
-    static constexpr size_t kAccounts = 50;
-
     void Begin() {
         ++_begun;
-        const protocol::LogIn login = _accounts.size() < kAccounts ? NewAccount() : _accounts[_begun % kAccounts];
         const auto connection = _waiting.emplace(_waiting.end(), _network);
-        const auto succeed = [this, connection, login](const protocol::LoggedIn&) {
+        const auto succeed = [this, connection](const protocol::LoggedIn&) {
             ++_figures.logins;
-            if (login.registers) _accounts.push_back({login.username, login.password});
             _waiting.erase(connection);
         };
         const auto fail = [this, connection](const protocol::Failure& failure) {
@@ -48,13 +44,12 @@ private:
             _waiting.erase(connection);
         };
         connection->Connect(_plan.servers[_begun % _plan.servers.size()]);
-        connection->Ask(login, succeed, fail);
+        connection->Ask(NewAccount(), succeed, fail);
     }
 
     const LoadPlan& _plan;
     Network _network;
     std::list<ServerConnection> _waiting;
-    std::vector<protocol::LogIn> _accounts;
     size_t _begun = 0;
     LoadFigures _figures;
 };
