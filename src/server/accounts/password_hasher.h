@@ -12,7 +12,8 @@ namespace korvalen::server {
 // household of its own. Network thread only.
 class PasswordHasher {
 public:
-    PasswordHasher(protocol::EventLoop& network, const Limits& limits) : _limits(limits), _worker(network, limits) {}
+    PasswordHasher(protocol::EventLoop& network, const Limits& limits)
+        : _limits(limits), _worker(network, limits, Worker::Priority::BelowMatches) {}
 
     // As Worker::Run.
     template <class Job, class DoneHandler>

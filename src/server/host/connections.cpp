@@ -10,8 +10,7 @@ using protocol::Disconnection;
 namespace {
 
 // A handshake takes a core a few milliseconds, and a crowd arriving at once, or 500 new players a second, need more
-// than one core for them. They are spread over a few threads, whose time the system takes from the cores that the
-// matches leave free.
+// than one core for them. They are spread over a few threads, which yield to the matches' threads.
 constexpr int kHandshakers = 4;
 
 }  // namespace
@@ -73,7 +72,9 @@ Connections::Connections(protocol::EventLoop& loop, protocol::TlsContext tls, Ro
       _limits(limits),
       _clock(clock),
       _arrivals(limits.newConnectionsPerAddress) {
-    for (int index = 0; index < kHandshakers; ++index) _handshakers.emplace_back(loop, limits);
+    for (int index = 0; index < kHandshakers; ++index) {
+        _handshakers.emplace_back(loop, limits, Worker::Priority::BelowMatches);
+    }
 }
 
 void Connections::Admit(std::unique_ptr<protocol::TcpSocket> socket) {

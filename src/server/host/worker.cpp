@@ -1,11 +1,21 @@
 #include "server/host/worker.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "base/log.h"
 #include "server/host/refusal.h"
 
 namespace korvalen::server {
 
 using protocol::Failure;
+
+namespace {
+
+// A tenth of the weight of a thread of the default niceness, when both want one core.
+constexpr int kNicenessBelowMatches = 10;
+
+}  // namespace
 
 // A database that fails, fails every job until it is mended, so its error is logged once, and again once it has
 // worked in between.
@@ -25,8 +35,14 @@ std::optional<Failure> Worker::Attempt(const std::function<void()>& job) {
     }
 }
 
-Worker::Worker(protocol::EventLoop& network, const Limits& limits)
-    : _network(network), _limits(limits), _thread([this] { _jobs.Run(); }) {}
+Worker::Worker(protocol::EventLoop& network, const Limits& limits, Priority priority)
+    : _network(network), _limits(limits), _thread([this, priority] {
+          // A thread of its own may always be made nicer; should the system refuse, it runs as the rest.
+          if (priority == Priority::BelowMatches) {
+              setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNicenessBelowMatches);
+          }
+          _jobs.Run();
+      }) {}
 
 Worker::~Worker() {
     _jobs.Post([this] { _jobs.Stop(); });

@@ -20,7 +20,11 @@ public:
     // that they crowd out no client, and are turned away only beyond it.
     static constexpr PeerId kNoPeer = 0;
 
-    Worker(protocol::EventLoop& network, const Limits& limits);
+    // Handshakes and password hashes yield the processor to the matches' threads on a machine that has too few cores
+    // for both: a login may wait some milliseconds more, a late tick is seen by every player of its match.
+    enum class Priority { Normal, BelowMatches };
+
+    Worker(protocol::EventLoop& network, const Limits& limits, Priority priority = Priority::Normal);
     ~Worker();
 
     bool HasRoomFor(PeerId owner) const;
