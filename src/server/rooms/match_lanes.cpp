@@ -13,6 +13,13 @@ namespace korvalen::server {
 using namespace protocol;
 using namespace protocol::rooms;
 
+namespace {
+
+// The steps of a thread's busy share by which the lanes are told apart.
+constexpr int kBusySteps = 10;
+
+}  // namespace
+
 MatchLanes::MatchLanes(std::unique_ptr<MatchHost> own) : _own(std::move(own)) {
     _lanes.push_back({*_own, {}});
 }
@@ -29,10 +36,14 @@ void MatchLanes::Lane::Run(std::function<void(MatchHost&)> task) const {
 
 std::shared_ptr<PlacedMatch> MatchLanes::StartMatch(const Room& room, const RoomLimits& limits) {
     // A lane that is full takes one only when all are, as a room that started before may still start its match. Of
-    // those that hold as many, the hub's own, which also carries every connection, is the last.
+    // the others, a lane that has been busier by a tenth of a core takes one after the rest: the hub's own also
+    // carries every connection and login, and would be the busiest of all with as many matches. Within that, the lane
+    // that holds the fewest, as many start before the load of a second shows them; the hub's own the last of equals.
     const auto isLighter = [this](const Lane& one, const Lane& other) {
         const auto weight = [this](const Lane& lane) {
-            return std::tuple(lane.host.Load().isFull.load(), lane.placed, &lane == &_lanes.front());
+            const ThreadLoad& load = lane.host.Load();
+            return std::tuple(load.isFull.load(), static_cast<int>(load.busyShare * kBusySteps), lane.placed,
+                              &lane == &_lanes.front());
         };
         return weight(one) < weight(other);
     };
