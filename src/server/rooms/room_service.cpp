@@ -19,10 +19,16 @@ protocol::Region RegionOf(const ServerOptions& options) {
     return region;
 }
 
+// Each user of the room network holds a connection for it, which the allowance of connections already bounds; a fixed
+// 4,000 users held a server to 666 3v3 matches however many threads it had.
+RoomLimits LimitsOf(const ServerOptions& options) {
+    return {.users = static_cast<size_t>(options.limits.connections)};
+}
+
 }  // namespace
 
 RoomService::RoomService(const ServiceContext& context, Storage& storage, Heartbeat& heartbeat, MatchLanes matches)
-    : _hub(RegionOf(context.options), context.tickets, context.clock, std::move(matches)),
+    : _hub(RegionOf(context.options), context.tickets, context.clock, std::move(matches), LimitsOf(context.options)),
       _registry(_hub, storage, heartbeat, context.loop, context.serverId),
       _timer(context.loop) {
     context.router.On<protocol::rooms::Command>(std::bind_front(&RoomRegistry::Receive, &_registry));
