@@ -63,6 +63,7 @@ void DataManager::LoadGameData() {
 
     if (saved) {
         playerData = *std::move(saved);
+        NoteSavedGrants();
     } else {
         playerData = fresh;
         SaveData();
@@ -88,6 +89,7 @@ bool DataManager::SaveData() {
     }
     _savedText = std::move(text);
     _didLastSaveFail = false;
+    NoteSavedGrants();
     for (const OwedGrant& grant : playerData.owedGrants) {
         if (TheOwedGrantObserver() && std::ranges::count(_observedGrants, grant.ID) == 0) {
             _observedGrants.push_back(grant.ID);
@@ -95,6 +97,19 @@ bool DataManager::SaveData() {
         }
     }
     return true;
+}
+
+void DataManager::NoteSavedGrants() {
+    _savedGrants.clear();
+    for (const OwedGrant& grant : playerData.owedGrants) _savedGrants.push_back(grant.ID);
+}
+
+std::vector<OwedGrant> DataManager::GetSavedOwedGrants() const {
+    std::vector<OwedGrant> saved;
+    for (const OwedGrant& grant : playerData.owedGrants) {
+        if (std::ranges::count(_savedGrants, grant.ID) > 0) saved.push_back(grant);
+    }
+    return saved;
 }
 
 bool DataManager::OwesGrant(std::string_view id) const {

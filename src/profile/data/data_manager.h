@@ -150,6 +150,8 @@ public:
     // Coins and gems owed to the back end's journal. An owed grant is added in the same save as what grants it, and
     // removed once the journal holds it.
     const std::vector<OwedGrant>& GetOwedGrants() const { return playerData.owedGrants; }
+    // Only those that the file holds: a grant whose save failed is not yet owed, for a kill would forget it.
+    std::vector<OwedGrant> GetSavedOwedGrants() const;
     bool OwesGrant(std::string_view id) const;
     bool AddOwedGrant(OwedGrant grant);  // false when the save failed
     void RemoveOwedGrant(std::string_view id);
@@ -277,6 +279,7 @@ private:
     void EnsureUnlockRecord(std::vector<SpinnerData>& records, const std::string& storeID);
     void SetUnlockProgress(std::vector<SpinnerData>& records, std::string_view storeID, int own, bool isLocked);
     void MarkUsed(std::vector<SpinnerData>& records, std::string_view storeID, bool isUsed);
+    void NoteSavedGrants();
 
     // An item without a record is locked, with nothing counted.
     static SpinnerData UnlockRecord(const std::vector<SpinnerData>& records, std::string_view storeID);
@@ -286,6 +289,7 @@ private:
     bool _didLastSaveFail = false;
     std::string _savedText;
     std::vector<std::string> _observedGrants;
+    std::vector<std::string> _savedGrants;  // the ids of the owed grants in the file as last read or written
 };
 
 }  // namespace korvalen

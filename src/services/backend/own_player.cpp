@@ -106,7 +106,7 @@ void OwnPlayer::Add(const char* change, int amount) {
 
 void OwnPlayer::PayOwedGrants() {
     if (!_player) return;
-    const std::vector<OwedGrant> owed = Profile().GetOwedGrants();
+    const std::vector<OwedGrant> owed = Profile().GetSavedOwedGrants();
     for (const OwedGrant& grant : owed) {
         const std::vector<ServiceMessage> changes = ChangesOf(grant);
         if (_client.SendGrantDurably(grant.ID, changes)) {
@@ -121,7 +121,8 @@ void OwnPlayer::PayOwedGrants() {
             log::Debug("Granted {} coins and {} gems from {} for {} gems", grant.coin, grant.gem, grant.from,
                        grant.price);
         } else if (!_client.HasPaidGrant(grant.ID)) {
-            // Only a total that would fall below zero, which keeps its grant for good; the rest may still be paid.
+            // A total that would fall below zero, which keeps its grant for good, or a journal that cannot be saved
+            // now, which keeps it until a later payment; the rest may still be paid.
             log::Warning("The back end cannot store the grant of {} coins and {} gems from {}", grant.coin, grant.gem,
                          grant.from);
             continue;

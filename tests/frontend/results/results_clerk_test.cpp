@@ -125,6 +125,9 @@ TEST_F(ResultsClerkTest, AMatchWhoseSettlementCannotBeSavedPaysNothingUntilASave
     clerk->Settle(OnlineWin("room/7/1"));
     EXPECT_THAT(sent, IsEmpty());
     EXPECT_EQ(Saved().settledMatchID, "");
+    // As a reconnection's login or a bought gem pack does: a grant that only memory holds is not yet owed.
+    backend->PayOwedGrants();
+    EXPECT_THAT(sent, IsEmpty());
 
     std::filesystem::remove(draft);
     EXPECT_TRUE(profile.SaveData());
