@@ -32,17 +32,27 @@ void ChangeJournal::AssignTo(const protocol::UserId& user) {
 }
 
 void ChangeJournal::Append(protocol::ServiceMessage change) {
-    Add(std::move(change), {});
+    Add(std::move(change));
+    Show(1, {});
     Save();
 }
 
+// A grant that its save cannot hold is not taken, so that the profile keeps owing it: were the journal to send it from
+// memory alone, a kill after the server had it would leave the profile to pay it again.
 bool ChangeJournal::AppendGrant(const std::string& grant, std::vector<protocol::ServiceMessage> changes) {
     if (HasPaid(grant)) return false;
-    for (protocol::ServiceMessage& change : changes) Add(std::move(change), grant);
+    const Content before = _content;
+    const protocol::JournalPosition next = _next;
+    for (protocol::ServiceMessage& change : changes) Add(std::move(change));
     std::vector<std::string>& paid = _content.paidGrants;
     paid.push_back(grant);
     if (paid.size() > kGrantsKept) paid.erase(paid.begin(), paid.end() - kGrantsKept);
-    Save();
+    if (!Save()) {
+        _content = before;
+        _next = next;
+        return false;
+    }
+    Show(changes.size(), grant);
     return true;
 }
 
@@ -50,10 +60,16 @@ bool ChangeJournal::HasPaid(const std::string& grant) const {
     return std::ranges::count(_content.paidGrants, grant) > 0;
 }
 
-void ChangeJournal::Add(protocol::ServiceMessage change, const std::string& grant) {
+void ChangeJournal::Add(protocol::ServiceMessage change) {
     _content.entries.push_back({_next, std::move(change)});
     ++_next.first;
-    if (TheAppendObserver()) TheAppendObserver()(_content.entries.back(), grant);
+}
+
+void ChangeJournal::Show(size_t latest, const std::string& grant) const {
+    if (!TheAppendObserver()) return;
+    for (auto entry = _content.entries.end() - static_cast<std::ptrdiff_t>(latest); entry != _content.entries.end();) {
+        TheAppendObserver()(*entry++, grant);
+    }
 }
 
 protocol::ChangePlayer ChangeJournal::NextBatch() const {
@@ -89,12 +105,14 @@ void ChangeJournal::Load() {
     }
 }
 
-void ChangeJournal::Save() const {
-    if (_file.empty()) return;
+bool ChangeJournal::Save() const {
+    if (_file.empty()) return true;
     try {
         WriteFileAtomically(_file, AsText(protocol::Encode(_content)));
+        return true;
     } catch (const FileError& error) {
         log::Error("{}", error.what());
+        return false;
     }
 }
 

@@ -22,8 +22,8 @@ public:
     // An empty path keeps the journal in memory only.
     explicit ChangeJournal(Path file);
 
-    // Shows every journal's changes, as they are appended and before they are saved, to a tool that keeps its own
-    // account of them, with the grant that they come from, if any. Main thread; an empty observer ends it.
+    // Shows every journal's changes, as they are appended (a grant's once its save has held them), to a tool that keeps
+    // its own account of them, with the grant that they come from, if any. Main thread; an empty observer ends it.
     using AppendObserver = std::function<void(const Entry&, const std::string& grant)>;
     static void ObserveAppends(AppendObserver observer);
 
@@ -33,7 +33,7 @@ public:
     void Append(protocol::ServiceMessage change);
 
     // The changes that pay a grant of the profile's, all in one save with the grant's id, and only if no earlier
-    // append has paid it. False when one has.
+    // append has paid it. False when one has, or when the save fails, which leaves the journal as it was.
     bool AppendGrant(const std::string& grant, std::vector<protocol::ServiceMessage> changes);
     bool HasPaid(const std::string& grant) const;
 
@@ -68,8 +68,10 @@ private:
     };
 
     void Load();
-    void Save() const;
-    void Add(protocol::ServiceMessage change, const std::string& grant);
+    bool Save() const;
+    void Add(protocol::ServiceMessage change);
+    // To the observer, the latest entries.
+    void Show(size_t latest, const std::string& grant) const;
 
     Path _file;
     std::optional<Path> _setAside;

@@ -165,6 +165,22 @@ TEST_P(PlayerObjects, AGrantIsPaidOnceHoweverOftenItIsPaidAndAJournalOfAnEarlier
     EXPECT_EQ(std::tie(own.totalPoint, own.totalCoin, own.totalGem), std::tuple(4, 220, 60));
 }
 
+// As on a full disk: a grant that the journal cannot save stays owed, and the journal as it was.
+TEST_P(PlayerObjects, AGrantThatTheJournalCannotSaveIsNotTaken) {
+    TestPlayer player(network, host.Endpoint(), journal, ann.credentials);
+    ASSERT_EQ(player.LogIn(), 0);
+    const Path draft = Path(journal) += ".new";
+    std::filesystem::create_directory(draft);
+    EXPECT_FALSE(player.client.SendGrantDurably("chest 1", {{kTotalCoin, {220}}}));
+    EXPECT_FALSE(player.client.HasPaidGrant("chest 1"));
+    EXPECT_FALSE(player.client.HasUnacknowledgedChanges());
+
+    std::filesystem::remove(draft);
+    EXPECT_TRUE(player.client.SendGrantDurably("chest 1", {{kTotalCoin, {220}}}));
+    AwaitAcknowledgement(player);
+    EXPECT_EQ(player.LoadOwn().totalCoin, 220);
+}
+
 TEST_P(PlayerObjects, TheIndexesOrderByPointsAndByNameInAnyCase) {
     std::vector<protocol::UserId> bestFirst;
     for (int points = 1; const char* name : {"élan", "ÉLAN 2", "Zed", "ZEBRA", "zee"}) {
