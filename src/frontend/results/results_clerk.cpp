@@ -82,7 +82,11 @@ MatchRewards ResultsClerk::Settle(const MatchResult& result) {
         rewards = Reward(result.LocalOutcome(), grant);
         profile.AddOwedGrant(std::move(grant));
     });
-    if (isSaved) BackendManager::Instance()->PayOwedGrants();
+    if (isSaved) {
+        // Also where a profile that is later set aside as damaged does not take it with it.
+        if (result.isOnline) GetScene().Services().Get<SavedSettings>().SetString(kSettledMatchKey, result.id);
+        BackendManager::Instance()->PayOwedGrants();
+    }
     if (!ShowingRateUs()) AdsManager::Instance()->ShowInterstitial();
     return rewards;
 }

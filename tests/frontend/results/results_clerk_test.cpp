@@ -118,6 +118,15 @@ TEST_F(ResultsClerkTest, AMatchSettledBeforeInThisRunAnEarlierOneOrAnEarlierVers
     EXPECT_EQ(std::tie(profile.playerData.attemptCount, profile.playerData.pointCount), std::tuple(1, 3));
 }
 
+TEST_F(ResultsClerkTest, AMatchSettledBeforeTheProfileWasSetAsideAsDamagedPaysNothingMore) {
+    EXPECT_TRUE(clerk->Settle(OnlineWin("room/7/1")).coins);
+    WriteFileAtomically(profile.filePath, "rubbish");
+    profile.LoadGameData();
+    sent.clear();
+    EXPECT_FALSE(clerk->Settle(OnlineWin("room/7/1")).coins);
+    EXPECT_THAT(sent, IsEmpty());
+}
+
 TEST_F(ResultsClerkTest, AMatchWhoseSettlementCannotBeSavedPaysNothingUntilASaveHoldsIt) {
     // A folder where the next profile is drafted fails every save, as a full disk does.
     const Path draft = Path(profile.filePath) += ".new";
