@@ -253,7 +253,8 @@ void RoomRegistry::Guarded(Peer* peer, const std::function<void(Peer&)>& work) {
     }
 }
 
-void RoomRegistry::WritePlace(const UserId& user, const std::optional<RoomUser>& place, std::function<void()> onEnd) {
+void RoomRegistry::WritePlace(const UserId& user, const std::optional<RoomUser>& place,
+                              const std::function<void()>& onEnd) {
     Record(
         [server = _serverId, user, place](Transaction& transaction) {
             place ? PlaceRoomUser(transaction, server, user, *place) : RemoveRoomUser(transaction, server, user);
@@ -298,7 +299,7 @@ void RoomRegistry::WriteOfferSoon(const RoomName& room, std::optional<RoomOffer>
 }
 
 void RoomRegistry::WriteOffer(const RoomName& room, const std::optional<RoomOffer>& offer,
-                              std::function<void()> onEnd) {
+                              const std::function<void()>& onEnd) {
     // No other server writes the row, and those that read it take it only as a hint.
     Record([server = _serverId, room, offer](Transaction& transaction) { OfferRoom(transaction, server, room, offer); },
            onEnd, Storage::Access::Independent);

@@ -48,7 +48,8 @@ private:
     void Guarded(Peer* peer, const std::function<void(Peer&)>& work);
 
     // Where the user is, or that they are gone.
-    void WritePlace(const protocol::UserId& user, const std::optional<RoomUser>& place, std::function<void()> onEnd);
+    void WritePlace(const protocol::UserId& user, const std::optional<RoomUser>& place,
+                    const std::function<void()>& onEnd);
     void Record(
         std::function<void(Transaction&)> work, const std::function<void()>& onEnd = [] {},
         Storage::Access access = Storage::Access::Write);
@@ -59,7 +60,7 @@ private:
     bool HasNeighbours() const;
     void Offer(const RoomName& room, std::optional<RoomOffer> offer);
     void WriteOfferSoon(const RoomName& room, std::optional<RoomOffer> offer);
-    void WriteOffer(const RoomName& room, const std::optional<RoomOffer>& offer, std::function<void()> onEnd);
+    void WriteOffer(const RoomName& room, const std::optional<RoomOffer>& offer, const std::function<void()>& onEnd);
     // Once another server of the region has come.
     void PublishOffers();
 
