@@ -7,16 +7,30 @@
 #include "engine/camera/camera.h"
 #include "engine/math/rotation.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_system.h"
 #include "sim/frame/frame.h"
 
 namespace korvalen {
 namespace {
 
+constexpr float kAuthoredAspect = 16.0F / 9;
+
+// `widthKept` is how much of the authored picture's width a narrower screen keeps: 0 keeps its height, as a fixed field
+// of view does, and 1 its width. A wider screen keeps the height: narrowing its view to leave out more of the stands
+// beside the pitch loses the ball and the car off its top and bottom.
+float FieldOfViewFor(float authored, float aspect, float widthKept) {
+    const float widening = std::pow(std::max(kAuthoredAspect / aspect, 1.0F), widthKept);
+    return 2 * glm::degrees(std::atan(widening * std::tan(glm::radians(authored) / 2)));
+}
+
+bool AttacksBackwards(const GameContext& context, const Rocket& rocket) {
+    const sim::Car* car = context.CurrentFrame().GetCar(sim::EntityRefCar(rocket.Entity()));
+    return car && car->BehaviourTreeComponent.SharedData.AwayGoalTransform.Position.Z < 0;
+}
+
 // The game camera is authored for the team that attacks along z. The other team gets the same view of its own attack.
 Vec3 TurnToAttack(const GameContext& context, const Rocket& rocket) {
-    const sim::Car* car = context.CurrentFrame().GetCar(sim::EntityRefCar(rocket.Entity()));
-    const bool attacksBackwards = car && car->BehaviourTreeComponent.SharedData.AwayGoalTransform.Position.Z < 0;
-    return {0, attacksBackwards ? 180 : 0, 0};
+    return {0, AttacksBackwards(context, rocket) ? 180 : 0, 0};
 }
 
 }  // namespace
@@ -38,8 +52,19 @@ void CameraManager::Initialize() {
     _defaultDistance = _gameCamera->distance;
     _defaultAngle = EulerAngles(_gameCamera->Object().Rotation());
     _goalAngle = EulerAngles(_goalCamera->Object().Rotation());
+    settings.GetOptional("widthKept", _widthKept);
+    _gameFieldOfView = _gameCamera->lens.fieldOfView;
+    _goalFieldOfView = _goalCamera->lens.fieldOfView;
     SwitchCamera(*_defaultCamera);
     GetScene().Services().Provide<CameraManager>(*this);
+}
+
+void CameraManager::Update() {
+    const auto* ui = GetScene().Services().Find<ui::UiSystem>();
+    if (!ui || !_gameCamera) return;
+    const float aspect = ui->ScreenSize().x / ui->ScreenSize().y;
+    _gameCamera->lens.fieldOfView = FieldOfViewFor(_gameFieldOfView, aspect, _widthKept);
+    _goalCamera->lens.fieldOfView = FieldOfViewFor(_goalFieldOfView, aspect, _widthKept);
 }
 
 void CameraManager::SwitchCamera(VirtualCamera& camera) {
@@ -90,7 +115,12 @@ void CameraManager::FollowLiveMatch() {
     const sim::Gameplay* gameplay = _gameContext->GetGameplay();
     const sim::EGameplayState state = gameplay ? gameplay->State() : sim::EGameplayState::None;
     if (state == sim::EGameplayState::Warmup || state == sim::EGameplayState::Game) EnableGameCamera();
-    if (_goalCamera->Object().IsActive()) ShowLocalCarOnGoalCamera();
+    if (_goalCamera->Object().IsActive()) {
+        // Back from a replay, it looks the way that the kick-off's camera will, which then takes over without a turn.
+        if (const Rocket* rocket = _gameContext->GetRegister().LocalRocket())
+            FaceGoal(!AttacksBackwards(*_gameContext, *rocket));
+        ShowLocalCarOnGoalCamera();
+    }
 
     Events& events = _gameContext->GetEvents();
     events.Subscribe<sim::EventGameplayWarmup>(*this, [this](const auto&) { EnableGameCamera(); });

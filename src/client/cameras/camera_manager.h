@@ -10,7 +10,8 @@ class GameContext;
 class VirtualCamera;
 
 // Keeps exactly one of the game's five virtual cameras active, and points them at the match or replay that it is given.
-// It provides itself as a service.
+// It provides itself as a service. The game and goal cameras are authored for a 16:9 screen; on a narrower one their
+// fields of view widen to keep part of the authored width, so that less of the pitch's sides is lost.
 class CameraManager final : public Component {
 public:
     // Builds the cameras and starts on the default one.
@@ -36,6 +37,7 @@ public:
     VirtualCamera& MenuCamera() const { return *_menuCamera; }
 
 private:
+    void Update() override;
     void FollowLiveMatch();
     void FollowReplay();
     void FaceGoal(bool isAtPositiveZ);
@@ -51,6 +53,9 @@ private:
     float _defaultDistance = 0;
     Vec3 _defaultAngle{0};
     Vec3 _goalAngle{0};  // towards the goal at positive z
+    float _widthKept = 0;
+    float _gameFieldOfView = 0;
+    float _goalFieldOfView = 0;
     Handle<GameContext> _gameContext;
 };
 
