@@ -4,6 +4,7 @@
 #include "arcade/power_ups/power_up.h"
 #include "arcade/power_ups/power_up_manager.h"
 #include "client/car/car_root.h"
+#include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace korvalen::arcade {
@@ -62,6 +63,30 @@ TEST_F(ArcadeMatch, AGoalIsCreditedFilmedAndFollowedByANewLaunch) {
     }
     EXPECT_EQ(std::pair(Score().homeGoals, Score().awayGoals), std::pair(1, 1));
     EXPECT_EQ(std::pair(Player().goalsCount, Player().ownGoalCount), std::pair(1, 1));
+}
+
+TEST_F(ArcadeMatch, EveryMatchCameraShowsTheOwnCarAndTheSkyAboveTheFarStands) {
+    const auto look = [&](const char* camera) {
+        RunFor(1.5F);
+        const View view = Camera::Current(scene)->GetView(540.0F / 960);
+        const Vec3 car = view.WorldToPicture(Player().Object().Position());
+        EXPECT_TRUE(car.z > 0 && car.x > 0 && car.x < 1 && car.y > 0 && car.y < 1) << camera;
+        // A few degrees above the horizon, over the hills.
+        EXPECT_GT((view.Forward() + view.Up() * view.HalfHeightAt(1)).y, 0.05F) << camera;
+    };
+    KickOff(1, 1);
+    for (const int camera : {1, 0}) {
+        Game().cameras->Select(camera);
+        look("match");
+    }
+    TheBall().theLastCarThatTouchedMe = Player();
+    Shoot(1);
+    ASSERT_TRUE(Reaches(GameState::goal, 1));
+    look("goal");
+    ASSERT_TRUE(Reaches(GameState::inGame, 8));
+    Press(Key::F);
+    ASSERT_TRUE(Reaches(GameState::endGame, 10));
+    look("end");
 }
 
 TEST_F(ArcadeMatch, EndingEarlyScoresTheMatchOnceAndALateBallDoesNotReopenIt) {

@@ -64,12 +64,14 @@ Geometry MakeHills(std::span<const RimPoint> rim, float beyond, const StadiumLoo
     std::vector<float> along;
     const std::vector<RimPoint> cut = FinelyCut(rim, along);
     Geometry hills;
+    // The far ridge dips where the quarters meet, behind the goals and the halfway line, where both of its waves crest
+    // together and would stand up in a spire.
     AddRidge(hills, cut, along, beyond,
              {.foot = 150,
               .crest = 240,
               .back = 340,
               .height = 40,
-              .wave = 10,
+              .wave = -10,
               .longWaves = 2,
               .shortWaves = 5,
               .color = look.farHills});
