@@ -1,6 +1,7 @@
 #include "client/gui/kit/model_portrait.h"
 
 #include <map>
+#include <tuple>
 
 #include "engine/gpu/texture.h"
 #include "engine/model/model.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr PixelSize kPortraitSize{512, 400};
 
 struct Album final : Component {
-    std::map<std::pair<std::string, int>, std::shared_ptr<const Texture>> portraits;
+    std::map<std::tuple<std::string, int, float, float>, std::shared_ptr<const Texture>> portraits;
 };
 
 Album& AlbumOf(Scene& scene) {
@@ -27,14 +28,15 @@ Album& AlbumOf(Scene& scene) {
 
 }  // namespace
 
-void ShowModelPortrait(ui::Image& image, const std::string& modelAsset, int enlargement) {
+void ShowModelPortrait(ui::Image& image, const std::string& modelAsset, int enlargement, Vec3 cameraAngles) {
     Renderer* renderer = image.GetScene().Services().Find<Renderer>();
     Album& album = AlbumOf(image.GetScene());
-    std::shared_ptr<const Texture>& portrait = album.portraits[{modelAsset, enlargement}];
+    std::shared_ptr<const Texture>& portrait =
+        album.portraits[{modelAsset, enlargement, cameraAngles.x, cameraAngles.y}];
     if (!portrait && renderer) {
         SceneObject& model = SpawnModel(modelAsset, album.Object());
         const PixelSize size{kPortraitSize.width * enlargement, kPortraitSize.height * enlargement};
-        portrait = std::make_shared<Texture>(renderer->Photograph(model, size));
+        portrait = std::make_shared<Texture>(renderer->Photograph(model, size, cameraAngles));
         model.Destroy();
     }
     image.SetTexture(portrait);
