@@ -187,34 +187,40 @@ TEST_F(MatchTest, TheArenaWearsTheMatchsColoursAndIsShownOnlyWhileItRuns) {
     EXPECT_FALSE(arena.IsActive());
 }
 
-// Whoever scores, the goal camera films the own car over the pitch with the sky above the stands, and after the replay
-// it already looks the way of the kick-off's camera, which takes over with no more than a rise.
+// Whoever scores, and at the final whistle, the goal camera films the own car over the pitch with the sky above the
+// stands; after a replay it already looks the way of the kick-off's camera, which takes over with no more than a rise.
 TEST_F(MatchTest, TheGoalCameraShowsTheOwnCarUnderTheSkyAndHandsOverToTheKickOffWithoutATurn) {
     const auto heading = [&] {
         const Vec3 forward = Camera::Current(scene)->Object().Forward();
         return Normalized(Vec2(forward.x, forward.z));
     };
-    KickOff();
-    for (int goal = 0; goal < 2; ++goal) {
-        PlayUntil(sim::EGameplayState::Score);
-        RunFor(0.8F);
+    const auto expectFramed = [&](const char* moment) {
         const StadiumShape& pitch = game->Object().GetInChildren<Level>()->Shape();
         for (const Vec2 size : {Vec2(960, 720), Vec2(1280, 720), Vec2(1680, 720)}) {
             ui.SetScreenSize(size);
             RunFrame();
             const View view = Camera::Current(scene)->GetView(size.x / size.y);
             const Vec3 car = view.WorldToPicture(Live().GetRegister().LocalRocket()->Object().Position());
-            EXPECT_TRUE(car.z > 0 && car.x > 0 && car.x < 1 && car.y > 0 && car.y < 1) << size.x;
-            EXPECT_GT((view.Forward() + view.Up() * view.HalfHeightAt(1)).y, 0) << size.x;
+            EXPECT_TRUE(car.z > 0 && car.x > 0 && car.x < 1 && car.y > 0 && car.y < 1) << moment << size.x;
+            EXPECT_GT((view.Forward() + view.Up() * view.HalfHeightAt(1)).y, 0) << moment << size.x;
             EXPECT_LE(std::abs(view.position.x), pitch.halfWidth);
             EXPECT_LE(std::abs(view.position.z), pitch.halfLength);
         }
+    };
+    KickOff();
+    for (int goal = 0; goal < 2; ++goal) {
+        PlayUntil(sim::EGameplayState::Score);
+        RunFor(0.8F);
+        expectFramed("goal ");
         PlayUntil(sim::EGameplayState::Warmup);
         const Vec2 returned = heading();
         RunFor(1.5F);
         EXPECT_GT(glm::dot(returned, heading()), std::cos(glm::radians(10.0F))) << "goal " << goal;
         PlayUntil(sim::EGameplayState::Game);
     }
+    PlayUntil(sim::EGameplayState::Finished);
+    RunFor(1);
+    expectFramed("final whistle ");
 }
 
 TEST_F(MatchTest, TheGoalThatConcededBurstsForASecondOrUntilPlayResumes) {

@@ -115,12 +115,8 @@ void CameraManager::FollowLiveMatch() {
     const sim::Gameplay* gameplay = _gameContext->GetGameplay();
     const sim::EGameplayState state = gameplay ? gameplay->State() : sim::EGameplayState::None;
     if (state == sim::EGameplayState::Warmup || state == sim::EGameplayState::Game) EnableGameCamera();
-    if (_goalCamera->Object().IsActive()) {
-        // Back from a replay, it looks the way that the kick-off's camera will, which then takes over without a turn.
-        if (const Rocket* rocket = _gameContext->GetRegister().LocalRocket())
-            FaceGoal(!AttacksBackwards(*_gameContext, *rocket));
-        ShowLocalCarOnGoalCamera();
-    }
+    // Back from a replay, it looks the way that the kick-off's camera will, which then takes over without a turn.
+    if (_goalCamera->Object().IsActive()) ShowLocalCarOnGoalCameraFacingAttack();
 
     Events& events = _gameContext->GetEvents();
     events.Subscribe<sim::EventGameplayWarmup>(*this, [this](const auto&) { EnableGameCamera(); });
@@ -129,6 +125,10 @@ void CameraManager::FollowLiveMatch() {
         FaceGoal(goal.BallPosition.Z > 0);
         ShowLocalCarOnGoalCamera();
     });
+    // The game camera may stand high over the own goal at the final whistle, with the land beyond the stands in the top
+    // corners; the goal camera films the own car along the pitch under the sky.
+    events.Subscribe<sim::EventGameplayFinished>(*this,
+                                                 [this](const auto&) { ShowLocalCarOnGoalCameraFacingAttack(); });
 }
 
 void CameraManager::FollowReplay() {
@@ -149,6 +149,12 @@ void CameraManager::FaceGoal(bool isAtPositiveZ) {
 void CameraManager::ShowLocalCarOnGoalCamera() {
     SwitchCamera(*_goalCamera);
     if (const Rocket* rocket = _gameContext->GetRegister().LocalRocket()) AimGoalCamera(rocket->Object());
+}
+
+void CameraManager::ShowLocalCarOnGoalCameraFacingAttack() {
+    if (const Rocket* rocket = _gameContext->GetRegister().LocalRocket())
+        FaceGoal(!AttacksBackwards(*_gameContext, *rocket));
+    ShowLocalCarOnGoalCamera();
 }
 
 void CameraManager::RefreshLookAtReplayBall() {

@@ -42,6 +42,7 @@ private:
     void FollowReplay();
     void FaceGoal(bool isAtPositiveZ);
     void ShowLocalCarOnGoalCamera();
+    void ShowLocalCarOnGoalCameraFacingAttack();
     void AimGoalCamera(SceneObject& target);
 
     Handle<Camera> _camera;
