@@ -64,7 +64,7 @@ Geometry MakeHills(std::span<const RimPoint> rim, float beyond, const StadiumLoo
     std::vector<float> along;
     const std::vector<RimPoint> cut = FinelyCut(rim, along);
     Geometry hills;
-    // The far ridge dips where the quarters meet, behind the goals and the halfway line, where both of its waves crest
+    // The ridges dip where the quarters meet, behind the goals and the halfway line, where both of their waves crest
     // together and would stand up in a spire.
     AddRidge(hills, cut, along, beyond,
              {.foot = 150,
@@ -80,7 +80,7 @@ Geometry MakeHills(std::span<const RimPoint> rim, float beyond, const StadiumLoo
               .crest = 95,
               .back = 150,
               .height = 20,
-              .wave = 10,
+              .wave = -10,
               .longWaves = 3,
               .shortWaves = 7,
               .color = look.hills});
