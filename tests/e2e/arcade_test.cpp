@@ -90,13 +90,13 @@ TEST_F(Arcade, AMatchShowsItsClockScoreRageAndGoalsAndEndsOnItsResults) {
     ArcadePlayer player(folder.Root());
     DrivenGame& game = player.game;
     player.SkipTutorial();
-    EXPECT_TRUE(player.ShowsText("1v1 match  ·  01:00"));
+    EXPECT_TRUE(player.ShowsText("1v1 match  ·  01:15"));
     game.Tap("playButton");
     game.WaitText("Dash into the ball when the meter is full!");
     player.ExpectEveryTextKnown();
     game.WaitText("Go!");
     player.AwaitState("game");
-    EXPECT_THAT(game.Texts(), IsSupersetOf({"01:00", "0", "DASH"}));
+    EXPECT_THAT(game.Texts(), IsSupersetOf({"01:15", "0", "DASH"}));
 
     // Steering fills the rage meter.
     for (const char* command : {"press 0.5 0.7", "sleep 0.1", "move 0.3 0.6", "sleep 1.5"}) game.Do(command);
@@ -128,7 +128,7 @@ TEST_F(Arcade, AMatchShowsItsClockScoreRageAndGoalsAndEndsOnItsResults) {
     game.Do("sleep 8");
     EXPECT_EQ(player.State(), "menu");
     game.Tap("advertCloseButton");
-    game.WaitText("01:00");
+    game.WaitText("01:15");
     player.ScoreAndEnd("home");
     EXPECT_FALSE(player.Shows("reMatchButton"));
     game.Tap("nextMatchButton");
@@ -141,7 +141,7 @@ TEST_F(Arcade, AMatchShowsItsClockScoreRageAndGoalsAndEndsOnItsResults) {
 
     // The loss has cost the season its progress.
     player.GoHome();
-    game.WaitText("1v1 match  ·  01:00");
+    game.WaitText("1v1 match  ·  01:15");
     game.Quit();
 }
 
