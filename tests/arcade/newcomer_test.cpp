@@ -61,6 +61,14 @@ private:
     bool _held = false;
 };
 
+// The rates are the authored data's, the same in every build, and under the sanitizers each test's hundreds of matches
+// take some ten minutes.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kIsSanitized = true;
+#else
+constexpr bool kIsSanitized = false;
+#endif
+
 struct Tally {
     int matches = 0, wins = 0, draws = 0, goals = 0, against = 0, ownGoals = 0;
 
@@ -112,6 +120,7 @@ std::vector<int> FirstSeason() {
 struct FirstSeasonMatch : testing::TestWithParam<int> {};
 
 TEST_P(FirstSeasonMatch, IsWonByANewcomerMoreOftenThanNotButNotAlways) {
+    if (kIsSanitized) GTEST_SKIP() << "measured in the release build";
     const std::vector<int> season = FirstSeason();
     ASSERT_EQ(season.size(), 3U);
     const Tally tally = Measure(season.at(GetParam()), 200);
@@ -123,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Newcomer, FirstSeasonMatch, testing::Range(0, 3));
 
 // Two against three, the hardest match of a season, still beats them.
 TEST(Newcomer, LosesMostOfTheHardestMatches) {
+    if (kIsSanitized) GTEST_SKIP() << "measured in the release build";
     EXPECT_LT(Measure(3, 200).Rate(), 0.5);
 }
 
