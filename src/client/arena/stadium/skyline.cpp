@@ -17,22 +17,29 @@ struct Ridge {
     Color color;
 };
 
-// The rim cut finer, with the distance along it of every point.
-std::vector<RimPoint> FinelyCut(std::span<const RimPoint> rim, std::vector<float>& along) {
+// The rim cut finer.
+std::vector<RimPoint> FinelyCut(std::span<const RimPoint> rim) {
     std::vector<RimPoint> cut;
-    float walked = 0;
     for (size_t i = 0; i + 1 < rim.size(); ++i) {
         for (int step = 0; step < kCuts; ++step) {
             const float share = static_cast<float>(step) / kCuts;
             cut.push_back({Lerp(rim[i].position, rim[i + 1].position, share),
                            Normalized(Lerp(rim[i].outward, rim[i + 1].outward, share))});
-            along.push_back(walked + share * glm::distance(rim[i].position, rim[i + 1].position));
         }
-        walked += glm::distance(rim[i].position, rim[i + 1].position);
     }
     cut.push_back(rim.back());
-    along.push_back(walked);
     return cut;
+}
+
+// The share of the way along the line at `beyond` of every point of the rim. Measured on the pitch's edge, the short
+// stretches behind the goal would take as much of a wave as the corners, which fan out far wider at the hills, and
+// squeeze it into a cliff on either side of the goal.
+std::vector<float> SharesAlong(std::span<const RimPoint> rim, float beyond) {
+    std::vector<float> shares{0};
+    for (size_t i = 1; i < rim.size(); ++i)
+        shares.push_back(shares.back() + glm::distance(rim[i - 1].At(beyond, 0), rim[i].At(beyond, 0)));
+    for (float& share : shares) share /= shares.back();
+    return shares;
 }
 
 // Whole cosines over the quarter, so that the crest is level at both its ends, where it meets its mirror images.
@@ -43,11 +50,11 @@ float CrestAt(const Ridge& ridge, float share) {
     return ridge.height + ridge.wave * swing;
 }
 
-void AddRidge(Geometry& hills, std::span<const RimPoint> rim, std::span<const float> along, float beyond,
-              const Ridge& ridge) {
+void AddRidge(Geometry& hills, std::span<const RimPoint> rim, float beyond, const Ridge& ridge) {
+    const std::vector<float> shares = SharesAlong(rim, beyond + ridge.crest);
     CornerGrid rows(4);
     for (size_t i = 0; i < rim.size(); ++i) {
-        const float crest = std::max(CrestAt(ridge, along[i] / along.back()), 0.0F);
+        const float crest = std::max(CrestAt(ridge, shares[i]), 0.0F);
         const Color top = ridge.color.Lighter(0.12F);
         rows[0].push_back({.position = rim[i].At(beyond + ridge.foot, -1), .tint = ridge.color.Darker(0.1F)});
         rows[1].push_back(
@@ -61,12 +68,11 @@ void AddRidge(Geometry& hills, std::span<const RimPoint> rim, std::span<const fl
 }  // namespace
 
 Geometry MakeHills(std::span<const RimPoint> rim, float beyond, const StadiumLook& look) {
-    std::vector<float> along;
-    const std::vector<RimPoint> cut = FinelyCut(rim, along);
+    const std::vector<RimPoint> cut = FinelyCut(rim);
     Geometry hills;
     // The ridges dip where the quarters meet, behind the goals and the halfway line, where both of their waves crest
     // together and would stand up in a spire.
-    AddRidge(hills, cut, along, beyond,
+    AddRidge(hills, cut, beyond,
              {.foot = 150,
               .crest = 240,
               .back = 340,
@@ -75,7 +81,7 @@ Geometry MakeHills(std::span<const RimPoint> rim, float beyond, const StadiumLoo
               .longWaves = 2,
               .shortWaves = 5,
               .color = look.farHills});
-    AddRidge(hills, cut, along, beyond,
+    AddRidge(hills, cut, beyond,
              {.foot = 40,
               .crest = 95,
               .back = 150,
