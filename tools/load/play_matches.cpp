@@ -10,6 +10,9 @@ namespace korvalen::load {
 namespace {
 
 constexpr double kLongestWaitSeconds = 0.001;
+// The players take in what has arrived at most this often, which is how closely an arrival is timed: their datagrams
+// come in all the time, and taking them in after each would cost this program more than the server the matches.
+constexpr double kRoundSeconds = 0.00025;
 
 // A crowd that arrives all at once would test the server's queue of password hashes instead.
 constexpr int kMostArrivingAtOnce = 12;
@@ -47,6 +50,8 @@ private:
     void Poll() {
         _network.Loop().WaitAndPoll(kLongestWaitSeconds);
         const double now = _clock.Seconds();
+        if (now < _lastRound + kRoundSeconds) return;
+        _lastRound = now;
         for (SyntheticPlayer& player : _players) player.Poll(now);
     }
 
@@ -77,9 +82,11 @@ private:
     size_t _server;
     int _size;
     int _settled = 0;
+    double _lastRound = 0;
     std::string _roomPrefix = "load-" + protocol::SecureRandomHex(4) + "-";
     SystemClock _clock;
-    Network _network;
+    // A socket for each player's match would cost this program more than the server the matches.
+    Network _network{{.sharesMatchSocket = true}};
     std::list<SyntheticPlayer> _players;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/rooms/match_connection.h"
 
 #include "lockstep/relay/peer_link.h"
+#include "platform/net/match_socket.h"
+#include "platform/net/network.h"
 #include "platform/net/server_connection.h"
 
 namespace korvalen {
@@ -36,7 +38,7 @@ public:
 
     void SendDatagram(ByteView message) override {
         const auto owner = _owner.lock();
-        if (owner && owner->_seal) owner->_socket.Send(owner->_server, owner->_seal->Seal(message));
+        if (owner && owner->_seal) owner->_socket->Send(owner->_server, owner->_seal->Seal(message));
     }
 
     std::optional<Bytes> Receive() override {
@@ -51,12 +53,14 @@ private:
     std::weak_ptr<MatchConnection> _owner;
 };
 
-MatchConnection::MatchConnection(EventLoop& loop, ServerConnection& connection, uint32_t link)
+MatchConnection::MatchConnection(Network& network, ServerConnection& connection, uint32_t link)
     : _connection(connection),
       _link(link),
       _server(connection.RemoteAddress()),
-      _socket(loop, Address{.isV6 = _server.isV6}) {
-    _socket.StartReceiving([this](const Address&, ByteView datagram) { ReceiveDatagram(datagram); });
+      _socket(network.MatchSocketFor(_server.isV6)) {}
+
+MatchConnection::~MatchConnection() {
+    if (_channel) _socket->Forget(*_channel);
 }
 
 std::unique_ptr<lockstep::PeerLink> MatchConnection::Open() {
@@ -65,7 +69,10 @@ std::unique_ptr<lockstep::PeerLink> MatchConnection::Open() {
 }
 
 void MatchConnection::Accept(const LinkOpened& opened) {
-    if (opened.link == _link && !_seal) _seal.emplace(opened.channel, DatagramSeal::End::Client);
+    if (opened.link != _link || _seal) return;
+    _seal.emplace(opened.channel, DatagramSeal::End::Client);
+    _channel = opened.channel.id;
+    _socket->Listen(*_channel, [this](ByteView datagram) { ReceiveDatagram(datagram); });
 }
 
 void MatchConnection::Accept(LinkMessage message) {

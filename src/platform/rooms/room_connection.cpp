@@ -126,7 +126,7 @@ std::unique_ptr<lockstep::PeerLink> RoomConnection::OpenMatchLink() {
     _match.reset();
     if (!_connection.IsOpen()) return nullptr;
     try {
-        _match = std::make_shared<MatchConnection>(_network.Loop(), _connection, ++_lastLink);
+        _match = std::make_shared<MatchConnection>(_network, _connection, ++_lastLink);
     } catch (const NetworkError& error) {
         log::Error("{}", error.what());
         return nullptr;

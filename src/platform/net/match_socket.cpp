@@ -1,0 +1,24 @@
+#include "platform/net/match_socket.h"
+
+#include "protocol/rooms/datagram_seal.h"
+
+namespace korvalen {
+
+using namespace protocol;
+
+MatchSocket::MatchSocket(EventLoop& loop, bool isV6, bool batches)
+    : _socket(loop, Address{.isV6 = isV6}, {.batches = batches}) {
+    _socket.StartReceiving([this](const Address&, ByteView datagram) { Deliver(datagram); });
+}
+
+void MatchSocket::Listen(uint32_t channel, Receiver receiver) {
+    _receivers.insert_or_assign(channel, std::move(receiver));
+}
+
+void MatchSocket::Deliver(ByteView datagram) const {
+    const std::optional<uint32_t> channel = DatagramSeal::ChannelOf(datagram);
+    if (!channel) return;
+    if (const auto found = _receivers.find(*channel); found != _receivers.end()) found->second(datagram);
+}
+
+}  // namespace korvalen
