@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ctime>
 #include <future>
 #include <map>
 #include <set>
@@ -46,18 +47,33 @@ void StartLoginStreams(const LoadPlan& plan, int loginsPerSecond, std::vector<st
     }
 }
 
-// Returns how long the measurement really lasted.
-double Conduct(LoadPlan& plan, double seconds) {
+// The processor time of all this program's threads so far.
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+struct Measurement {
+    // How long it really lasted.
+    double seconds = 0;
+    // The cores that this program used meanwhile.
+    double cores = 0;
+};
+
+Measurement Conduct(LoadPlan& plan, double seconds) {
     const SystemClock clock;
     const double giveUpAt = clock.Seconds() + kLongestSetUpSeconds;
     while (plan.unsettledPlayers > 0 && clock.Seconds() < giveUpAt) std::this_thread::sleep_for(10ms);
 
     log::Info("Measuring for {} s", seconds);
     const double start = clock.Seconds();
+    const double processorStart = ProcessorSeconds();
     plan.phase = LoadPlan::Phase::Measuring;
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     plan.phase = LoadPlan::Phase::Over;
-    return clock.Seconds() - start;
+    const double lasted = clock.Seconds() - start;
+    return {lasted, (ProcessorSeconds() - processorStart) / lasted};
 }
 
 LoadFigures Sum(std::vector<std::future<LoadFigures>>& threads) {
@@ -111,15 +127,15 @@ int Run(const Options& options) {
     }
     StartLoginStreams(plan, options.loginsPerSecond, threads);
 
-    const double seconds = Conduct(plan, options.seconds);
+    const auto [seconds, cores] = Conduct(plan, options.seconds);
     LoadFigures sum = Sum(threads);
     fmt::print(R"({{"clients":{},"errors":{},"p99_tick_late_ms":{:.1f},"down_bytes_per_client_s":{:.0f},)"
                R"("up_bytes_per_client_s":{:.0f},"p50_tick_late_ms":{:.1f},"logins_per_s":{:.1f},)"
-               R"("servers_left":{}}})"
+               R"("servers_left":{},"cores":{:.2f}}})"
                "\n",
                clients, sum.errors, Percentile(sum.tickLatenessMs, 99), sum.bytesDown / clients / seconds,
                sum.bytesUp / clients / seconds, Percentile(sum.tickLatenessMs, 50), sum.logins / seconds,
-               sum.serversLeft);
+               sum.serversLeft, cores);
     return sum.errors == 0 ? 0 : 1;
 }
 
