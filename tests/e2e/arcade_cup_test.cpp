@@ -85,6 +85,42 @@ TEST_F(ArcadeCup, FiveWinsPayItsPrizeOnceALossEndsTheRunAndTheNextDayBringsANewC
     game.Quit();
 }
 
+// Closing the game on the end screen undoes nothing: the round lost stays lost, the round won stays won.
+TEST_F(ArcadeCup, ARoundsResultOutlivesAKillOnTheEndScreen) {
+    {
+        ArcadePlayer player(folder.Root());
+        player.SkipTutorial();
+        player.game.Tap("tournamentEnterButton");
+        player.game.WaitText("Round 1");
+        player.game.Tap("tournamentPlayButton");
+        player.ScoreAndEnd("home");
+        player.game.Kill();
+    }
+    {
+        ArcadePlayer player(folder.Root());
+        DrivenGame& game = player.game;
+        game.Wait("playButton");
+        const DataNode profile = player.SavedProfile();
+        EXPECT_EQ(profile["pointCount"].AsInt(), 1);
+        EXPECT_EQ(profile["attemptCount"].AsInt(), 1);
+        EXPECT_EQ(profile["experience"].AsInt(), 5);
+        game.Tap("tournamentEnterButton");
+        game.WaitText("Round 2");
+        EXPECT_EQ(std::ranges::count(game.Texts(), "Round 2"), 2);
+
+        game.Tap("tournamentPlayButton");
+        player.ScoreAndEnd("away");
+        game.Kill();
+    }
+    ArcadePlayer player(folder.Root());
+    DrivenGame& game = player.game;
+    game.Tap("tournamentEnterButton");
+    game.WaitText("Daily Cup");
+    EXPECT_THAT(game.Widgets(), ElementsAre("closeTournamentButton"));
+    EXPECT_EQ(player.SavedProfile()["attemptCount"].AsInt(), 2);
+    game.Quit();
+}
+
 }  // namespace
 
 }  // namespace korvalen

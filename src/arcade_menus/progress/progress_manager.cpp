@@ -109,6 +109,39 @@ void ProgressManager::SetEndGameProgress(int _win, int _goal, int _tie) {
 
     // The step below the first threshold that the points have not reached: 0-19 is 1, 20-39 is 2, and so on.
     difficultyLevel = std::min(maxDifficultyLevel, difficultyEXP / baseDifficultyEXP + 1);
+
+    Record();
+}
+
+// The result is kept as soon as it is known: a player who closes the game on the end screen must not find a lost cup
+// round to play again, nor lose what a win brought.
+void ProgressManager::Record() {
+    DataManager& profile = *DataManager::Instance();
+    profile.ChangeTogether([&] {
+        profile.SetPlayerEXP(playerEXP);
+        profile.SetPlayerLeague(playerLevel);
+        profile.SetTotalEXPEarned(totalEXPEarned);
+        profile.SetDifficultyLevel(difficultyLevel);
+        profile.SetDifficultyEXP(difficultyEXP);
+        profile.SetTotalGoalCount(totalGoalCount);
+        profile.SetTotalPoint(totalWinCount);
+        if (BackendManager* backend = BackendManager::Instance().Get()) {
+            backend->UpdateAttemptCount(totalAttemptCount);
+        } else {
+            profile.SetAttemptCount(totalAttemptCount);
+        }
+
+        const TournamentManager* tournament = TournamentManager::Instance().Get();
+        if (!tournament || !tournament->isTournamentMatch) return;
+        const CurrentTournamentData& today = profile.GetCurrentTournamentData();
+        if (win) {
+            const int round = today.round;
+            if (round == 0 && AnalyticManager::Instance()) AnalyticManager::Instance()->LogDTCompleted();
+            profile.SetTournamentData({.round = std::max(0, round - 1), .ended = round == 0});
+        } else {
+            profile.SetTournamentData({.played = true});
+        }
+    });
 }
 
 void ProgressManager::SaveProgress() {
@@ -119,22 +152,9 @@ void ProgressManager::SaveProgressNextMatch() {
     Save(true);
 }
 
+// What the player sees of the recorded result, as the end screen is left.
 void ProgressManager::Save(bool toNextMatch) {
-    DataManager& profile = *DataManager::Instance();
     const SettingsManager& settings = *SettingsManager::Instance();
-
-    profile.SetPlayerEXP(playerEXP);
-    profile.SetPlayerLeague(playerLevel);
-    profile.SetTotalEXPEarned(totalEXPEarned);
-    profile.SetDifficultyLevel(difficultyLevel);
-    profile.SetDifficultyEXP(difficultyEXP);
-    profile.SetTotalGoalCount(totalGoalCount);
-    profile.SetTotalPoint(totalWinCount);
-    if (BackendManager* backend = BackendManager::Instance().Get()) {
-        backend->UpdateAttemptCount(totalAttemptCount);
-    } else {
-        profile.SetAttemptCount(totalAttemptCount);
-    }
 
     if (MenuManager* menu = MenuManager::Instance().Get()) menu->SetGoalCount(totalGoalCount);
 
@@ -150,16 +170,7 @@ void ProgressManager::Save(bool toNextMatch) {
     }
 
     TournamentManager& tournament = *TournamentManager::Instance();
-    if (!tournament.isTournamentMatch) return;
-    const CurrentTournamentData& today = profile.GetCurrentTournamentData();
-    if (win) {
-        const int round = today.round;
-        if (round == 0 && AnalyticManager::Instance()) AnalyticManager::Instance()->LogDTCompleted();
-        profile.SetTournamentData({.round = std::max(0, round - 1), .ended = round == 0});
-    } else {
-        profile.SetTournamentData({.played = true});
-    }
-    tournament.Init();
+    if (tournament.isTournamentMatch) tournament.Init();
 }
 
 int ProgressManager::CurrentSeason() const {

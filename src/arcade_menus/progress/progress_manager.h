@@ -16,8 +16,9 @@ struct ProgressVariables {
 };
 
 // The mode's progression: the player's level and experience, a hidden difficulty from 1 to 7 that follows the recent
-// results, and the totals of goals, wins and matches. A match is scored as its end screen opens, and written to the
-// profile, with the season and the tournament moved on, as the player leaves that screen. It provides the Progression.
+// results, and the totals of goals, wins and matches. A match is scored and written to the profile, with the
+// tournament's round, as its end screen opens; the season moves on as the player leaves that screen. It provides the
+// Progression.
 class ProgressManager final : public Singleton<ProgressManager>, public IManager, public Progression {
 public:
     // Also brings up the seasons and the tournament.
@@ -54,6 +55,7 @@ public:
 
 private:
     void Awake() override;
+    void Record();
     void Save(bool toNextMatch);
 };
 

@@ -161,10 +161,10 @@ TEST_F(ProgressTest, ARatedProfileIsNeverAskedAgain) {
     EXPECT_FALSE(IsOpen(Menu().rateUsCanvas));
 }
 
-TEST_F(ProgressTest, TheLevelAndEveryTotalSurviveARestart) {
+// Kept as the match ends: closing the game on the end screen loses nothing.
+TEST_F(ProgressTest, TheLevelAndEveryTotalSurviveARestartFromTheEndScreen) {
     Progress().playerEXP = 18;
     Progress().SetEndGameProgress(1, 1, 0);
-    Progress().SaveProgress();
 
     Progress().playerLevel = 1;
     Progress().playerEXP = 0;
@@ -180,31 +180,30 @@ TEST_F(ProgressTest, TheLevelAndEveryTotalSurviveARestart) {
     EXPECT_EQ(Progress().totalAttemptCount, 1);
 }
 
-TEST_F(ProgressTest, AMatchScoredButNeverSavedLeavesTheProfileAlone) {
-    Progress().SetEndGameProgress(1, 4, 0);
-    profile.LoadGameData();
-    EXPECT_EQ(profile.GetTotalGoalCount(), 0);
-    EXPECT_EQ(profile.GetPlayerEXP(), 0);
-}
-
-TEST_F(ProgressTest, ATournamentWinMovesTheRoundOnAndTheFinalEndsIt) {
+TEST_F(ProgressTest, ATournamentWinMovesTheRoundOnAndTheFinalEndsItAsTheMatchEnds) {
     TournamentManager::Instance()->isTournamentMatch = true;
     for (const auto& [round, next, ended] : {std::tuple{4, 3, false}, {0, 0, true}}) {
         profile.SetTournamentData({.round = round, .ended = false});
         Progress().SetEndGameProgress(1, 0, 0);
-        Progress().SaveProgress();
+        profile.LoadGameData();
         EXPECT_EQ(profile.GetCurrentTournamentData().round, next);
         EXPECT_EQ(profile.GetCurrentTournamentData().ended, ended);
+
+        // Leaving the end screen moves it on no further.
+        Progress().SaveProgress();
+        EXPECT_EQ(profile.GetCurrentTournamentData().round, next);
     }
 }
 
-TEST_F(ProgressTest, ATournamentMatchNotWonIsPlayedOutEvenAsADraw) {
+TEST_F(ProgressTest, ATournamentMatchNotWonIsPlayedOutAsTheMatchEndsEvenAsADraw) {
     TournamentManager::Instance()->isTournamentMatch = true;
-    profile.SetTournamentData({.played = false, .round = 3});
-    Progress().SetEndGameProgress(0, 0, 1);
-    Progress().SaveProgress();
-    EXPECT_TRUE(profile.GetCurrentTournamentData().played);
-    EXPECT_EQ(profile.GetCurrentTournamentData().round, 3);
+    for (const int tie : {0, 1}) {
+        profile.SetTournamentData({.played = false, .round = 3});
+        Progress().SetEndGameProgress(0, 0, tie);
+        profile.LoadGameData();
+        EXPECT_TRUE(profile.GetCurrentTournamentData().played) << tie;
+        EXPECT_EQ(profile.GetCurrentTournamentData().round, 3) << tie;
+    }
 }
 
 TEST_F(ProgressTest, AnOrdinaryMatchLeavesTheTournamentAlone) {

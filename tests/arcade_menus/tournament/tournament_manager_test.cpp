@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "arcade/match/rocket_manager.h"
 #include "arcade_menus/menu/canvas.h"
 #include "arcade_menus/menus_fixture.h"
-#include "arcade_menus/progress/progress_manager.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/image.h"
 #include "engine/ui/widgets/text.h"
@@ -45,8 +45,9 @@ struct Tournament : MenusScene, testing::Test {
         Tap("tournamentPlayButton");
         ASSERT_FALSE(IsOpen(Menu().tournamentCanvas));
         ASSERT_TRUE(Reaches(GameState::inGame, 10));
+        RocketManager::Instance()->awayGoals = isWon ? 0 : 1;
+        RocketManager::Instance()->homeGoals = isWon ? 1 : 0;
         Game().EndMatch();
-        ProgressManager::Instance()->SetEndGameProgress(isWon ? 1 : 0, 0, 0);
         Game().Continue();
         RunFor(0.2F);
     }
