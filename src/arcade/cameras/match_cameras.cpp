@@ -1,6 +1,7 @@
 #include "arcade/cameras/match_cameras.h"
 
 #include "arcade/cameras/occlusion.h"
+#include "arcade/hooks.h"
 #include "arcade/match/game_manager.h"
 #include "arcade/tags.h"
 #include "base/data_node.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr float kGoalCameraSeconds = 4;
 constexpr float kNearest = 2;
 constexpr float kCameraRadius = 3;
+constexpr float kPortraitAspect = 9.0F / 16;
+constexpr float kWideAspect = 16.0F / 9;
 
 }  // namespace
 
@@ -45,6 +48,7 @@ void MatchCameras::Build(const DataNode& node, SceneObject& ballMarker) {
 }
 
 void MatchCameras::Update() {
+    Reframe();
     if (vCam->follow) _focus->SetPosition(Lerp(vCam->follow->Position(), _ballMarker->Position(), _focusShare));
 }
 
@@ -54,7 +58,39 @@ VirtualCamera& MatchCameras::AddCamera(std::string name, const DataNode& node) {
     auto& camera = object.Add<VirtualCamera>();
     camera.lens.nearest = kNearest;
     Read(node, camera);
+    if (const auto wide = node.Find("wide")) {
+        Framing portrait{camera.lens.fieldOfView, camera.distance, EulerAngles(object.Rotation()).x, camera.lookOffset,
+                         camera.lowestFollowed.value_or(0)};
+        Framing framing = portrait;
+        wide->GetOptional("fieldOfView", framing.fieldOfView);
+        wide->GetOptional("distance", framing.distance);
+        wide->GetOptional("pitch", framing.pitch);
+        wide->GetOptional("lookOffset", framing.lookOffset);
+        wide->GetOptional("lowestFollowed", framing.lowestFollowed);
+        wide->Require(framing.fieldOfView > 0 && framing.fieldOfView < 180, "fieldOfView must be between 0 and 180");
+        _reframed.push_back({camera, portrait, framing});
+    }
     return camera;
+}
+
+// Every frame on a screen wider than a portrait phone, since a goal or a new match puts the portrait's distance and
+// angles back. A portrait phone's cameras are never touched.
+void MatchCameras::Reframe() {
+    const auto* screen = GetScene().Services().Find<Screen>();
+    const float aspect = screen && screen->pixels.y > 0 ? screen->pixels.x / screen->pixels.y : kPortraitAspect;
+    const float share = std::clamp((aspect - kPortraitAspect) / (kWideAspect - kPortraitAspect), 0.0F, 1.0F);
+    if (share == 0 && _wideShare == 0) return;
+    _wideShare = share;
+    for (const Reframed& each : _reframed) {
+        VirtualCamera& camera = *each.camera;
+        camera.lens.fieldOfView = Lerp(each.portrait.fieldOfView, each.wide.fieldOfView, share);
+        camera.distance = Lerp(each.portrait.distance, each.wide.distance, share);
+        camera.lookOffset = Lerp(each.portrait.lookOffset, each.wide.lookOffset, share);
+        if (camera.lowestFollowed)
+            camera.lowestFollowed = Lerp(each.portrait.lowestFollowed, each.wide.lowestFollowed, share);
+        const Vec3 angles = EulerAngles(camera.Object().Rotation());
+        camera.Object().SetRotation(Euler(Lerp(each.portrait.pitch, each.wide.pitch, share), angles.y, angles.z));
+    }
 }
 
 void MatchCameras::Select(int index) {
@@ -77,6 +113,7 @@ void MatchCameras::SetVirtualCams(SceneObject& car) {
 void MatchCameras::ResetCameraAngles() {
     vCam->distance = _defaultDistance;
     vCam->Object().SetRotation(_defaultRotation);
+    Reframe();
 }
 
 void MatchCameras::ShowMenu() {

@@ -7,6 +7,10 @@
 namespace korvalen::arcade {
 
 // The cameras of a match, from arcade/cameras.json, and the moves between them. The one activated last is shown.
+//
+// They are authored for a portrait phone. A camera may also have a `wide` framing, for a 16:9 window: what it names
+// replaces the portrait's there, and between the two it is blended by the screen's width for its height. A tall screen
+// keeps the portrait framing as it is authored.
 class MatchCameras final : public Component {
 public:
     // Builds the cameras below its object. The match cameras keep `ballMarker` in view.
@@ -30,7 +34,21 @@ public:
     Handle<VirtualCamera> storeCarCam, storeHatCam, storeStadiumCam, storeBallCam;
 
 private:
+    // What a screen's shape changes of a camera.
+    struct Framing {
+        float fieldOfView = 0;
+        float distance = 0;
+        float pitch = 0;
+        Vec3 lookOffset{0};
+        float lowestFollowed = 0;
+    };
+    struct Reframed {
+        Handle<VirtualCamera> camera;
+        Framing portrait, wide;
+    };
+
     void Update() override;
+    void Reframe();
 
     VirtualCamera& AddCamera(std::string name, const DataNode& node);
     Routine ShowGoal();
@@ -40,6 +58,8 @@ private:
     float _focusShare = 0;
     float _defaultDistance = 0;
     Quat _defaultRotation = kNoRotation;
+    std::vector<Reframed> _reframed;
+    float _wideShare = 0;  // last applied; 0 leaves the authored framing untouched
 };
 
 }  // namespace korvalen::arcade
