@@ -89,6 +89,30 @@ TEST_F(ArcadeMatch, EveryMatchCameraShowsTheOwnCarAndTheSkyAboveTheFarStands) {
     look("end");
 }
 
+// On a wide window the portrait's view would take in the stands on either side; a phone keeps it as authored.
+TEST_F(ArcadeMatch, AWideWindowFramesThePitchRatherThanTheStandsBesideIt) {
+    KickOff(1, 1);
+    for (const int camera : {0, 1}) {
+        Game().cameras->Select(camera);
+        screen.pixels = {1280, 720};
+        RunFor(1.5F);
+        const View wide = Camera::Current(scene)->GetView(1280.0F / 720);
+        const Vec3 car = Player().Object().Position();
+        const Vec3 seen = wide.WorldToPicture(car);
+        EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << camera;
+        for (const float side : {-1.0F, 1.0F}) {
+            // 60 units to the side of the car, well past the touchline of a pitch 80 wide.
+            const Vec3 stand =
+                wide.WorldToPicture(car + side * 60 * glm::normalize(Vec3(wide.Right().x, 0, wide.Right().z)));
+            EXPECT_TRUE(stand.x < 0 || stand.x > 1) << camera << " sees the side " << side;
+        }
+
+        screen.pixels = {540, 960};
+        RunFor(1.5F);
+        EXPECT_EQ(Camera::Current(scene)->GetView(540.0F / 960).lens.fieldOfView, camera == 0 ? 72 : 76) << camera;
+    }
+}
+
 TEST_F(ArcadeMatch, EndingEarlyScoresTheMatchOnceAndALateBallDoesNotReopenIt) {
     Game().gameTime = 5;
     KickOff(1, 0);
