@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "e2e/arcade_player.h"
+#include "support/child_process.h"
 #include "support/temporary_folder.h"
 
 namespace korvalen {
@@ -21,6 +22,16 @@ struct ArcadeProgress : testing::Test {
     static std::string HomeTeamName(ArcadePlayer& player) {
         const std::vector<std::string> texts = player.game.Texts();
         return texts.at(std::ranges::find(texts, "You win!") - texts.begin() + 1);
+    }
+
+    // Until the season bar on the main menu has lit so many nodes and stands still at the last of them.
+    static DataNode AwaitSeasonBar(ArcadePlayer& player, int lit) {
+        for (int step = 0; step < 10 * ChildProcess::kPatienceSeconds; ++step) {
+            const DataNode bar = player.game.Ask("arcade")["season_bar"];
+            if (bar["lit"].AsInt() == lit && player.Shows("playButton")) return bar;
+            player.game.Do("sleep 0.1");
+        }
+        throw std::runtime_error("the season bar never lit " + std::to_string(lit) + " nodes");
     }
 
     static void Play(ArcadePlayer& player, const std::string& scorer) {
@@ -85,6 +96,60 @@ TEST_F(ArcadeProgress, ThreeWinsFinishTheFirstSeasonWhoseCarIsPutOnAndAllOfItOut
     again.ScoreAndEnd("home");
     EXPECT_EQ(HomeTeamName(again), team);
     again.game.Quit();
+}
+
+// A win's node of the season is kept as its end screen opens, and so is the season's last: the game killed on that
+// screen finds the node won at the next start, or the next season begun there with its pass and its car, once.
+TEST_F(ArcadeProgress, ASeasonsWinsOutliveAKillOnTheEndScreenAndTheLastBeginsTheNextSeasonOnce) {
+    {
+        ArcadePlayer player(folder.Root());
+        player.SkipTutorial();
+        EXPECT_FLOAT_EQ(AwaitSeasonBar(player, 1)["fill"].AsFloat(), 0.22F);
+        player.game.Tap("playButton");
+        player.ScoreAndEnd("home");
+        EXPECT_TRUE(player.Shows("nextMatchButton"));
+        player.game.Kill();
+    }
+    {
+        ArcadePlayer player(folder.Root());
+        DrivenGame& game = player.game;
+        EXPECT_FLOAT_EQ(AwaitSeasonBar(player, 2)["fill"].AsFloat(), 0.5F);
+        EXPECT_TRUE(player.ShowsText("Training Season"));
+        EXPECT_EQ(player.SavedProfile()["seasons"]["currentMatch"].AsInt(), 1);
+
+        Play(player, "home");
+        AwaitSeasonBar(player, 3);
+        game.Tap("playButton");
+        player.ScoreAndEnd("home");
+        // The season's last match has only the way home, as ever.
+        EXPECT_FALSE(player.Shows("nextMatchButton"));
+        EXPECT_TRUE(player.Shows("homeButton"));
+        game.Kill();
+    }
+    {
+        ArcadePlayer player(folder.Root());
+        DrivenGame& game = player.game;
+        game.WaitText("Welcome to Season 01!");
+        game.WaitText("New car!");
+        player.ExpectEveryTextKnown();
+        game.Tap("seasonPassCollectButton");
+        game.WaitGone("seasonPassCollectButton");
+        EXPECT_FLOAT_EQ(AwaitSeasonBar(player, 1)["fill"].AsFloat(), 0.22F);
+        EXPECT_TRUE(player.ShowsText("Season 01"));
+        const DataNode profile = player.SavedProfile();
+        EXPECT_EQ(profile["seasons"]["current"].AsInt(), 1);
+        EXPECT_EQ(profile["seasons"]["currentMatch"].AsInt(), 0);
+        EXPECT_EQ(
+            std::ranges::count(profile["unlockedSpinnersIDs"].As<std::vector<std::string>>(), "sku_Spinner_Rocket_06"),
+            1);
+        game.Quit();
+    }
+    // The season's end came once: a further start opens no pass and is still in season 1.
+    ArcadePlayer player(folder.Root());
+    AwaitSeasonBar(player, 1);
+    EXPECT_FALSE(player.Shows("seasonPassCollectButton"));
+    EXPECT_TRUE(player.ShowsText("Season 01"));
+    player.game.Quit();
 }
 
 TEST_F(ArcadeProgress, WithoutSeasonsTheWinTotalPicksTheMatchAndPlayStaysOpen) {

@@ -8,9 +8,11 @@
 #include "arcade/match/game_manager.h"
 #include "arcade/match/players_manager.h"
 #include "arcade/match/rocket_manager.h"
+#include "arcade_menus/seasons/seasons_manager.h"
 #include "client/car/car_root.h"
 #include "drive/command.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/widgets/image.h"
 
 namespace korvalen::drive {
 namespace {
@@ -31,6 +33,17 @@ std::string ShownHat(const CarRoot& rig) {
 int ShownField(const arcade::Arena& arena) {
     const auto shown = std::ranges::find_if(arena.fields, [](const auto& field) { return field && field->IsActive(); });
     return shown == arena.fields.end() ? -1 : static_cast<int>(shown - arena.fields.begin());
+}
+
+// The season bar of the main menu, as it stands: its fill and the nodes that it has lit.
+Json SeasonBar() {
+    const arcade::SeasonsManager* seasons = arcade::SeasonsManager::Instance().Get();
+    if (!seasons || !seasons->filler) return nullptr;
+    int lit = 0;
+    for (const arcade::MatchNode& node : seasons->matchNodes) {
+        if (node.inside && node.inside->IsActiveInHierarchy() && node.inside->LocalScale().x > 0.99F) ++lit;
+    }
+    return {{"fill", seasons->filler->FillAmount()}, {"lit", lit}};
 }
 
 Json Describe(const arcade::RocketCar& car) {
@@ -57,6 +70,7 @@ std::string Arcade(Driver&, Arguments&) {
                {"ball", Listed(game->ball->Body().Position())},
                {"ball_skin", static_cast<int>(game->ball->balltype)},
                {"field", ShownField(game->CurrentArena())},
+               {"season_bar", SeasonBar()},
                {"cars", Json::array()}};
     for (const auto& car : arcade::PlayersManager::Instance()->players) match["cars"].push_back(Describe(*car));
     return match.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -81,7 +95,9 @@ std::string Shoot(Driver&, Arguments& arguments) {
 }
 
 constexpr Command kCommands[] = {
-    {"arcade", "the arcade match, with the ball's skin, the field and what each car wears; the local car is the first",
+    {"arcade",
+     "the arcade match, with the ball's skin, the field, the season bar and what each car wears; the local car is the "
+     "first",
      Arcade},
     {"arcade-shoot", "home|away: that side scores, as the ball is sent into the other's goal", Shoot},
 };

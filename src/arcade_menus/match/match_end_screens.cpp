@@ -148,7 +148,9 @@ void MatchScreens::OpenEndGameCanvas() {
     const Seasons& season =
         seasonsManager.seasons ? *seasonsManager.seasons : const_cast<DataManager&>(profile).GetPlayerSeasonInfo();
     const bool won = progress.win;
-    const bool isLastOfSeason = season.maxMatches == season.currentMatch + 1;
+    // The node just played: a win is in the profile already, a node ahead of what the screen shows.
+    const int node = seasonsManager.ShownMatch();
+    const bool isLastOfSeason = season.maxMatches == node + 1;
     constexpr float kLossDimming = 0.5F;
     if (!endGameCanvas) return;
 
@@ -172,16 +174,15 @@ void MatchScreens::OpenEndGameCanvas() {
         quitText->SetText(Localized(settings.loseSeasonProgressOn ? "quit_button" : "home_button"));
         seasonsManager.SetEndGameTriangles(false);
         SetShown(nextMatchButton, false);
-        SetShown(reMatchButton, season.currentMatch == 0);
-        SetShown(reMatchRewardedButton, IsRewardedReady() && season.currentMatch != 0);
+        SetShown(reMatchButton, node == 0);
+        SetShown(reMatchRewardedButton, IsRewardedReady() && node != 0);
         if (!settings.loseSeasonProgressOn || progress.tie) {
             SetShown(reMatchRewardedButton, false);
             SetShown(reMatchButton, true);
         }
     }
     // The warning holds only where leaving would cost something: a tie, the first node or no seasons lose nothing.
-    const bool losesProgress =
-        !won && !progress.tie && settings.loseSeasonProgressOn && settings.seasonOn && season.currentMatch > 0;
+    const bool losesProgress = !won && !progress.tie && settings.loseSeasonProgressOn && settings.seasonOn && node > 0;
     if (quitInfoText) quitInfoText->Object().SetActive(losesProgress);
 
     if (profile.GetIsVIP()) {

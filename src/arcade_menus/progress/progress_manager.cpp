@@ -114,7 +114,8 @@ void ProgressManager::SetEndGameProgress(int _win, int _goal, int _tie) {
 }
 
 // The result is kept as soon as it is known: a player who closes the game on the end screen must not find a lost cup
-// round to play again, nor lose what a win brought.
+// round to play again, nor lose what a win brought, its node of the season included. A loss's reset of the season
+// waits for the player's choice, as a rematch keeps the season.
 void ProgressManager::Record() {
     DataManager& profile = *DataManager::Instance();
     profile.ChangeTogether([&] {
@@ -129,6 +130,9 @@ void ProgressManager::Record() {
             backend->UpdateAttemptCount(totalAttemptCount);
         } else {
             profile.SetAttemptCount(totalAttemptCount);
+        }
+        if (win) {
+            if (SeasonsManager* seasons = SeasonsManager::Instance().Get()) seasons->KeepWonMatch();
         }
 
         const TournamentManager* tournament = TournamentManager::Instance().Get();
@@ -152,7 +156,8 @@ void ProgressManager::SaveProgressNextMatch() {
     Save(true);
 }
 
-// What the player sees of the recorded result, as the end screen is left.
+// What the player sees of the recorded result, as the end screen is left: the bar moves on to the node that a win has
+// kept, or a loss puts the season back to its first.
 void ProgressManager::Save(bool toNextMatch) {
     const SettingsManager& settings = *SettingsManager::Instance();
 

@@ -17,8 +17,8 @@ struct ProgressVariables {
 
 // The mode's progression: the player's level and experience, a hidden difficulty from 1 to 7 that follows the recent
 // results, and the totals of goals, wins and matches. A match is scored and written to the profile, with the
-// tournament's round, as its end screen opens; the season moves on as the player leaves that screen. It provides the
-// Progression.
+// tournament's round and a win's node of the season, as its end screen opens; the season's bar moves on, and a loss
+// resets the season, as the player leaves that screen. It provides the Progression.
 class ProgressManager final : public Singleton<ProgressManager>, public IManager, public Progression {
 public:
     // Also brings up the seasons and the tournament.

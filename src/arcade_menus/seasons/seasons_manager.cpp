@@ -1,6 +1,7 @@
 #include "arcade_menus/seasons/seasons_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "arcade/arena/arena.h"
 #include "arcade/match/game_manager.h"
@@ -132,6 +133,7 @@ void SeasonsManager::Init() {
     if (filler) filler->SetFillAmount(0);
     CloseEndGameBracketsTriangles();
     seasons = &DataManager::Instance()->GetPlayerSeasonInfo();
+    _isWinKept = false;
     if (SettingsManager::Instance()->seasonOn) {
         SetCurrentSeason();
     } else {
@@ -153,8 +155,9 @@ void SeasonsManager::SetCurrentSeason() {
     seasons = &DataManager::Instance()->GetPlayerSeasonInfo();
     Seasons& season = *seasons;
 
-    // A record that names no bracket of ours, or a node past its end, starts that season over as a fresh one.
-    if (!IsNodeCount(season.maxMatches) || season.currentMatch < 0 || season.currentMatch >= season.maxMatches) {
+    // A record that names no bracket of ours, or a node past its end, starts that season over as a fresh one. A record
+    // at its end has won the last node, and the season's end is still to come (CheckCurrentNode).
+    if (!IsNodeCount(season.maxMatches) || season.currentMatch < 0 || season.currentMatch > season.maxMatches) {
         const int count = IsNodeCount(season.maxMatches) ? season.maxMatches : NextSeasonMatchCount();
         DataManager::Instance()->SetPlayerSeasonsInfo({.maxMatch = count, .currentMatch = 0});
     }
@@ -215,7 +218,7 @@ void SeasonsManager::SetCurrentMatchMode() {
     if (!seasons) seasons = &DataManager::Instance()->GetPlayerSeasonInfo();
     const auto pick = [this](const std::vector<int>& list) -> const MatchMode* {
         if (list.empty()) return nullptr;
-        const int index = seasons->maxMatches > 3 ? std::ssize(list) - 1 : seasons->currentMatch;
+        const int index = seasons->maxMatches > 3 ? std::ssize(list) - 1 : ShownMatch();
         if (index < 0 || index >= std::ssize(list)) return nullptr;
         return matches.GetModeWithID(list[index]);
     };
@@ -223,7 +226,7 @@ void SeasonsManager::SetCurrentMatchMode() {
     if (!mode) mode = pick(defaultSeasonMatches);
     if (!mode) mode = pick(fallbackSeasonMatches);
     if (!mode) mode = &matches.modes.front();
-    log::Debug("{}{}", hasRemoteData ? "id : " : "idx : ", seasons->currentMatch);
+    log::Debug("{}{}", hasRemoteData ? "id : " : "idx : ", ShownMatch());
     currentMatchMode = mode;
     GameManager::Instance()->currentMatch = currentMatchMode;
     if (_modeText) _modeText->SetText(LocalizedFormat("season_mode", mode->shortDefinition, mode->GetTimeDefinition()));
@@ -239,17 +242,48 @@ void SeasonsManager::CheckCurrentNode() {
     StopNodeAnimations();
     SetPlayInteractable(false);
     if (filler2) filler2->SetFillAmount(0);
+    const int shown = ShownMatch();
     float delay = 0;
     for (int i = 0; i < std::ssize(matchNodes); ++i) {
         MatchNode& node = matchNodes[i];
         if (node.levelInfo) node.levelInfo->SetActive(false);
-        if (i > seasons->currentMatch) {
+        if (i > shown) {
             if (node.inside) node.inside->SetLocalScale(0);
         } else {
             delay += kNodeStagger;
             Invoke(kNodeCheck, delay, [this, i] { AnimateNode(i); });
         }
     }
+
+    // The game was closed on, or just after, the end screen of the season's last win: the bar runs up to its last
+    // node and on to its end, and the next season begins as leaving that screen would have begun it.
+    if (!IsSeasonWon() || _isWinKept) return;
+    _isMoving = true;
+    Invoke(kNodeCheck, delay + kNodeSeconds, [this, shown] {
+        GetScene().GetTweens().Kill(kNodeFill);
+        if (filler) filler->SetFillAmount(LevelOf(shown));
+        if (shown < std::ssize(matchNodes) && matchNodes[shown].inside) matchNodes[shown].inside->SetLocalScale(1);
+        SetPlayInteractable(false);
+        FinishSeason();
+    });
+}
+
+bool SeasonsManager::IsSeasonWon() const {
+    return seasons && IsNodeCount(seasons->maxMatches) && seasons->currentMatch == seasons->maxMatches;
+}
+
+int SeasonsManager::ShownMatch() const {
+    const Seasons& record = seasons ? *seasons : DataManager::Instance()->GetPlayerSeasonInfo();
+    const int shown = record.currentMatch - (_isWinKept ? 1 : 0);
+    return std::clamp(shown, 0, std::max(record.maxMatches - 1, 0));
+}
+
+void SeasonsManager::KeepWonMatch() {
+    if (!SettingsManager::Instance()->seasonOn || _isWinKept) return;
+    if (!seasons) seasons = &DataManager::Instance()->GetPlayerSeasonInfo();
+    if (seasons->currentMatch < 0 || seasons->currentMatch >= seasons->maxMatches) return;
+    _isWinKept = true;
+    DataManager::Instance()->SetPlayerSeasonsInfo({.currentMatch = seasons->currentMatch + 1});
 }
 
 void SeasonsManager::AnimateNode(int index) {
@@ -266,25 +300,28 @@ void SeasonsManager::IncreaseCurrentMatch() {
     if (!SettingsManager::Instance()->seasonOn) return SetNoSeasonMatches();
     if (!seasons) seasons = &DataManager::Instance()->GetPlayerSeasonInfo();
     Seasons& season = *seasons;
-    if (season.currentMatch >= season.maxMatches) return;  // the new season is on its way
+    // A kept win has put the record on its node already; the bar catches up with it.
+    const bool isKept = std::exchange(_isWinKept, false);
+    if (!isKept && season.currentMatch >= season.maxMatches) return;  // the new season is on its way
 
     StopNodeAnimations();
     SetPlayInteractable(false);
-    const float previous = LevelOf(season.currentMatch);
-    CloseCurrentMatchInfo(season.currentMatch);
-    ++season.currentMatch;
+    const int played = isKept ? season.currentMatch - 1 : season.currentMatch;
+    const float previous = LevelOf(played);
+    CloseCurrentMatchInfo(played);
+    if (!isKept) ++season.currentMatch;
 
-    if (season.currentMatch == season.maxMatches) {
-        if (!filler) return StartNewSeason();
-        tween::FillAmount(*filler, kFullBar, kNodeSeconds)
-            .SetEase(Ease::Linear)
-            .SetId(kNodeFillToEnd)
-            .OnComplete([this] { StartNewSeason(); });
-        return;
-    }
+    if (season.currentMatch == season.maxMatches) return FinishSeason();
     AnimateNodeAtRunTime(season.currentMatch, previous);
-    DataManager::Instance()->SetPlayerSeasonsInfo({.currentMatch = season.currentMatch});
+    if (!isKept) DataManager::Instance()->SetPlayerSeasonsInfo({.currentMatch = season.currentMatch});
     SetCurrentMatchMode();
+}
+
+void SeasonsManager::FinishSeason() {
+    if (!filler) return StartNewSeason();
+    tween::FillAmount(*filler, kFullBar, kNodeSeconds).SetEase(Ease::Linear).SetId(kNodeFillToEnd).OnComplete([this] {
+        StartNewSeason();
+    });
 }
 
 void SeasonsManager::AnimateNodeAtRunTime(int index, float previous) {
@@ -312,6 +349,7 @@ int SeasonsManager::NextSeasonMatchCount() const {
 
 // The season is over: the profile moves on to the next one at once, so that nothing is lost if the player leaves now.
 void SeasonsManager::StartNewSeason() {
+    _isMoving = false;
     const int count = NextSeasonMatchCount();
     const int reached = seasons->next;
     DataManager& profile = *DataManager::Instance();
@@ -380,7 +418,8 @@ void SeasonsManager::ResetSeasonsMatch() {
     if (seasons->currentMatch >= seasons->maxMatches) return;  // already a new season
     StopNodeAnimations();
     SetPlayInteractable(false);
-    const float previous = LevelOf(seasons->currentMatch);
+    const float previous = LevelOf(ShownMatch());
+    _isWinKept = false;
     seasons->currentMatch = 0;
     // The nodes that the loss took back lose their stars as the bar runs down past them.
     for (int i = 1; i < std::ssize(matchNodes); ++i) {
@@ -404,7 +443,7 @@ void SeasonsManager::SetEndGameTriangles(bool win) {
     tweens.Kill(kWarning);
     fillerFX->SetAlpha(1);
 
-    const int node = seasons->currentMatch;
+    const int node = ShownMatch();
     const auto showMarker = [this](int index) {
         if (index >= 0 && index < std::ssize(endGameBracketsTriangles))
             endGameBracketsTriangles[index]->SetActive(true);

@@ -23,6 +23,10 @@ struct MatchNode {
 
 // Groups the matches into seasons of 3, 5 or 7 nodes. Each win moves the player a node on, and passing the last opens
 // the next season, with new colours, a rebuilt store and the season pass. Each node is played as a match mode.
+//
+// A win's node is in the profile as soon as the match ends (`KeepWonMatch`), while the brackets still show the node
+// that was played until the player leaves the end screen and the bar moves on. A record whose last node is won is a
+// season whose end is still to come: leaving the end screen brings it, or else the next start does.
 class SeasonsManager final : public Singleton<SeasonsManager>, public IManager {
 public:
     static constexpr float kFullBar = 0.983F;
@@ -40,6 +44,11 @@ public:
     void SetNoSeasonMatches();
     void SetCurrentMatchMode();
     void IncreaseCurrentMatch();
+    // Puts the node that a won match reached into the profile, in the save of the rest of the result; the bar moves on
+    // to it later, as the end screen is left.
+    void KeepWonMatch();
+    // The node that the brackets show: the one being played, or just won while the win is kept ahead of the bar.
+    int ShownMatch() const;
     void SetSeasonMatch();
     void SetSeasonMatchNoWait() { IncreaseCurrentMatch(); }
     void Reset();
@@ -94,6 +103,8 @@ private:
     void AnimateNode(int index);
     void AnimateNodeAtRunTime(int index, float previous);
     void StartNewSeason();
+    void FinishSeason();
+    bool IsSeasonWon() const;
     void ResetSeasonsMatch();
     int NextSeasonMatchCount() const;
     void StopNodeAnimations();
@@ -101,6 +112,7 @@ private:
 
     Handle<ui::Text> _modeText;  // how the next match is played
     bool _isMoving = false;
+    bool _isWinKept = false;  // the record is a node ahead of the bar
 };
 
 }  // namespace korvalen::arcade

@@ -255,6 +255,73 @@ TEST_F(SeasonBracket, TheEndBarShowsTheNextNodeOnAWinAndWarnsOfALoss) {
     EXPECT_FLOAT_EQ(Seasons().endGameFiller->FillAmount(), SeasonsManager::kFullBar);
 }
 
+// A win's node is saved with the rest of the result as the match ends, but the end screen and the bar show what they
+// showed before until the player leaves, and leaving moves the bar on by that one node.
+TEST_F(SeasonBracket, AWinsNodeIsSavedAsTheMatchEndsAndTheBarMovesOnOnceAsTheEndScreenIsLeft) {
+    SceneObject& slot = scene.Root().AddChild("slot");
+    Seasons().BuildEndGameBracket(slot);
+    Enter(0, 3, 0);
+    const int firstMode = ModeId();
+
+    ProgressManager::Instance()->SetEndGameProgress(1, 0, 0);
+    profile.LoadGameData();
+    EXPECT_EQ(Record().currentMatch, 1);
+    Seasons().SetEndGameTriangles(true);
+    EXPECT_TRUE(Seasons().endGameBracketsTriangles[1]->IsActive());
+    EXPECT_FALSE(Seasons().endGameBracketsTriangles[2]->IsActive());
+    EXPECT_FLOAT_EQ(Seasons().endGameFiller->FillAmount(), 0.5F);
+    EXPECT_FLOAT_EQ(Seasons().filler->FillAmount(), 0.22F);
+    EXPECT_FLOAT_EQ(Seasons().matchNodes[1].inside->LocalScale().x, 0);
+    EXPECT_EQ(ModeId(), firstMode);
+
+    ProgressManager::Instance()->SaveProgress();
+    RunFor(1.5F);
+    EXPECT_EQ(Record().currentMatch, 1);
+    EXPECT_FLOAT_EQ(Seasons().filler->FillAmount(), 0.5F);
+    EXPECT_FLOAT_EQ(Seasons().matchNodes[1].inside->LocalScale().x, 1);
+    EXPECT_NE(ModeId(), firstMode);
+}
+
+// The season's last win is saved as a season at its end. Whether the player leaves the end screen or the game is
+// closed there, the next season begins once, with its pass and its prize.
+TEST_F(SeasonBracket, ASeasonsLastWinEndsTheSeasonOnceOnLeavingOrAtTheNextStart) {
+    const auto passIsOpen = [] { return IsOpen(Menu().seasonPassPopNoCar) || IsOpen(Menu().seasonPassPop); };
+    const SpinnerProduct* prize = SeasonsManager::SeasonProduct(1);
+    ASSERT_NE(prize, nullptr);
+    ASSERT_EQ(prize->itemType, ItemType::car);
+    for (const bool leaves : {true, false}) {
+        profile.SetSpinnerSKUDataRealTime(prize->storeID, 0, true);
+        profile.SetAllUnlockedSpinners({});
+        Enter(0, 3, 2);
+        ProgressManager::Instance()->SetEndGameProgress(1, 0, 0);
+        profile.LoadGameData();
+        EXPECT_EQ(Record(), (korvalen::Seasons{.current = 0, .next = 1, .maxMatches = 3, .currentMatch = 3}));
+        EXPECT_FALSE(passIsOpen());
+
+        if (leaves) {
+            ProgressManager::Instance()->SaveProgress();
+        } else {
+            Seasons().Init();
+            EXPECT_FALSE(Menu().playButton->IsInteractable());
+        }
+        ASSERT_TRUE(RunUntil(passIsOpen, 5)) << leaves;
+        EXPECT_EQ(Record(), (korvalen::Seasons{.current = 1, .next = 2, .maxMatches = 3, .currentMatch = 0}));
+        EXPECT_EQ(Seasons().seasonHeaderText->GetText(), "Season 01");
+        EXPECT_EQ(Seasons().currentProduct, prize);
+        EXPECT_FALSE(profile.GetSpinnerSKULockedData(prize->storeID)) << leaves;
+        EXPECT_EQ(profile.GetAllUnlockedSpinners(), std::vector<std::string>{prize->storeID}) << leaves;
+        Menu().CloseSeasonPassCanvas();
+        Menu().CloseSeasonPassNoCarCanvas();
+
+        // A start after the season's end begins no other.
+        Seasons().Init();
+        RunFor(3);
+        EXPECT_FALSE(passIsOpen());
+        EXPECT_EQ(Record().current, 1);
+        EXPECT_TRUE(Menu().playButton->IsInteractable());
+    }
+}
+
 TEST_F(SeasonBracket, WithSeasonsOffTheWinTotalPicksTheModeAndTheSeasonStaysPut) {
     SceneObject& slot = scene.Root().AddChild("slot");
     Seasons().BuildEndGameBracket(slot);
