@@ -226,14 +226,23 @@ void RoomHub::Handle(RoomSession& session, const FindFriends& request) {
     session.peer.Send(Notice{LocateFriends(session.peer, request, {})});
 }
 
+std::set<UserId> RoomHub::FollowedMasters(const Peer& peer, const FindFriends& request) const {
+    const RoomSession& session = SessionOf(peer);
+    std::set<UserId> followed;
+    if (!session.listed && _clock.Seconds() >= session.formerMastersUntil) return followed;
+    for (const UserId& user : request.userIds) {
+        if (session.formerMasters.contains(user)) followed.insert(user);
+    }
+    return followed;
+}
+
 FriendsFound RoomHub::LocateFriends(const Peer& peer, const FindFriends& request, const std::set<UserId>& known) const {
     const RoomSession& session = SessionOf(peer);
-    const bool followsMaster = session.listed || _clock.Seconds() < session.formerMastersUntil;
+    const std::set<UserId> followed = FollowedMasters(peer, request);
     FriendsFound found;
     for (const UserId& user : request.userIds) {
         FriendLocation& location = found.friends.emplace_back(FriendLocation{.userId = user});
-        const bool isFollowed = followsMaster && session.formerMasters.contains(user);
-        if (user != session.user && !known.contains(user) && !isFollowed) continue;
+        if (user != session.user && !known.contains(user) && !followed.contains(user)) continue;
         const RoomSession* other = FindSession(user);
         location.isOnline = other && other->version == session.version;
         if (location.isOnline && other->listed) location.room = other->listed->room.State().name;

@@ -55,6 +55,8 @@ public:
     // the hidden room that the user was last in are told; the others read as offline.
     protocol::rooms::FriendsFound LocateFriends(const Peer& peer, const protocol::rooms::FindFriends& request,
                                                 const std::set<protocol::UserId>& known) const;
+    // Those of the request's users whom the user may find as the masters of that room, here or at another server.
+    std::set<protocol::UserId> FollowedMasters(const Peer& peer, const protocol::rooms::FindFriends& request) const;
 
     std::vector<const RoomSession*> Sessions() const;
     // By version and name.

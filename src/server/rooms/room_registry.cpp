@@ -177,8 +177,8 @@ void RoomRegistry::EndClaim(const RoomName& room) {
     if (!_hub.HoldsRoom(room.version, room.name)) Release(room);
 }
 
-// Whom the user knows is asked of the database, and so are the rooms of those among them who are at other servers.
-// A user in a room goes on meanwhile, and the answer follows when it comes.
+// Whom the user knows is asked of the database, and so are the rooms of those among them and of the masters whom the
+// user follows that are at other servers. A user in a room goes on meanwhile, and the answer follows when it comes.
 void RoomRegistry::LookUpFriends(Peer& peer, const FindFriends& request) {
     _hub.Charge(peer);
     const RoomSession& session = *_hub.FindSession(peer);
@@ -211,9 +211,12 @@ void RoomRegistry::LookUpFriends(Peer& peer, const FindFriends& request) {
     };
     _storage.Run(
         id, Storage::Access::Read,
-        [server = _serverId, user = session.user, version = session.version, others](Transaction& transaction) {
+        [server = _serverId, user = session.user, version = session.version, others,
+         followed = _hub.FollowedMasters(peer, request)](Transaction& transaction) {
             Known known{FindFriendsAmong(transaction, user, others), {}};
-            known.roomsElsewhere = FindRoomUsersElsewhere(transaction, server, known.users, version);
+            std::set<UserId> located = known.users;
+            located.insert(followed.begin(), followed.end());
+            known.roomsElsewhere = FindRoomUsersElsewhere(transaction, server, located, version);
             return known;
         },
         std::function<void(const Known&)>(_lifetime.Guard(answer)),

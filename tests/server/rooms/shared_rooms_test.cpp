@@ -101,6 +101,31 @@ TEST_F(SharedRoomsTest, AFriendIsFoundWhereverTheyAreConnectedAndAStrangerNowher
     AwaitLocation(seeker, {hostId, false, ""});
 }
 
+// A party's member who is no friend of its master still follows the master to a match that another server holds.
+TEST_F(SharedRoomsTest, AHiddenRoomsMemberFindsItsMasterAtAnotherServer) {
+    const RoomAuthentication masterUser = RegisterForRooms(network, eu->Endpoint());
+    RoomGuest& master = Guest(*eu, masterUser);
+    const std::string masterId = master.rooms.LocalPlayer().userId;
+    master.rooms.CreateRoom("party", {.settings = {.isVisible = false}});
+    master.HearUntil("Joined");
+    RoomGuest& member = Guest(*eu);
+    member.rooms.JoinRoom("party");
+    member.HearUntil("Joined");
+    RoomGuest& stranger = Guest(*eu);
+
+    master.rooms.Disconnect();
+    master.HearUntil("Disconnected");
+    RoomGuest& moved = Guest(*us, masterUser);
+    moved.rooms.CreateRoom("match", {});
+    moved.HearUntil("Joined");
+    member.rooms.LeaveRoom();
+    member.HearUntil("Connected");
+    AwaitLocation(member, {masterId, true, "match"});
+    stranger.rooms.FindFriends({masterId});
+    stranger.HearUntil("Friends");
+    EXPECT_THAT(stranger.friends, ElementsAre(FriendLocation{masterId}));
+}
+
 TEST_F(SharedRoomsTest, ANameIsFreeAgainOnceItsRoomHasClosedOrWasNeverMade) {
     RoomGuest& host = Guest(*eu);
     host.rooms.CreateRoom("closed", {});
