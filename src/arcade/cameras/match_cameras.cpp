@@ -59,8 +59,13 @@ VirtualCamera& MatchCameras::AddCamera(std::string name, const DataNode& node) {
     camera.lens.nearest = kNearest;
     Read(node, camera);
     if (const auto wide = node.Find("wide")) {
-        Framing portrait{camera.lens.fieldOfView, camera.distance, EulerAngles(object.Rotation()).x, camera.lookOffset,
-                         camera.lowestFollowed.value_or(0)};
+        const Framing portrait{.fieldOfView = camera.lens.fieldOfView,
+                               .distance = camera.distance,
+                               .pitch = EulerAngles(object.Rotation()).x,
+                               .lookOffset = camera.lookOffset,
+                               .lowestFollowed = camera.lowestFollowed.value_or(0),
+                               .bounds = camera.bounds,
+                               .lookBounds = camera.lookBounds};
         Framing framing = portrait;
         wide->GetOptional("fieldOfView", framing.fieldOfView);
         wide->GetOptional("distance", framing.distance);
@@ -68,6 +73,12 @@ VirtualCamera& MatchCameras::AddCamera(std::string name, const DataNode& node) {
         wide->GetOptional("lookOffset", framing.lookOffset);
         wide->GetOptional("lowestFollowed", framing.lowestFollowed);
         wide->Require(framing.fieldOfView > 0 && framing.fieldOfView < 180, "fieldOfView must be between 0 and 180");
+        for (auto [key, bounds] :
+             {std::pair{"bounds", &framing.bounds}, std::pair{"lookBounds", &framing.lookBounds}}) {
+            wide->Require(bounds->has_value() || !wide->Has(key),
+                          std::string(key) + " needs the portrait's to blend from");
+            if (auto read = ReadBounds(*wide, key)) *bounds = read;
+        }
         _reframed.push_back({camera, portrait, framing});
     }
     return camera;
@@ -88,6 +99,12 @@ void MatchCameras::Reframe() {
         camera.lookOffset = Lerp(each.portrait.lookOffset, each.wide.lookOffset, share);
         if (camera.lowestFollowed)
             camera.lowestFollowed = Lerp(each.portrait.lowestFollowed, each.wide.lowestFollowed, share);
+        const auto blend = [share](const std::optional<Bounds>& from, const std::optional<Bounds>& to) {
+            return from && to ? std::optional(Bounds{Lerp(from->min, to->min, share), Lerp(from->max, to->max, share)})
+                              : from;
+        };
+        camera.bounds = blend(each.portrait.bounds, each.wide.bounds);
+        camera.lookBounds = blend(each.portrait.lookBounds, each.wide.lookBounds);
         const Vec3 angles = EulerAngles(camera.Object().Rotation());
         camera.Object().SetRotation(Euler(Lerp(each.portrait.pitch, each.wide.pitch, share), angles.y, angles.z));
     }

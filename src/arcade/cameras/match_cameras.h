@@ -10,7 +10,8 @@ namespace korvalen::arcade {
 //
 // They are authored for a portrait phone. A camera may also have a `wide` framing, for a 16:9 window: what it names
 // replaces the portrait's there, and between the two it is blended by the screen's width for its height. A tall screen
-// keeps the portrait framing as it is authored.
+// keeps the portrait framing as it is authored. It may hold the camera, or what it looks at, within other bounds only
+// where the portrait names bounds to blend from.
 class MatchCameras final : public Component {
 public:
     // Builds the cameras below its object. The match cameras keep `ballMarker` in view.
@@ -41,6 +42,7 @@ private:
         float pitch = 0;
         Vec3 lookOffset{0};
         float lowestFollowed = 0;
+        std::optional<Bounds> bounds, lookBounds;
     };
     struct Reframed {
         Handle<VirtualCamera> camera;

@@ -23,7 +23,9 @@ VirtualCamera::Shot VirtualCamera::Film(float deltaTime) {
 
     Shot shot{Object().Position(), Object().Rotation(), lens, Object().Position()};
     if (lookAt) {
-        _lookedAt = Lerp(_lookedAt, lookAt->Position() + lookOffset, share(lookDamping));
+        Vec3 target = lookAt->Position() + lookOffset;
+        if (lookBounds) target = glm::clamp(target, lookBounds->min, lookBounds->max);
+        _lookedAt = Lerp(_lookedAt, target, share(lookDamping));
         const Vec3 toward = _lookedAt - shot.position;
         shot.rotation = LookRotation(bounds ? NoSteeperThanItsPicture(toward) : toward);
         if (follow && lowestFollowed)
@@ -90,6 +92,14 @@ void VirtualCamera::Orbit(float share) {
     Object().SetRotation(Euler(angles.x, LerpAngle(angles.y, glm::degrees(std::atan2(beyond.x, beyond.z)), share), 0));
 }
 
+std::optional<Bounds> ReadBounds(const DataNode& node, std::string_view name) {
+    const auto found = node.Find(name);
+    if (!found) return std::nullopt;
+    const Bounds bounds{(*found)["min"].As<Vec3>(), (*found)["max"].As<Vec3>()};
+    found->Require(glm::all(glm::lessThanEqual(bounds.min, bounds.max)), "min must not pass max");
+    return bounds;
+}
+
 void Read(const DataNode& node, VirtualCamera& camera) {
     if (const auto position = node.Find("position")) camera.Object().SetLocalPosition(position->As<Vec3>());
     if (const auto rotation = node.Find("rotation")) camera.Object().SetLocalRotation(Euler(rotation->As<Vec3>()));
@@ -107,10 +117,8 @@ void Read(const DataNode& node, VirtualCamera& camera) {
     node.GetOptional("orbitDamping", camera.orbitDamping);
     node.GetOptional("climb", camera.climb);
     if (const auto lowest = node.Find("lowestFollowed")) camera.lowestFollowed = lowest->As<float>();
-    if (const auto bounds = node.Find("bounds")) {
-        camera.bounds = Bounds{(*bounds)["min"].As<Vec3>(), (*bounds)["max"].As<Vec3>()};
-        bounds->Require(glm::all(glm::lessThanEqual(camera.bounds->min, camera.bounds->max)), "min must not pass max");
-    }
+    if (auto bounds = ReadBounds(node, "bounds")) camera.bounds = bounds;
+    if (auto bounds = ReadBounds(node, "lookBounds")) camera.lookBounds = bounds;
     node.Require(camera.lens.fieldOfView > 0 && camera.lens.fieldOfView < 180, "fieldOfView must be between 0 and 180");
 }
 

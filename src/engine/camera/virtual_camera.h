@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/camera/view.h"
 #include "engine/geometry/bounds.h"
@@ -44,6 +45,9 @@ public:
     std::optional<Bounds> bounds;
     float climb = 0;
 
+    // It never looks at a point outside these: the look-at target is held within them.
+    std::optional<Bounds> lookBounds;
+
     // With both targets, it tilts down whenever the follow target would appear lower in the picture than this share of
     // its height, counted from the bottom, where the on-screen controls stand, as far as that pitch allows.
     std::optional<float> lowestFollowed;
@@ -71,6 +75,9 @@ private:
     Vec3 _lookedAt{0};
     bool _isSettled = false;
 };
+
+// A box named `name` in the node, as `{"min": [x, y, z], "max": [x, y, z]}`, if it has one.
+std::optional<Bounds> ReadBounds(const DataNode& node, std::string_view name);
 
 // Reads the settings that the node mentions, and its object's `position` and `rotation`.
 void Read(const DataNode& node, VirtualCamera& camera);

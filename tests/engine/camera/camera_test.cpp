@@ -87,5 +87,21 @@ TEST_F(CameraTest, ABoundedCameraRisesForTheGroundItLostAndKeepsItsTargetClearOf
     }
 }
 
+// Out on a wing, a camera whose aim is held near the middle turns away from the stand beside it.
+TEST_F(CameraTest, ACameraLooksAtItsTargetOnlyWithinItsLookBounds) {
+    SceneObject& target = At({30, 0, 0});
+    VirtualCamera& chase = At({30, 20, -40}).Add<VirtualCamera>();
+    chase.lookAt = target;
+    chase.lookBounds = Bounds{{-6, 0, -50}, {6, 50, 50}};
+    RunFrame();
+    const View view = camera.GetView(16.0F / 9);
+    EXPECT_NEAR(view.WorldToPicture({6, 0, 0}).x, 0.5F, 0.01F);
+    EXPECT_LT(view.Forward().x, 0);
+
+    chase.lookBounds.reset();
+    RunFor(1);
+    EXPECT_NEAR(camera.GetView(16.0F / 9).WorldToPicture(target.Position()).x, 0.5F, 0.01F);
+}
+
 }  // namespace
 }  // namespace korvalen
