@@ -35,6 +35,16 @@ TEST(Framing, ThePitchFillsAPictureTakenFromAboveItAndTheStandsHideItFromBehindT
     EXPECT_GT(high.pitchShare, 0.2F);
 }
 
+TEST(Framing, TheSkyShowsAboveTheHorizonWhereTheStandsDoNotRiseIntoIt) {
+    EXPECT_EQ(Look(Looking({0, 30, -30}, {0, 0, -29}), kStadium, {}, {}).skyShare, 0);
+    // Level, half of the picture is above the horizon: over the stands from high up, into them from low down.
+    const Sight high = Look(Looking({0, 30, 0}, {0, 30, 10}), kStadium, {}, {});
+    const Sight low = Look(Looking({0, 2, 0}, {0, 2, 10}), kStadium, {}, {});
+    EXPECT_NEAR(high.skyShare, 0.5F, 0.02F);
+    EXPECT_GT(low.skyShare, 0.1F);
+    EXPECT_LT(low.skyShare, high.skyShare - 0.05F);
+}
+
 TEST(Framing, PlayIsHiddenOffThePictureBehindTheCameraOrUnderAControl) {
     const View view = Looking({0, 25, -50}, {0, 0, -20});
     const ui::Box stick{{0, 0}, {0.3F, 0.4F}};

@@ -38,6 +38,7 @@ struct Moment {
     bool isInPlay = false;    // underway, and not celebrating a goal
     bool isOver = false;
     Vec3 ball{0};
+    bool isBallShown = true;  // the arcade's ball vanishes from a net until the next kick-off
     Vec3 car{0};
     const StadiumShape* stadium = nullptr;
 };
@@ -52,6 +53,7 @@ struct Tally {
     int playFrames = 0;
     int hiddenPlayFrames = 0;
     double pitchShares = 0;
+    double skyShares = 0;
 
     void Add(const Sight& sight, bool isInPlay) {
         ++frames;
@@ -59,6 +61,7 @@ struct Tally {
         playFrames += isInPlay;
         hiddenPlayFrames += isInPlay && sight.isPlayHidden;
         pitchShares += sight.pitchShare;
+        if (isInPlay) skyShares += sight.skyShare;
     }
 
     static double Share(double part, int whole) { return part / std::max(whole, 1); }
@@ -68,7 +71,8 @@ struct Tally {
                 {"hidden_share", Share(hiddenFrames, frames)},
                 {"play_frames", playFrames},
                 {"hidden_in_play_share", Share(hiddenPlayFrames, playFrames)},
-                {"pitch_share", Share(pitchShares, frames)}};
+                {"pitch_share", Share(pitchShares, frames)},
+                {"sky_in_play_share", Share(skyShares, playFrames)}};
     }
 };
 
@@ -103,6 +107,7 @@ std::optional<Moment> ArcadeMoment() {
                   .isInPlay = game->gameState == inGame,
                   .isOver = game->gameState == endGame,
                   .ball = game->ball->Body().Position(),
+                  .isBallShown = game->ball->Object().Find("skin")->IsActive(),
                   .car = players->currentPlayer->Body().Position(),
                   .stadium = &game->CurrentArena().shape};
 }
@@ -184,8 +189,9 @@ std::string CameraTrace(Driver& driver, Arguments& arguments) {
         const Vec2 screen = driver.application.Ui().ScreenSize();
         const View view = Camera::Current(scene)->GetView(screen.x / screen.y);
         const std::vector<ui::Box> controls = ShownControls(scene, screen);
-        const std::array mustSee{now->ball, now->car};
-        tally.Add(Look(view, *now->stadium, mustSee, controls), now->isInPlay);
+        const std::array mustSee{now->car, now->ball};
+        const auto seen = std::span(mustSee).first(now->isBallShown ? 2 : 1);
+        tally.Add(Look(view, *now->stadium, seen, controls), now->isInPlay);
 
         SceneObject* stick = scene.Root().Find("joystickBackground");
         const bool canSteer = now->isInPlay && (isArcade || (stick && stick->IsActiveInHierarchy()));
@@ -205,7 +211,8 @@ constexpr Command kCommands[] = {
     {"camera-trace",
      "[SECONDS]: plays the match, or so long of it, to its end as a newcomer; the share of frames, and of those in "
      "play, in which the ball or the "
-     "own car is off screen or under a control, and the mean share of the screen that the pitch fills",
+     "own car is off screen or under a control, and the mean share of the screen that the pitch fills, and in "
+     "play that in which the sky shows over the stands",
      CameraTrace},
 };
 

@@ -30,10 +30,27 @@ bool IsHidden(const StadiumShape& stadium, Vec3 from, Vec3 to) {
     return false;
 }
 
-// The place on the pitch that the picture shows at a point, if it shows one.
-std::optional<Vec3> GroundAt(const View& view, Vec2 point) {
+// Whether a ray that rises from the camera passes over the stands, in steps of this length across the ground.
+bool ClearsStands(const StadiumShape& stadium, Vec3 from, Vec3 ray) {
+    const float reach = StandsReach(stadium);
+    const float top = StandsHeightAt(stadium, reach);
+    const Vec3 step = ray * (kStep / std::max(glm::length(Vec2(ray.x, ray.z)), kStep));
+    for (Vec3 place = from; place.y < top; place += step) {
+        const float beyond = BeyondRim(stadium, {place.x, place.z});
+        if (beyond > reach) return true;
+        if (beyond > 0 && place.y < StandsHeightAt(stadium, beyond)) return false;
+    }
+    return true;
+}
+
+// The ray from the camera through a point of the picture, from its lower left corner.
+Vec3 RayAt(const View& view, Vec2 point) {
     const Vec2 slope = (point * 2.0F - 1.0F) * Vec2(view.aspect, 1) * view.HalfHeightAt(1);
-    const Vec3 ray = view.Forward() + view.Right() * slope.x + view.Up() * slope.y;
+    return view.Forward() + view.Right() * slope.x + view.Up() * slope.y;
+}
+
+// The place on the pitch that the picture shows at a point, if it shows one.
+std::optional<Vec3> GroundAt(const View& view, Vec3 ray) {
     if (ray.y >= 0) return std::nullopt;
     return view.position + ray * (-view.position.y / ray.y);
 }
@@ -52,16 +69,22 @@ Sight Look(const View& view, const StadiumShape& stadium, std::span<const Vec3> 
     }
 
     const int rows = std::max(1, static_cast<int>(std::lround(kColumns / view.aspect)));
-    int seen = 0;
+    int pitch = 0;
+    int sky = 0;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
             const Vec2 point((column + 0.5F) / kColumns, (row + 0.5F) / static_cast<float>(rows));
-            const std::optional<Vec3> ground = GroundAt(view, point);
-            seen +=
-                ground && BeyondRim(stadium, {ground->x, ground->z}) <= 0 && !IsHidden(stadium, view.position, *ground);
+            const Vec3 ray = RayAt(view, point);
+            if (const std::optional<Vec3> ground = GroundAt(view, ray)) {
+                pitch += BeyondRim(stadium, {ground->x, ground->z}) <= 0 && !IsHidden(stadium, view.position, *ground);
+            } else {
+                sky += ClearsStands(stadium, view.position, ray);
+            }
         }
     }
-    sight.pitchShare = static_cast<float>(seen) / static_cast<float>(rows * kColumns);
+    const auto cells = static_cast<float>(rows * kColumns);
+    sight.pitchShare = static_cast<float>(pitch) / cells;
+    sight.skyShare = static_cast<float>(sky) / cells;
     return sight;
 }
 
