@@ -89,28 +89,77 @@ TEST_F(ArcadeMatch, EveryMatchCameraShowsTheOwnCarAndTheSkyAboveTheFarStands) {
     look("end");
 }
 
-// On a wide window the portrait's view would take in the stands on either side; a phone keeps it as authored.
-TEST_F(ArcadeMatch, AWideWindowFramesThePitchRatherThanTheStandsBesideIt) {
-    KickOff(1, 1);
+// The share of a wide picture in which the ground beside the pitch, on the car's side, is seen: the stand there.
+float StandBesideShare(const View& view, float side) {
+    constexpr int kColumns = 32, kRows = 18;
+    int beside = 0;
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const Vec2 slope = (Vec2((column + 0.5F) / kColumns, (row + 0.5F) / kRows) * 2.0F - 1.0F) *
+                               Vec2(view.aspect, 1) * view.HalfHeightAt(1);
+            const Vec3 ray = view.Forward() + view.Right() * slope.x + view.Up() * slope.y;
+            if (ray.y >= 0) continue;
+            const Vec3 ground = view.position + ray * (-view.position.y / ray.y);
+            beside += std::abs(ground.z) < 62 && ground.x * side > 40;
+        }
+    }
+    return static_cast<float>(beside) / (kColumns * kRows);
+}
+
+// On a wide window the portrait's view would take in the stands on either side and the far stands would fill its top;
+// a phone keeps its view as authored.
+TEST_F(ArcadeMatch, AWideWindowShowsTheSkyAndKeepsTheStandBesideAWingOut) {
+    const auto isInPicture = [](const View& view, const Vec3& place) {
+        const Vec3 seen = view.WorldToPicture(place);
+        return seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1;
+    };
+    const auto hold = [&](const Vec3& car, const Vec3& ball) {
+        for (int frame = 0; frame < 90; ++frame) {
+            Place(Player().Body(), car);
+            Place(TheBall().Body(), ball);
+            Deliver();
+        }
+        return Camera::Current(scene)->GetView(1280.0F / 720);
+    };
+    struct Wing {
+        Vec3 car, ball;
+    };
+    KickOff(1, 0);
+    screen.pixels = {1280, 720};
     for (const int camera : {0, 1}) {
         Game().cameras->Select(camera);
-        screen.pixels = {1280, 720};
-        RunFor(1.5F);
-        const View wide = Camera::Current(scene)->GetView(1280.0F / 720);
-        const Vec3 car = Player().Object().Position();
-        const Vec3 seen = wide.WorldToPicture(car);
-        EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << camera;
-        for (const float side : {-1.0F, 1.0F}) {
-            // 60 units to the side of the car, well past the touchline of a pitch 80 wide.
-            const Vec3 stand =
-                wide.WorldToPicture(car + side * 60 * glm::normalize(Vec3(wide.Right().x, 0, wide.Right().z)));
-            EXPECT_TRUE(stand.x < 0 || stand.x > 1) << camera << " sees the side " << side;
+        const View middle = hold({0, 0, -20}, {0, 7, 10});
+        EXPECT_GT((middle.Forward() + middle.Up() * middle.HalfHeightAt(1)).y, 0.02F) << camera << " shows no sky";
+        // Before, the stand beside the car took a quarter to a third of these.
+        for (const Wing& wing : {Wing{{34, 0, -20}, {0, 7, 10}}, Wing{{34, 0, 0}, {30, 7, 25}},
+                                 Wing{{-34, 0, -45}, {-20, 7, -20}}, Wing{{34, 0, 20}, {10, 7, 5}}}) {
+            const View view = hold(wing.car, wing.ball);
+            const float side = wing.car.x > 0 ? 1 : -1;
+            EXPECT_TRUE(isInPicture(view, wing.car)) << camera << " loses the car at " << wing.car.x;
+            EXPECT_TRUE(isInPicture(view, wing.ball)) << camera << " loses the ball at " << wing.ball.x;
+            EXPECT_LE(view.Forward().x * side, 0.01F) << camera << " looks into the stand";
+            EXPECT_LT(StandBesideShare(view, side), 0.2F) << camera << " at " << wing.car.x << ", " << wing.car.z;
         }
-
         screen.pixels = {540, 960};
-        RunFor(1.5F);
+        RunFor(0.1F);
         EXPECT_EQ(Camera::Current(scene)->GetView(540.0F / 960).lens.fieldOfView, camera == 0 ? 72 : 76) << camera;
+        screen.pixels = {1280, 720};
     }
+
+    // The goal and the final whistle frame the car more narrowly than the portrait's 58 and 56 degrees.
+    const auto isFramedNarrowly = [&](float portraitView) {
+        RunFor(1.5F);
+        const View view = Camera::Current(scene)->GetView(1280.0F / 720);
+        return isInPicture(view, Player().Object().Position()) && view.lens.fieldOfView < portraitView - 10;
+    };
+    TheBall().theLastCarThatTouchedMe = Player();
+    Shoot(1);
+    ASSERT_TRUE(Reaches(GameState::goal, 1));
+    EXPECT_TRUE(isFramedNarrowly(58));
+    ASSERT_TRUE(Reaches(GameState::inGame, 8));
+    Press(Key::F);
+    ASSERT_TRUE(Reaches(GameState::endGame, 10));
+    EXPECT_TRUE(isFramedNarrowly(56));
 }
 
 TEST_F(ArcadeMatch, EndingEarlyScoresTheMatchOnceAndALateBallDoesNotReopenIt) {
