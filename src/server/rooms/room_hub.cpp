@@ -1,6 +1,7 @@
 #include "server/rooms/room_hub.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "base/clock.h"
@@ -17,12 +18,22 @@ namespace {
 // Also the longest that a match waits to start once its last player has joined.
 constexpr double kSweepSeconds = 0.05;
 
-// Only a hidden room's own members know its name, and may follow its master.
-void NoteMaster(RoomSession& session) {
+constexpr double kWhileMaster = std::numeric_limits<double>::infinity();
+
+// Only a hidden room's own members know its name, and may follow its master: for as long as that one is master, and
+// from when they no longer are until lapseAt.
+void NoteMaster(RoomSession& session, double lapseAt) {
     const Room& room = session.listed->room.State();
     if (room.settings.isVisible) return;
+    const auto isMaster = [&](const UserId& user) {
+        return std::ranges::any_of(room.players,
+                                   [&](const RoomPlayer& player) { return player.isMaster && player.userId == user; });
+    };
+    for (auto& [user, until] : session.formerMasters) {
+        if (until == kWhileMaster && !isMaster(user)) until = lapseAt;
+    }
     for (const RoomPlayer& player : room.players) {
-        if (player.isMaster && player.userId != session.user) session.formerMasters.insert(player.userId);
+        if (player.isMaster && player.userId != session.user) session.formerMasters[player.userId] = kWhileMaster;
     }
 }
 
@@ -36,7 +47,7 @@ void Place(RoomSession& session, ListedRoom& listed, int32_t playerId) {
     session.playerId = playerId;
     session.listed = &listed;
     session.formerMasters.clear();
-    NoteMaster(session);
+    NoteMaster(session, kWhileMaster);
 }
 
 std::optional<RoomError> TryJoin(RoomSession& session, ListedRoom& listed, const Enter& request, double now) {
@@ -201,11 +212,12 @@ void RoomHub::Dismiss(RoomSession& session) {
 
 void RoomHub::Depart(RoomSession& session, Departure departure) {
     session.line.reset();
-    NoteMaster(session);
+    const double now = _clock.Seconds();
+    const double lapseAt = now + _limits.followMasterSeconds;
+    NoteMaster(session, lapseAt);
+    for (auto& [user, until] : session.formerMasters) until = std::min(until, lapseAt);
     ListedRoom& listed = *std::exchange(session.listed, nullptr);
     const int32_t playerId = std::exchange(session.playerId, kNoPlayerId);
-    const double now = _clock.Seconds();
-    session.formerMastersUntil = now + _limits.followMasterSeconds;
     if (departure == Departure::ForGood) {
         listed.room.Remove(playerId, now);
     } else {
@@ -215,7 +227,7 @@ void RoomHub::Depart(RoomSession& session, Departure departure) {
     // may close the room once it is empty, so this comes first.
     for (const RoomPlayer& player : listed.room.State().players) {
         RoomSession* other = FindSession(player.userId);
-        if (other && other->listed == &listed) NoteMaster(*other);
+        if (other && other->listed == &listed) NoteMaster(*other, lapseAt);
     }
     _directory.NoteDeparture(listed, session.user, now);
 }
@@ -229,9 +241,10 @@ void RoomHub::Handle(RoomSession& session, const FindFriends& request) {
 std::set<UserId> RoomHub::FollowedMasters(const Peer& peer, const FindFriends& request) const {
     const RoomSession& session = SessionOf(peer);
     std::set<UserId> followed;
-    if (!session.listed && _clock.Seconds() >= session.formerMastersUntil) return followed;
+    const double now = _clock.Seconds();
     for (const UserId& user : request.userIds) {
-        if (session.formerMasters.contains(user)) followed.insert(user);
+        const auto found = session.formerMasters.find(user);
+        if (found != session.formerMasters.end() && now < found->second) followed.insert(user);
     }
     return followed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,11 +27,11 @@ struct RoomSession {
     ListedRoom* listed = nullptr;
     int32_t playerId = protocol::kNoPlayerId;
     std::unique_ptr<PlacedLine> line;
-    // Who was master of the hidden room that the user was last in, when they came and when they left, and whom they may
-    // look for until they enter another or until formerMastersUntil: the party's members follow its master into the
-    // party's match. Nobody follows a master who sent them away.
-    std::set<protocol::UserId> formerMasters;
-    double formerMastersUntil = 0;
+    // Each master that the hidden room that the user is in or was last in has had while they were there, and until when
+    // the user may look for them: for as long as they are master and a while after they are no longer or the user
+    // left, and never once the user enters another room. The party's members follow its master into the party's
+    // match. Nobody follows a master who sent them away.
+    std::map<protocol::UserId, double> formerMasters;
 };
 
 }  // namespace korvalen::server

@@ -233,15 +233,18 @@ TEST(RoomHub, WhoLeftAHiddenRoomFindsEachMasterThatItHadWhileInIt) {
     EXPECT_EQ(member.Last<FriendsFound>()->friends, (std::vector<FriendLocation>{{"second", true, "match"}}));
 }
 
-// Past the longest search for a party's master, and for whoever the master sent away, the master is a stranger again.
+// Past the longest search for a party's master, and for whoever the master sent away, the master is a stranger again;
+// so too for a member who stays in the room once the master has left it.
 TEST(RoomHub, WhoLeftAHiddenRoomFollowsItsMasterForAMinuteAndWhoWasKickedNotAtAll) {
     RoomBench bench;
     BenchPeer& master = bench.Connect("master");
     BenchPeer& member = bench.Connect("member");
     BenchPeer& kicked = bench.Connect("kicked");
+    BenchPeer& stayer = bench.Connect("stayer");
     ASSERT_EQ(master.Enter({Create, "party", HiddenOptions()}), kIn);
     ASSERT_EQ(member.Enter({Join, "party"}), kIn);
     ASSERT_EQ(kicked.Enter({Join, "party"}), kIn);
+    ASSERT_EQ(stayer.Enter({Join, "party"}), kIn);
     master.Say({Kick{3}});
     ASSERT_NE(kicked.Last<Left>(), nullptr);
     member.Say({Leave{}});
@@ -255,8 +258,10 @@ TEST(RoomHub, WhoLeftAHiddenRoomFollowsItsMasterForAMinuteAndWhoWasKickedNotAtAl
     EXPECT_FALSE(findsMaster(kicked));
     bench.Pass(59);
     EXPECT_TRUE(findsMaster(member));
+    EXPECT_TRUE(findsMaster(stayer));
     bench.Pass(1);
     EXPECT_FALSE(findsMaster(member));
+    EXPECT_FALSE(findsMaster(stayer));
 }
 
 TEST(RoomHub, OneUserCannotUseUpTheRooms) {
