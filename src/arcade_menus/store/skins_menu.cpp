@@ -35,7 +35,9 @@ namespace {
 
 constexpr float kStoreSlide = 0.5F;
 constexpr float kStoreRise = 1250;
-constexpr float kSeasonPanelRise = 364;
+// Far enough that the season panel, with the title that stands out of its top, leaves the screen whole while the
+// store is open: one cut by the screen's top edge looked broken, and the car above the store needs the room.
+constexpr float kSeasonPanelRise = 700;
 constexpr float kDimmedTab = 0.5F;
 
 SpinnerMarketList& Skins() {

@@ -16,9 +16,14 @@ using namespace kit;
 namespace {
 
 constexpr float kStoreHeight = 1250;
-constexpr Vec2 kCellSize{300, 360};
+// Two whole rows of cells fit between the progress bar and the banner, so that no row stands cut off at the banner's
+// edge while the list is at its top; the rest of the rows scroll up into the same window.
+constexpr Vec2 kCellSize{300, 310};
 constexpr size_t kColumns = 3;
 constexpr float kBannerRoom = 180;  // the advert's banner lies over the foot of the screen
+constexpr float kPageSpacing = 16;
+constexpr float kTabsHeight = 170;
+constexpr float kProgressHeight = 80;
 
 struct TabParts {
     Handle<ui::Image> selected, image;
@@ -39,13 +44,13 @@ void SkinsMenu::BuildStoreScreen(SceneObject& canvas) {
     _storeOpenY = 0;
     const Widget panel = Panel(canvas, "storeAlternatePanel").AlongBottom(kStoreHeight, -kStoreHeight).BlockPointer();
     storeAlternatePanel = panel;
-    const Widget page =
-        Column(Group(panel), {.spacing = 24, .padding = {36, 120, 36, kBannerRoom}, .vertical = Align::Start});
+    const Widget page = Column(
+        Group(panel), {.spacing = kPageSpacing, .padding = {36, 120, 36, kBannerRoom}, .vertical = Align::Start});
     Localize(Heading(panel, "", "", {theme::kHeadingText}), "store_title").At(kTop, {0, -28}).Size(700, 90);
     // The panel is as wide as the screen, so its close button sits inside the corner.
     CloseButton(panel, "storeCloseButton", [this] { CloseAlternateStorePanel(); }).At(kTopRight, {-24, -24});
 
-    const Widget tabs = TabStrip(page, "storeTabs").Height(170);
+    const Widget tabs = TabStrip(page, "storeTabs").Height(kTabsHeight);
     const auto tab = [&](std::string name, std::string captionKey, std::string icon, void (SkinsMenu::*onClick)()) {
         const Widget button =
             Localize(Tab(tabs, std::move(name),
@@ -65,7 +70,8 @@ void SkinsMenu::BuildStoreScreen(SceneObject& canvas) {
     store2NotifyBubble = NotificationBubble::Build(tabs->Object().Child(0), "store2NotifyBubble");
 
     // The skins that the player has, of all there are.
-    const Widget progress = Row(RaisedPanel(page, "skinsProgress").Height(110), {.padding = {28, 0, 28, 0}});
+    const Widget progress =
+        Row(RaisedPanel(page, "skinsProgress").Height(kProgressHeight), {.padding = {28, 0, 28, 0}});
     Icon(progress, "garage").Size(80);
     Localize(Label(progress, "", "", {theme::kSmallText, Align::Start}), "cars_unlocked").Width(300);
     const Widget bar = Group(progress).Height(54);

@@ -98,6 +98,36 @@ TEST_F(WithAdverts, TheBannerCoversNothingOnTheMenusTheStoreTheCupOrTheSettings)
     ExpectTheBannerToCoverNothing("settings");
 }
 
+// At rest the store shows its first two rows of cars whole above the banner, not cut off at the banner's edge, and the
+// season panel, which makes way for the store, is not left cut by the screen's top edge.
+TEST_F(WithAdverts, TheStoreShowsTwoWholeRowsAboveTheBannerAndNoSeasonPanelCutByTheScreenAtEverySize) {
+    for (const Vec2 size : {Vec2(540, 960), Vec2(1680, 720), Vec2(1280, 720)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        screen.pixels = size;
+        system.SetScreenSize(size);
+        Tap("garageButton");
+        RunFor(0.6F);
+        ASSERT_TRUE(BannerIsUp());
+        const ui::Box banner = ui::RectOf(overlay.Object().Find("advertBanner")->Child(0)).ScreenBounds();
+        SceneObject& cells = *Menu().storeCellHolder;
+        ASSERT_GE(cells.Children().size(), 6U);
+        for (size_t index = 0; index < 6; ++index) {
+            SCOPED_TRACE(index);
+            SceneObject& cell = cells.Child(index);
+            EXPECT_EQ(ShownBounds(cell), ui::RectOf(cell).ScreenBounds());
+            EXPECT_TRUE(ShownBounds(cell).Overlap(banner).IsEmpty());
+        }
+        const ui::Box shown = ui::RectOf(Menu().Object()).ScreenBounds();
+        for (SceneObject* part : {&*Menu().seasonPanel, Menu().seasonPanel->Find("seasonHeader")}) {
+            const ui::Box bounds = ui::RectOf(*part).ScreenBounds();
+            const ui::Box onScreen = bounds.Overlap(shown);
+            EXPECT_TRUE(onScreen.IsEmpty() || onScreen == bounds) << part->Name();
+        }
+        Tap("storeCloseButton");
+        RunFor(0.6F);
+    }
+}
+
 TEST_F(WithAdverts, TheBannerStandsInTheMenusAndAtTheEndButNeverOverThePitch) {
     EXPECT_TRUE(BannerIsUp());
     Tap("playButton");
