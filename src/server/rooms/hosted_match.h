@@ -62,6 +62,8 @@ public:
     std::optional<double> Advance(double now);
     // As the last Advance told.
     std::optional<double> DueAt() const { return _dueAt; }
+    // Whether its ticks have begun.
+    bool IsTicking() const { return _relay.ConfirmedTicks() > 0; }
 
     // After a fault of its own, from which the relay cannot be trusted to go on: its players are refused, and so is
     // anyone who asks for a seat later. The room goes on without a match.

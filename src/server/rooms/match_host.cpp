@@ -1,5 +1,8 @@
 #include "server/rooms/match_host.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "base/clock.h"
@@ -16,12 +19,12 @@ namespace {
 constexpr double kLateSeconds = 0.005;
 constexpr double kMeasureSeconds = 1;
 
-// A thread is full once either holds over a second, and no longer once both have been below the lower figures for a
-// few seconds in a row. A machine that others share can hold a thread up now and then, which the lateness must bear.
-constexpr float kFullBusyShare = 0.85f;
-constexpr float kFullLateShare = 0.05f;
-constexpr float kFreeBusyShare = 0.7f;
-constexpr float kFreeLateShare = 0.01f;
+// A thread is full once its busy share or this share of late ticks holds over a second, and no longer once both have
+// been below the lower figures for a few seconds in a row. A machine that others share can hold a thread up now and
+// then, which the lateness must bear.
+constexpr float kFullLateShare = 0.01f;
+constexpr float kFreeBusyShare = 0.6f;
+constexpr float kFreeLateShare = 0.002f;
 constexpr int kFreeSeconds = 3;
 
 double ProcessorSeconds() {
@@ -121,6 +124,10 @@ void MatchHost::Measure(double now) {
         const float late = _dueTicks > 0 ? static_cast<float>(_lateTicks) / static_cast<float>(_dueTicks) : 0;
         _load.busyShare = busy;
         _load.lateShare = late;
+        _load.ticking = static_cast<int>(std::ranges::count_if(_matches, [](const std::weak_ptr<HostedMatch>& each) {
+            const std::shared_ptr<HostedMatch> match = each.lock();
+            return match && match->IsTicking();
+        }));
         const bool isCalm = busy < kFreeBusyShare && late < kFreeLateShare;
         _calmSeconds = isCalm ? _calmSeconds + 1 : 0;
         if (_load.isFull) {

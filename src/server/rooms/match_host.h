@@ -38,12 +38,18 @@ struct Lane {
     static int Of(uint32_t channel, int count) { return static_cast<int>(channel & 0xff) % count; }
 };
 
+// A thread is full from this share of a core on: past it, the ticks of a thread that also runs the system's work on
+// their datagrams begin to go out late, as each waits behind the others' more often.
+inline constexpr float kFullBusyShare = 0.7f;
+
 // How busy a host's thread has been over its last second, as the thread measured it; read from any thread.
 struct ThreadLoad {
     // Of the thread's time, on a processor.
     std::atomic<float> busyShare = 0;
     // Of the ticks that were due, those that went out more than a little late.
     std::atomic<float> lateShare = 0;
+    // The matches whose ticks had begun at the end of that second.
+    std::atomic<int> ticking = 0;
     // Past what the thread can carry, with some hysteresis.
     std::atomic<bool> isFull = false;
 };

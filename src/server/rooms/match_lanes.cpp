@@ -18,7 +18,28 @@ namespace {
 // The steps of a thread's busy share by which the lanes are told apart.
 constexpr int kBusySteps = 10;
 
+// Until so many matches tick, what one costs cannot be told from the rest of the threads' work.
+constexpr int kFewestMeasured = 10;
+
+// A room's match that has not started within this long is no longer counted on.
+constexpr double kExpectedSeconds = 5;
+constexpr double kHeldFullSeconds = 1;
+
 }  // namespace
+
+bool WouldBeFull(std::span<const LaneFigures> lanes, int expected) {
+    float busy = 0;
+    int ticking = 0;
+    int waiting = expected;
+    for (const LaneFigures& lane : lanes) {
+        busy += lane.busyShare;
+        ticking += lane.ticking;
+        waiting += std::max(0, lane.placed - lane.ticking);
+    }
+    if (ticking < kFewestMeasured) return false;
+    const float projected = busy + busy / static_cast<float>(ticking) * static_cast<float>(waiting);
+    return projected >= kFullBusyShare * static_cast<float>(lanes.size());
+}
 
 MatchLanes::MatchLanes(std::unique_ptr<MatchHost> own) : _own(std::move(own)) {
     _lanes.push_back({*_own, {}});
@@ -36,33 +57,49 @@ void MatchLanes::Lane::Run(std::function<void(MatchHost&)> task) const {
 
 std::shared_ptr<PlacedMatch> MatchLanes::StartMatch(const Room& room, const RoomLimits& limits) {
     // A lane that is full takes one only when all are, as a room that started before may still start its match. Of
-    // the others, a lane that has been busier by a tenth of a core takes one after the rest: the hub's own also
-    // carries every connection and login, and would be the busiest of all with as many matches. Within that, the lane
-    // that holds the fewest, as many start before the load of a second shows them; the hub's own the last of equals.
+    // the others, a lane that has been busier by a tenth of a core takes one after the rest, and within that the lane
+    // that holds the fewest, as many start before the load of a second shows them.
     const auto isLighter = [this](const Lane& one, const Lane& other) {
         const auto weight = [this](const Lane& lane) {
             const ThreadLoad& load = lane.host.Load();
-            return std::tuple(load.isFull.load(), static_cast<int>(load.busyShare * kBusySteps), lane.placed,
-                              &lane == &_lanes.front());
+            return std::tuple(load.isFull.load(), static_cast<int>(load.busyShare * kBusySteps), lane.placed);
         };
         return weight(one) < weight(other);
     };
-    Lane& lane = *std::ranges::min_element(_lanes, isLighter);
-    return std::make_shared<PlacedMatch>(*this, lane, room, limits);
+    const std::span<const Lane> carrying = Carrying();
+    const Lane& lightest = *std::ranges::min_element(carrying, isLighter);
+    if (!_expected.empty()) _expected.pop_front();
+    return std::make_shared<PlacedMatch>(*this, _lanes[&lightest - _lanes.data()], room, limits);
 }
 
-void MatchLanes::Measure() {
+std::span<const MatchLanes::Lane> MatchLanes::Carrying() const {
+    return _lanes.size() == 1 ? std::span(_lanes) : std::span(_lanes).subspan(1);
+}
+
+bool MatchLanes::WouldBeFull() const {
+    std::vector<LaneFigures> figures;
+    for (const Lane& lane : Carrying()) {
+        const ThreadLoad& load = lane.host.Load();
+        figures.push_back({load.busyShare, load.ticking, lane.placed});
+    }
+    return server::WouldBeFull(figures, static_cast<int>(_expected.size()));
+}
+
+void MatchLanes::Measure(double now) {
+    while (!_expected.empty() && _expected.front() < now - kExpectedSeconds) _expected.pop_front();
     const auto isFull = [](const Lane& lane) { return lane.host.Load().isFull.load(); };
-    const bool wasFull = std::exchange(_isFull, std::ranges::all_of(_lanes, isFull));
-    if (_isFull == wasFull) return;
+    if (WouldBeFull()) _heldFullUntil = now + kHeldFullSeconds;
+    _isFull = std::ranges::all_of(Carrying(), isFull) || now < _heldFullUntil;
+    const bool isFullNow = IsFull();
+    if (isFullNow == std::exchange(_wasFull, isFullNow)) return;
 
     std::string loads;
-    for (const Lane& lane : _lanes) {
+    for (const Lane& lane : Carrying()) {
         const ThreadLoad& load = lane.host.Load();
         loads += fmt::format("{}{:.0f}% busy, {:.1f}% of ticks late", loads.empty() ? "" : "; ", load.busyShare * 100,
                              load.lateShare * 100);
     }
-    if (_isFull) {
+    if (isFullNow) {
         log::Warning("The server is full, and makes no new rooms until it has room again: {}", loads);
     } else {
         log::Info("The server has room again: {}", loads);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "server/rooms/hosted_match.h"
@@ -38,23 +40,50 @@ public:
 
     MatchHost& Own() { return _lanes.front().host; }
 
-    // On the lane with the most room.
+    // On the lane with the most room, of those that carry matches: the hub's own thread also carries every connection
+    // and login, and takes none when there are others.
     std::shared_ptr<PlacedMatch> StartMatch(const protocol::Room& room, const RoomLimits& limits);
 
-    // Whether every lane is past what its thread can carry, as last measured. A change goes to the log.
-    bool IsFull() const { return _isFull; }
-    void Measure();
+    // A room was made whose match may start within a few seconds.
+    void ExpectMatch(double now) { _expected.push_back(now); }
+
+    // Whether the server takes no new room: every lane is past what its thread can carry, as last measured, or would
+    // be once the matches placed and those expected tick. A change goes to the log.
+    bool IsFull() const { return _isFull || WouldBeFull(); }
+    // On the hub's beat, which also lets the matches that were expected too long ago go.
+    void Measure(double now);
 
 private:
     friend class PlacedMatch;
     friend class PlacedLine;
 
+    std::span<const Lane> Carrying() const;
+    bool WouldBeFull() const;
+
     std::unique_ptr<MatchHost> _own;
     std::vector<Lane> _lanes;
     Handoff _toHub;
     uint64_t _lastId = 0;
+    // When each room that is expected to start a match was made, oldest first.
+    std::deque<double> _expected;
+    // As measured, or held for a moment after the matches to come last made the server full, so that it is not told
+    // to the log each time one starts.
     bool _isFull = false;
+    double _heldFullUntil = 0;
+    bool _wasFull = false;
 };
+
+// What a lane that carries matches measured over its last second, and the matches placed on it since.
+struct LaneFigures {
+    float busyShare = 0;
+    int ticking = 0;
+    int placed = 0;
+};
+
+// Whether the lanes would be past what their threads carry once their matches that have yet to tick, and so many more,
+// do, at what each ticking match cost them: a crowd of matches taken on in one second costs little until its players
+// are in, and would be let in past what the threads carry.
+bool WouldBeFull(std::span<const LaneFigures> lanes, int expected);
 
 // A match as its room sees it, wherever it runs. It ends with this object.
 class PlacedMatch {

@@ -118,7 +118,7 @@ double RoomHub::Advance() {
     if (now >= _nextSweep) {
         _directory.Sweep(now, [this](ListedRoom& listed) { roomChanged.Raise(listed.version, listed.room); });
         _directory.ForEach([](ListedRoom& listed) { RefreshMatch(listed); });
-        _matches.Measure();
+        _matches.Measure(now);
         _nextSweep = now + kSweepSeconds;
     }
     return std::max(0.0, std::min(_nextSweep, nextTick.value_or(_nextSweep)) - now);
@@ -194,6 +194,7 @@ std::optional<RoomError> RoomHub::TryCreate(RoomSession& session, const Enter& r
         return RoomError::RoomFull;
     }
     ListedRoom& listed = _directory.Create(session.version, request.name, request.options);
+    _matches.ExpectMatch(_clock.Seconds());
     Place(session, listed, listed.room.Join(session.peer, session.user, request.expectedUsers, _clock.Seconds()));
     return std::nullopt;
 }

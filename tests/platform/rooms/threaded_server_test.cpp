@@ -11,8 +11,8 @@ namespace korvalen {
 namespace {
 
 constexpr int kThreads = 4;
-// Two for each thread, as new matches go to the thread with the fewest.
-constexpr int kMatches = 2 * kThreads;
+// Two for each thread that carries matches (all but the main one), as new matches go to the one with the fewest.
+constexpr int kMatches = 2 * (kThreads - 1);
 constexpr int kPlayers = 6;
 // Inputs before the first player of each match asks to finish it, which takes effect once it is under way.
 constexpr int kFinishAfter = 300;

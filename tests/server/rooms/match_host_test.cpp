@@ -2,6 +2,7 @@
 
 #include "lockstep/relay/messages.h"
 #include "protocol/rooms/flags.h"
+#include "server/rooms/match_lanes.h"
 #include "server/rooms/room_bench.h"
 #include "support/log_capture.h"
 
@@ -139,6 +140,27 @@ TEST(MatchHost, AServerWhoseTicksGoOutLateRefusesNewRoomsUntilTheyAreOnTimeAgain
     };
     EXPECT_EQ(count("The server is full"), 1u) << text;
     EXPECT_EQ(count("The server has room again"), 1u) << text;
+}
+
+// Busy shares of a core, and the matches that tick and that were placed on each lane.
+TEST(MatchLanes, CountsTheMatchesToComeAtWhatTheTickingOnesCost) {
+    const struct {
+        const char* name;
+        std::vector<LaneFigures> lanes;
+        int expected;
+        bool isFull;
+    } cases[] = {
+        {"all tick", {{0.35f, 50, 50}}, 0, false},
+        {"as many again are placed", {{0.35f, 50, 110}}, 0, true},
+        {"as many again are expected", {{0.35f, 50, 50}}, 60, true},
+        {"a few more are expected", {{0.35f, 50, 50}}, 10, false},
+        {"too few tick to tell what one costs", {{0.3f, 5, 60}}, 100, false},
+        {"two lanes with room for more", {{0.6f, 60, 60}, {0.2f, 20, 20}}, 50, false},
+        {"two lanes full between them", {{0.6f, 60, 60}, {0.2f, 20, 20}}, 70, true},
+    };
+    for (const auto& [name, lanes, expected, isFull] : cases) {
+        EXPECT_EQ(WouldBeFull(lanes, expected), isFull) << name;
+    }
 }
 
 }  // namespace
