@@ -77,11 +77,12 @@ void SyntheticPlayer::EnterRoom() {
 
 void SyntheticPlayer::OnNetworkJoinRoomFailed(const RoomFailure& failure) {
     if (failure.code != RoomError::ServerFull) return Fail(failure.message);
-    if (_fullAnswers < kFullServerPauses.size() || _servers.size() == 1) {
-        const size_t pause = std::min(_fullAnswers++, kFullServerPauses.size() - 1);
-        _askAgainAt = _clock.Seconds() + kFullServerPauses[pause];
+    if (_fullAnswers < kFullServerPauses.size()) {
+        _askAgainAt = _clock.Seconds() + kFullServerPauses[_fullAnswers++];
         return;
     }
+    // A game would go on to another server: with none, the player is turned away.
+    if (_servers.size() == 1) return Fail("the server stayed full");
     // Not from within the client that tells.
     _fullAnswers = 0;
     _goesOn = true;
