@@ -18,6 +18,8 @@ constexpr double kFullTilt = 65'536;
 constexpr size_t kPlayerDataSize = 200;
 // As the game waits for a full server before it goes on to another.
 constexpr std::array kFullServerPauses{1.0, 2.0, 4.0};
+// How long a game's search for a 3v3 lasts before it gives up.
+constexpr double kSearchSeconds = 12;
 
 }  // namespace
 
@@ -77,12 +79,15 @@ void SyntheticPlayer::EnterRoom() {
 
 void SyntheticPlayer::OnNetworkJoinRoomFailed(const RoomFailure& failure) {
     if (failure.code != RoomError::ServerFull) return Fail(failure.message);
-    if (_fullAnswers < kFullServerPauses.size()) {
-        _askAgainAt = _clock.Seconds() + kFullServerPauses[_fullAnswers++];
+    const double now = _clock.Seconds();
+    if (_fullAnswers == 0) _firstFullAt = now;
+    const bool goesOn = _fullAnswers >= kFullServerPauses.size() && _servers.size() > 1;
+    if (!goesOn) {
+        // With no other server, a game asks the same one until its search times out.
+        if (now + kFullServerPauses.back() > _firstFullAt + kSearchSeconds) return Fail("the server stayed full");
+        _askAgainAt = now + kFullServerPauses[std::min(_fullAnswers++, kFullServerPauses.size() - 1)];
         return;
     }
-    // A game would go on to another server: with none, the player is turned away.
-    if (_servers.size() == 1) return Fail("the server stayed full");
     // Not from within the client that tells.
     _fullAnswers = 0;
     _goesOn = true;

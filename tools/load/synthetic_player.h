@@ -72,6 +72,7 @@ private:
     double _heading = 0;
     double _turn = 0;
     size_t _fullAnswers = 0;
+    double _firstFullAt = 0;
     std::optional<double> _askAgainAt;
     bool _goesOn = false;
     int _serversLeft = 0;

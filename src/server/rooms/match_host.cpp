@@ -19,10 +19,11 @@ namespace {
 constexpr double kLateSeconds = 0.005;
 constexpr double kMeasureSeconds = 1;
 
-// A thread is full once its busy share or this share of late ticks holds over a second, and no longer once both have
-// been below the lower figures for a few seconds in a row. A machine that others share can hold a thread up now and
-// then, which the lateness must bear.
-constexpr float kFullLateShare = 0.01f;
+// A thread is full once its busy share holds over a second, or this share of late ticks over two in a row, and no
+// longer once both have been below the lower figures for a few seconds in a row. A machine that others share can hold
+// a thread up now and then, as a crowd of players logging in at once does, which the lateness must bear.
+constexpr float kFullLateShare = 0.02f;
+constexpr int kFullLateSeconds = 2;
 constexpr float kFreeBusyShare = 0.6f;
 constexpr float kFreeLateShare = 0.002f;
 constexpr int kFreeSeconds = 3;
@@ -130,10 +131,11 @@ void MatchHost::Measure(double now) {
         }));
         const bool isCalm = busy < kFreeBusyShare && late < kFreeLateShare;
         _calmSeconds = isCalm ? _calmSeconds + 1 : 0;
+        _lateSeconds = late >= kFullLateShare ? _lateSeconds + 1 : 0;
         if (_load.isFull) {
             _load.isFull = _calmSeconds < kFreeSeconds;
         } else {
-            _load.isFull = busy >= kFullBusyShare || late >= kFullLateShare;
+            _load.isFull = busy >= kFullBusyShare || _lateSeconds >= kFullLateSeconds;
         }
     }
     _measuredSince = now;

@@ -108,6 +108,7 @@ private:
     int _dueTicks = 0;
     int _lateTicks = 0;
     int _calmSeconds = 0;
+    int _lateSeconds = 0;
 };
 
 }  // namespace korvalen::server
