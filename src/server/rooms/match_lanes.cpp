@@ -59,8 +59,8 @@ std::shared_ptr<PlacedMatch> MatchLanes::StartMatch(const Room& room, const Room
     // A lane that is full takes one only when all are, as a room that started before may still start its match. Of
     // the others, a lane that has been busier by a tenth of a core takes one after the rest, and within that the lane
     // that holds the fewest, as many start before the load of a second shows them.
-    const auto isLighter = [this](const Lane& one, const Lane& other) {
-        const auto weight = [this](const Lane& lane) {
+    const auto isLighter = [](const Lane& one, const Lane& other) {
+        const auto weight = [](const Lane& lane) {
             const ThreadLoad& load = lane.host.Load();
             return std::tuple(load.isFull.load(), static_cast<int>(load.busyShare * kBusySteps), lane.placed);
         };
