@@ -16,7 +16,8 @@
 #include "protocol/transport/socket_allowance.h"
 
 // Plays synthetic clients over the real protocol against a server on this machine, and prints one line of figures.
-// A tick's lateness is taken as it arrives, so it includes this program's own delays: measure on a quiet machine.
+// A tick's lateness is taken from when its datagram reached this machine, so that this program's delays in taking it in
+// do not count; a program that is slow to send its players' input still makes the server's work late.
 namespace korvalen::load {
 namespace {
 

@@ -17,7 +17,8 @@ constexpr size_t kReliableOverhead = kTcpHeaders + 22 + 12;  // TLS record, then
 
 void MeteredLink::Collect(double now) {
     while (std::optional<Bytes> message = _link->Receive()) {
-        Measure(*message, now);
+        // A datagram is timed from when it reached the machine, so that this program's own delays do not count.
+        Measure(*message, _link->ArrivalOfLatest().value_or(now));
         _inbox.push_back(std::move(*message));
     }
 }

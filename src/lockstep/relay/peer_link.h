@@ -21,6 +21,10 @@ public:
 
     // The next message of either kind that has come from the relay. Never waits.
     virtual std::optional<Bytes> Receive() = 0;
+
+    // When the message that Receive gave last reached this machine, in the seconds of the system clock, where the
+    // link can tell.
+    virtual std::optional<double> ArrivalOfLatest() const { return std::nullopt; }
 };
 
 // Neither a runner nor the relay ever sends more at once.

@@ -44,13 +44,17 @@ public:
     std::optional<Bytes> Receive() override {
         const auto owner = _owner.lock();
         if (!owner || owner->_inbox.empty()) return std::nullopt;
-        Bytes message = std::move(owner->_inbox.front());
+        Arrived message = std::move(owner->_inbox.front());
         owner->_inbox.pop_front();
-        return message;
+        _latestArrival = message.arrival;
+        return std::move(message.bytes);
     }
+
+    std::optional<double> ArrivalOfLatest() const override { return _latestArrival; }
 
 private:
     std::weak_ptr<MatchConnection> _owner;
+    std::optional<double> _latestArrival;
 };
 
 MatchConnection::MatchConnection(Network& network, ServerConnection& connection, uint32_t link)
@@ -72,17 +76,17 @@ void MatchConnection::Accept(const LinkOpened& opened) {
     if (opened.link != _link || _seal) return;
     _seal.emplace(opened.channel, DatagramSeal::End::Client);
     _channel = opened.channel.id;
-    _socket->Listen(*_channel, [this](ByteView datagram) { ReceiveDatagram(datagram); });
+    _socket->Listen(*_channel, [this](ByteView datagram, double arrival) { ReceiveDatagram(datagram, arrival); });
 }
 
 void MatchConnection::Accept(LinkMessage message) {
-    if (message.link == _link && !_isClosed) _inbox.push_back(std::move(message.bytes));
+    if (message.link == _link && !_isClosed) _inbox.push_back({std::move(message.bytes), std::nullopt});
 }
 
-void MatchConnection::ReceiveDatagram(ByteView datagram) {
+void MatchConnection::ReceiveDatagram(ByteView datagram, double arrival) {
     if (!_seal || _isClosed || _inbox.size() >= kMostWaitingDatagrams) return;
     if (const std::optional<ByteView> payload = _seal->Open(datagram)) {
-        _inbox.emplace_back(payload->begin(), payload->end());
+        _inbox.push_back({Bytes(payload->begin(), payload->end()), arrival});
     }
 }
 

@@ -39,7 +39,13 @@ public:
 private:
     class Link;
 
-    void ReceiveDatagram(ByteView datagram);
+    void ReceiveDatagram(ByteView datagram, double arrival);
+
+    struct Arrived {
+        Bytes bytes;
+        // For a datagram.
+        std::optional<double> arrival;
+    };
 
     ServerConnection& _connection;
     uint32_t _link;
@@ -47,7 +53,7 @@ private:
     std::shared_ptr<MatchSocket> _socket;
     std::optional<protocol::DatagramSeal> _seal;
     std::optional<uint32_t> _channel;
-    std::deque<Bytes> _inbox;
+    std::deque<Arrived> _inbox;
     bool _isClosed = false;
 };
 

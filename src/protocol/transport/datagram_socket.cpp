@@ -1,6 +1,8 @@
 #include "protocol/transport/datagram_socket.h"
 
+#include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <tuple>
 
 #include <asio/io_context.hpp>
@@ -9,6 +11,7 @@
 #include <linux/filter.h>
 #include <sys/socket.h>
 
+#include "base/clock.h"
 #include "protocol/transport/asio_address.h"
 #include "protocol/transport/event_loop.h"
 
@@ -26,6 +29,20 @@ constexpr int kSocketBufferBytes = 4 * 1024 * 1024;
 constexpr size_t kBatch = 64;
 constexpr int kMostBatchesPerWake = 16;
 
+// Room for the one control message that a stamped arrival brings.
+constexpr size_t kControlBytes = CMSG_SPACE(sizeof(timespec));
+
+double SecondsOf(const timespec& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+// What to add to the system's calendar time to have the seconds of SystemClock.
+double CalendarToSteady() {
+    timespec calendar{};
+    clock_gettime(CLOCK_REALTIME, &calendar);
+    return SystemClock().Seconds() - SecondsOf(calendar);
+}
+
 void SetOption(udp::socket& socket, int level, int name, const void* value, socklen_t size, const char* what) {
     if (setsockopt(socket.native_handle(), level, name, value, size) != 0) {
         throw NetworkError(std::string("Cannot ") + what + ": " + std::strerror(errno));
@@ -35,7 +52,8 @@ void SetOption(udp::socket& socket, int level, int name, const void* value, sock
 }  // namespace
 
 struct DatagramSocket::State : std::enable_shared_from_this<State> {
-    State(EventLoop& loop, bool v6, bool batched) : socket(loop.Context()), isV6(v6), batches(batched) {}
+    State(EventLoop& loop, bool v6, const DatagramUsage& usage)
+        : socket(loop.Context()), isV6(v6), batches(usage.batches), stampsArrivals(usage.batches && usage.stampsArrivals) {}
 
     void ReceiveNext() {
         socket.async_receive_from(asio::buffer(buffer), sender,
@@ -46,7 +64,7 @@ struct DatagramSocket::State : std::enable_shared_from_this<State> {
     }
 
     void Deliver(size_t size) const {
-        if (size <= kLargestDatagram) receiver(FromAsio(sender), ByteView(buffer).first(size));
+        if (size <= kLargestDatagram) receiver(FromAsio(sender), ByteView(buffer).first(size), SystemClock().Seconds());
     }
 
     void WaitForBatch() {
@@ -61,9 +79,14 @@ struct DatagramSocket::State : std::enable_shared_from_this<State> {
         for (int batch = 0; batch < kMostBatchesPerWake; ++batch) {
             for (size_t index = 0; index < kBatch; ++index) {
                 incoming[index].msg_hdr.msg_namelen = sizeof(sockaddr_storage);
+                if (stampsArrivals) incoming[index].msg_hdr.msg_controllen = kControlBytes;
             }
             const int count = recvmmsg(socket.native_handle(), incoming.data(), kBatch, MSG_DONTWAIT, nullptr);
-            for (int index = 0; index < count && socket.is_open(); ++index) DeliverIncoming(index);
+            const double takenIn = SystemClock().Seconds();
+            const double toSteady = stampsArrivals && count > 0 ? CalendarToSteady() : 0;
+            for (int index = 0; index < count && socket.is_open(); ++index) {
+                DeliverIncoming(index, stampsArrivals ? ArrivalOf(index, toSteady, takenIn) : takenIn);
+            }
             if (count < static_cast<int>(kBatch)) return;
         }
     }
@@ -73,22 +96,37 @@ struct DatagramSocket::State : std::enable_shared_from_this<State> {
         incomingBuffers.resize(kBatch);
         incomingSenders.resize(kBatch);
         incomingVectors.resize(kBatch);
+        if (stampsArrivals) incomingControls.resize(kBatch);
         for (size_t index = 0; index < kBatch; ++index) {
             incomingVectors[index] = {incomingBuffers[index].data(), incomingBuffers[index].size()};
             msghdr& header = incoming[index].msg_hdr;
             header.msg_name = &incomingSenders[index];
             header.msg_iov = &incomingVectors[index];
             header.msg_iovlen = 1;
+            if (stampsArrivals) header.msg_control = incomingControls[index].data();
         }
     }
 
-    void DeliverIncoming(int index) {
+    // The system's stamp, which a datagram lacks only where the system could not stamp it; never later than the time
+    // at which this program took it in, as the two clocks are read a moment apart.
+    double ArrivalOf(int index, double toSteady, double takenIn) {
+        msghdr& header = incoming[index].msg_hdr;
+        for (cmsghdr* control = CMSG_FIRSTHDR(&header); control != nullptr; control = CMSG_NXTHDR(&header, control)) {
+            if (control->cmsg_level != SOL_SOCKET || control->cmsg_type != SCM_TIMESTAMPNS) continue;
+            timespec stamp{};
+            std::memcpy(&stamp, CMSG_DATA(control), sizeof stamp);
+            return std::min(SecondsOf(stamp) + toSteady, takenIn);
+        }
+        return takenIn;
+    }
+
+    void DeliverIncoming(int index, double arrival) {
         const mmsghdr& message = incoming[index];
         if (message.msg_len > kLargestDatagram || (message.msg_hdr.msg_flags & MSG_TRUNC) != 0) return;
         udp::endpoint from;
         std::memcpy(from.data(), &incomingSenders[index], message.msg_hdr.msg_namelen);
         from.resize(message.msg_hdr.msg_namelen);
-        receiver(FromAsio(from), ByteView(incomingBuffers[index]).first(message.msg_len));
+        receiver(FromAsio(from), ByteView(incomingBuffers[index]).first(message.msg_len), arrival);
     }
 
     void Queue(const udp::endpoint& destination, ByteView datagram) {
@@ -132,7 +170,8 @@ struct DatagramSocket::State : std::enable_shared_from_this<State> {
     udp::socket socket;
     bool isV6;
     bool batches;
-    Receiver receiver;
+    bool stampsArrivals;
+    StampedReceiver receiver;
     udp::endpoint sender;
     std::array<uint8_t, kLargestDatagram + 1> buffer{};
 
@@ -140,13 +179,14 @@ struct DatagramSocket::State : std::enable_shared_from_this<State> {
     std::vector<std::array<uint8_t, kLargestDatagram + 1>> incomingBuffers;
     std::vector<sockaddr_storage> incomingSenders;
     std::vector<iovec> incomingVectors;
+    std::vector<std::array<std::byte, kControlBytes>> incomingControls;
     std::vector<Outgoing> outgoing;
     size_t queued = 0;
     bool isFlushDue = false;
 };
 
 DatagramSocket::DatagramSocket(EventLoop& loop, const Address& local, DatagramUsage usage)
-    : _state(std::make_shared<State>(loop, local.isV6, usage.batches)) {
+    : _state(std::make_shared<State>(loop, local.isV6, usage)) {
     const udp::endpoint endpoint(ToAsio(local, local.isV6), local.port);
     udp::socket& socket = _state->socket;
     try {
@@ -157,6 +197,10 @@ DatagramSocket::DatagramSocket(EventLoop& loop, const Address& local, DatagramUs
         if (usage.sharesAddress) {
             const int on = 1;
             SetOption(socket, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on, "share a UDP port");
+        }
+        if (_state->stampsArrivals) {
+            const int on = 1;
+            SetOption(socket, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on, "stamp arrivals");
         }
         socket.bind(endpoint);
     } catch (const std::system_error& error) {
@@ -171,6 +215,12 @@ DatagramSocket::~DatagramSocket() {
 }
 
 void DatagramSocket::StartReceiving(Receiver receiver) {
+    StartReceivingWithArrivals([receiver = std::move(receiver)](const Address& sender, ByteView datagram, double) {
+        receiver(sender, datagram);
+    });
+}
+
+void DatagramSocket::StartReceivingWithArrivals(StampedReceiver receiver) {
     _state->receiver = std::move(receiver);
     if (_state->batches) {
         _state->WaitForBatch();

@@ -17,6 +17,9 @@ struct DatagramUsage {
     // Takes in whatever has arrived, and sends what a callback of the loop has given, a few system calls at a time: a
     // send leaves once the callback that made it has returned.
     bool batches = false;
+    // With batches: each datagram's arrival is the time at which the system took it in, rather than the time at which
+    // this program did, which a busy program may reach much later.
+    bool stampsArrivals = false;
 };
 
 // A UDP socket. Sending never waits: a datagram that cannot leave at once is lost, like any other may be.
@@ -26,13 +29,16 @@ public:
     static constexpr size_t kLargestDatagram = 1400;
 
     using Receiver = std::function<void(const Address& sender, ByteView datagram)>;
+    // Arrival is in the seconds of the system clock (SystemClock::Seconds).
+    using StampedReceiver = std::function<void(const Address& sender, ByteView datagram, double arrival)>;
 
     // Throws NetworkError. A client binds to `Address{.isV6 = server.isV6}`: any interface, any port.
     DatagramSocket(EventLoop& loop, const Address& local, DatagramUsage usage = {});
     ~DatagramSocket();
 
-    // At most once.
+    // At most once, either of them.
     void StartReceiving(Receiver receiver);
+    void StartReceivingWithArrivals(StampedReceiver receiver);
     void Send(const Address& destination, ByteView datagram);
 
     Address LocalAddress() const;

@@ -1,5 +1,8 @@
 #include "platform/net/match_socket.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
@@ -39,8 +42,11 @@ TEST(MatchSocket, ASharedSocketHandsEachDatagramToTheLinkOfItsChannelOnly) {
 
     std::vector<Bytes> firstArrived;
     std::vector<Bytes> secondArrived;
-    socket->Listen(first.id, [&](ByteView datagram) { firstArrived.emplace_back(datagram.begin(), datagram.end()); });
-    socket->Listen(second.id, [&](ByteView datagram) { secondArrived.emplace_back(datagram.begin(), datagram.end()); });
+    const auto keep = [](std::vector<Bytes>& arrived) {
+        return [&arrived](ByteView datagram, double) { arrived.emplace_back(datagram.begin(), datagram.end()); };
+    };
+    socket->Listen(first.id, keep(firstArrived));
+    socket->Listen(second.id, keep(secondArrived));
 
     // The socket's own address: it sends to the server, which learns it as a relay does.
     Address client;
@@ -69,6 +75,39 @@ TEST(MatchSocket, ASharedSocketHandsEachDatagramToTheLinkOfItsChannelOnly) {
     EXPECT_EQ(firstArrived.size(), 1U);
     EXPECT_TRUE(secondOpener.Open(secondArrived[0]));
     EXPECT_TRUE(secondOpener.Open(secondArrived[1]));
+}
+
+// A program that plays many matches may be slow to take in what came, which must not count as lateness.
+TEST(MatchSocket, ASharedSocketTellsWhenADatagramReachedTheMachineNotWhenItWasTakenIn) {
+    Network network({.sharesMatchSocket = true});
+    const std::shared_ptr<MatchSocket> socket = network.MatchSocketFor(false);
+    const DatagramChannel channel = DatagramChannel::Random();
+    std::optional<double> arrival;
+    socket->Listen(channel.id, [&](ByteView, double at) { arrival = at; });
+
+    DatagramSocket server(network.Loop(), kLoopback);
+    Address client;
+    server.StartReceiving([&](const Address& sender, ByteView) { client = sender; });
+    socket->Send(server.LocalAddress(), Bytes(DatagramSeal::kOverhead, 0));
+    PollUntil(network.Loop(), [&] { return client.port != 0; });
+
+    // The system may begin to stamp a while after it was asked to, and until then stamps as the program takes in.
+    DatagramSeal seal(channel, DatagramSeal::End::Server);
+    const SystemClock clock;
+    const double giveUpAt = clock.Seconds() + 10;
+    double sentAt = 0;
+    for (double delay = 0; delay < 0.05 && clock.Seconds() < giveUpAt;) {
+        arrival.reset();
+        sentAt = clock.Seconds();
+        server.Send(client, seal.Seal(Bytes{1}));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // Busy with other things.
+        PollUntil(network.Loop(), [&] { return arrival.has_value(); });
+        delay = clock.Seconds() - *arrival;
+    }
+    const double takenInBy = clock.Seconds();
+    EXPECT_GE(*arrival, sentAt - 0.001);
+    EXPECT_LT(*arrival, sentAt + 0.05);
+    EXPECT_LE(*arrival, takenInBy);
 }
 
 TEST(MatchSocket, AGamesLinksHaveASocketEach) {
