@@ -8,7 +8,8 @@ using namespace protocol;
 
 MatchSocket::MatchSocket(EventLoop& loop, bool isV6, bool batches)
     : _socket(loop, Address{.isV6 = isV6}, {.batches = batches, .stampsArrivals = batches}) {
-    _socket.StartReceivingWithArrivals([this](const Address&, ByteView datagram, double arrival) { Deliver(datagram, arrival); });
+    _socket.StartReceivingWithArrivals(
+        [this](const Address&, ByteView datagram, double arrival) { Deliver(datagram, arrival); });
 }
 
 void MatchSocket::Listen(uint32_t channel, Receiver receiver) {

@@ -53,7 +53,10 @@ void SetOption(udp::socket& socket, int level, int name, const void* value, sock
 
 struct DatagramSocket::State : std::enable_shared_from_this<State> {
     State(EventLoop& loop, bool v6, const DatagramUsage& usage)
-        : socket(loop.Context()), isV6(v6), batches(usage.batches), stampsArrivals(usage.batches && usage.stampsArrivals) {}
+        : socket(loop.Context()),
+          isV6(v6),
+          batches(usage.batches),
+          stampsArrivals(usage.batches && usage.stampsArrivals) {}
 
     void ReceiveNext() {
         socket.async_receive_from(asio::buffer(buffer), sender,
