@@ -14,8 +14,11 @@ constexpr double kLongestWaitSeconds = 0.001;
 // come in all the time, and taking them in after each would cost this program more than the server the matches.
 constexpr double kRoundSeconds = 0.00025;
 
-// A crowd that arrives all at once would test the server's queue of password hashes instead.
-constexpr int kMostArrivingAtOnce = 12;
+// A crowd that arrives all at once would test the server's queue of password hashes instead. The players of a match
+// arrive together, as a room's players do once they have found it, so that a server that turns one away as full turns
+// them all away: one that arrived a few seconds after the rest could find the server free again and make the room anew
+// there, while the rest had gone on to another server.
+constexpr int kMostArrivingAtOnce = 2 * kPlayersPerMatch;
 
 class Crowd {
 public:
@@ -41,9 +44,12 @@ private:
 
     void AdmitPlayers() {
         int arriving = Count([](const SyntheticPlayer& player) { return !player.IsInRoom() && !player.HasFailed(); });
-        for (; arriving < kMostArrivingAtOnce && std::ssize(_players) < _size; ++arriving) {
-            _players.emplace_back(_network, _plan.servers, _server, _clock,
-                                  _roomPrefix + std::to_string(_players.size() / kPlayersPerMatch));
+        for (; arriving + kPlayersPerMatch <= kMostArrivingAtOnce && std::ssize(_players) < _size;
+             arriving += kPlayersPerMatch) {
+            const std::string room = _roomPrefix + std::to_string(_players.size() / kPlayersPerMatch);
+            for (int seat = 0; seat < kPlayersPerMatch; ++seat) {
+                _players.emplace_back(_network, _plan.servers, _server, _clock, room);
+            }
         }
     }
 
