@@ -21,7 +21,8 @@ class MeteredLink final : public lockstep::PeerLink {
 public:
     explicit MeteredLink(std::unique_ptr<lockstep::PeerLink> link) : _link(std::move(link)) {}
 
-    // Takes in what has arrived. Called more often than the runner ticks, so that arrivals are timed closely.
+    // Takes in what has arrived: a datagram is timed from when it reached the machine, where the link can tell, and
+    // anything else from now.
     void Collect(double now);
 
     // Since the last call.

@@ -10,8 +10,7 @@ namespace korvalen::load {
 namespace {
 
 constexpr double kLongestWaitSeconds = 0.001;
-// The players take in what has arrived at most this often, which is how closely an arrival is timed: their datagrams
-// come in all the time, and taking them in after each would cost this program more than the server the matches.
+// The players look at the time at most this often, which is how closely each one's frames keep to their beat.
 constexpr double kRoundSeconds = 0.00025;
 
 // A crowd that arrives all at once would test the server's queue of password hashes instead. The players of a match

@@ -48,9 +48,10 @@ void SyntheticPlayer::GoTo(size_t server) {
 }
 
 void SyntheticPlayer::Poll(double now) {
-    if (_link) _link->Collect(now);
     if (now < _nextFrame) return;
     _nextFrame = std::max(_nextFrame + kFrameSeconds, now);
+    // Each datagram knows when it reached the machine, so that what came is taken in once a frame, as a game does.
+    if (_link) _link->Collect(now);
 
     _visit->rooms.Poll();
     if (std::exchange(_goesOn, false)) {

@@ -19,7 +19,7 @@ public:
     SyntheticPlayer(Network& network, std::span<const ServerEndpoint> servers, size_t first, const Clock& clock,
                     std::string room);
 
-    // As often as possible. The runner is ticked sixty times a second.
+    // As often as possible: the player takes in what came and ticks its runner sixty times a second.
     void Poll(double now);
 
     bool IsInRoom() const { return _visit->rooms.InRoom(); }
