@@ -41,6 +41,22 @@ bool WouldBeFull(std::span<const LaneFigures> lanes, int expected) {
     return projected >= kFullBusyShare * static_cast<float>(lanes.size());
 }
 
+size_t LightestLane(std::span<const LaneFigures> lanes) {
+    float busy = 0;
+    int ticking = 0;
+    for (const LaneFigures& lane : lanes) {
+        busy += lane.busyShare;
+        ticking += lane.ticking;
+    }
+    const float perMatch = ticking >= kFewestMeasured ? busy / static_cast<float>(ticking) : 0;
+    const auto weight = [perMatch](const LaneFigures& lane) {
+        const float projected =
+            lane.busyShare + perMatch * static_cast<float>(std::max(0, lane.placed - lane.ticking));
+        return std::tuple(lane.isFull, static_cast<int>(projected * kBusySteps), lane.placed);
+    };
+    return static_cast<size_t>(std::ranges::min_element(lanes, {}, weight) - lanes.begin());
+}
+
 MatchLanes::MatchLanes(std::unique_ptr<MatchHost> own) : _own(std::move(own)) {
     _lanes.push_back({*_own, {}});
 }
@@ -56,18 +72,15 @@ void MatchLanes::Lane::Run(std::function<void(MatchHost&)> task) const {
 }
 
 std::shared_ptr<PlacedMatch> MatchLanes::StartMatch(const Room& room, const RoomLimits& limits) {
-    // A lane that is full takes one only when all are, as a room that started before may still start its match. Of
-    // the others, a lane that has been busier by a tenth of a core takes one after the rest, and within that the lane
-    // that holds the fewest, as many start before the load of a second shows them.
-    const auto isLighter = [](const Lane& one, const Lane& other) {
-        const auto weight = [](const Lane& lane) {
-            const ThreadLoad& load = lane.host.Load();
-            return std::tuple(load.isFull.load(), static_cast<int>(load.busyShare * kBusySteps), lane.placed);
-        };
-        return weight(one) < weight(other);
-    };
+    // A full lane may still have to take one, as a room that was made before may still start its match.
     const std::span<const Lane> carrying = Carrying();
-    const Lane& lightest = *std::ranges::min_element(carrying, isLighter);
+    std::vector<LaneFigures> figures;
+    figures.reserve(carrying.size());
+    for (const Lane& lane : carrying) {
+        const ThreadLoad& load = lane.host.Load();
+        figures.push_back({load.busyShare, load.ticking, lane.placed, load.isFull});
+    }
+    const Lane& lightest = carrying[LightestLane(figures)];
     if (!_expected.empty()) _expected.pop_front();
     return std::make_shared<PlacedMatch>(*this, _lanes[&lightest - _lanes.data()], room, limits);
 }
