@@ -50,9 +50,8 @@ size_t LightestLane(std::span<const LaneFigures> lanes) {
     }
     const float perMatch = ticking >= kFewestMeasured ? busy / static_cast<float>(ticking) : 0;
     const auto weight = [perMatch](const LaneFigures& lane) {
-        const float projected =
-            lane.busyShare + perMatch * static_cast<float>(std::max(0, lane.placed - lane.ticking));
-        return std::tuple(lane.isFull, static_cast<int>(projected * kBusySteps), lane.placed);
+        const float projected = lane.busyShare + perMatch * static_cast<float>(std::max(0, lane.placed - lane.ticking));
+        return std::tuple(static_cast<int>(projected * kBusySteps), lane.placed);
     };
     return static_cast<size_t>(std::ranges::min_element(lanes, {}, weight) - lanes.begin());
 }
@@ -72,13 +71,13 @@ void MatchLanes::Lane::Run(std::function<void(MatchHost&)> task) const {
 }
 
 std::shared_ptr<PlacedMatch> MatchLanes::StartMatch(const Room& room, const RoomLimits& limits) {
-    // A full lane may still have to take one, as a room that was made before may still start its match.
+    // Also when the server is full, as a room that was made before may still start its match.
     const std::span<const Lane> carrying = Carrying();
     std::vector<LaneFigures> figures;
     figures.reserve(carrying.size());
     for (const Lane& lane : carrying) {
         const ThreadLoad& load = lane.host.Load();
-        figures.push_back({load.busyShare, load.ticking, lane.placed, load.isFull});
+        figures.push_back({load.busyShare, load.ticking, lane.placed});
     }
     const Lane& lightest = carrying[LightestLane(figures)];
     if (!_expected.empty()) _expected.pop_front();

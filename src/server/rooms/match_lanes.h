@@ -78,13 +78,13 @@ struct LaneFigures {
     float busyShare = 0;
     int ticking = 0;
     int placed = 0;
-    bool isFull = false;
 };
 
-// Of the lanes, the one to take the next match: a full one only when all are; of the rest, the one that will be least
-// busy once the matches placed on it tick, at what a ticking match costs the lanes, told apart by tenths of a core, and
-// within that the one that holds the fewest. A lane's busy share is a second old, and many matches may be placed
-// meanwhile.
+// Of the lanes, the one to take the next match: the one that will be least busy once the matches placed on it tick, at
+// what a ticking match costs the lanes, told apart by tenths of a core, and within that the one that holds the fewest.
+// A lane's busy share is a second old, and many matches may be placed meanwhile. Whether a lane was late does not
+// count: a thread that the system held up for a moment, as a crowd's logins may make it, would be passed over while the
+// others took on more than they carry.
 size_t LightestLane(std::span<const LaneFigures> lanes);
 
 // Whether the lanes would be past what their threads carry once their matches that have yet to tick, and so many more,

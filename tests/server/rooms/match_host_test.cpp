@@ -163,7 +163,7 @@ TEST(MatchLanes, CountsTheMatchesToComeAtWhatTheTickingOnesCost) {
     }
 }
 
-// Busy shares, ticking and placed matches, and whether full; which lane takes the next match.
+// Busy shares, ticking and placed matches; which lane takes the next match.
 TEST(MatchLanes, PlacesAMatchWhereTheLaneWillBeLeastBusyOnceItsPlacedMatchesTick) {
     const struct {
         const char* name;
@@ -174,8 +174,7 @@ TEST(MatchLanes, PlacesAMatchWhereTheLaneWillBeLeastBusyOnceItsPlacedMatchesTick
         {"the least busy", {{0.5f, 50, 50}, {0.3f, 30, 30}}, 1},
         {"within a tenth of a core: the fewest", {{0.31f, 31, 31}, {0.35f, 30, 30}}, 1},
         {"a crowd placed on the least busy since its second", {{0.2f, 20, 60}, {0.3f, 30, 30}}, 1},
-        {"a full lane after the rest", {{0.1f, 10, 10, true}, {0.5f, 50, 50}}, 1},
-        {"all full: the least busy", {{0.8f, 80, 80, true}, {0.7f, 70, 70, true}}, 1},
+        {"past what a thread carries: still the least busy", {{0.8f, 80, 80}, {0.7f, 70, 70}}, 1},
     };
     for (const auto& [name, lanes, lightest] : cases) EXPECT_EQ(LightestLane(lanes), lightest) << name;
 }
