@@ -1,5 +1,6 @@
 #include "load/searching_player.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/clock.h"
@@ -85,12 +86,13 @@ void SearchingPlayer::CreateRoom() {
     _rooms.CreateRoom(protocol::SecureRandomHex(16), options);
 }
 
-// A full server is asked again after 1, 2 and 4 s, as the game does.
+// A full server is asked again after 1, 2 and 4 s, and then every 4 s until the search times out, as the game does.
 void SearchingPlayer::OnNetworkCreateRoomFailed(const RoomFailure& failure) {
-    if (failure.code != RoomError::ServerFull || _fullAnswers == kFullServerPauses.size()) {
-        return Fail(failure.message);
-    }
-    _createAgainAt = _clock.Seconds() + kFullServerPauses[_fullAnswers++];
+    if (failure.code != RoomError::ServerFull) return Fail(failure.message);
+    const double pause = kFullServerPauses[std::min(_fullAnswers++, kFullServerPauses.size() - 1)];
+    const double now = _clock.Seconds();
+    if (now + pause > _searchedAt.value_or(now) + kSoftTimeoutSeconds) return Fail("the server stayed full");
+    _createAgainAt = now + pause;
 }
 
 void SearchingPlayer::OnLeftRoom() {
