@@ -1,6 +1,7 @@
 #include "server/rooms/match_lanes.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "base/log.h"
@@ -25,32 +26,36 @@ constexpr int kFewestMeasured = 10;
 constexpr double kExpectedSeconds = 5;
 constexpr double kHeldFullSeconds = 1;
 
-}  // namespace
+int Waiting(const LaneFigures& lane) {
+    return std::max(0, lane.placed - lane.ticking);
+}
 
-bool WouldBeFull(std::span<const LaneFigures> lanes, int expected) {
+// What a ticking match costs the lanes, in shares of a core; none until enough tick to tell.
+std::optional<float> CostPerMatch(std::span<const LaneFigures> lanes) {
     float busy = 0;
     int ticking = 0;
-    int waiting = expected;
     for (const LaneFigures& lane : lanes) {
         busy += lane.busyShare;
         ticking += lane.ticking;
-        waiting += std::max(0, lane.placed - lane.ticking);
     }
-    if (ticking < kFewestMeasured) return false;
-    const float projected = busy + busy / static_cast<float>(ticking) * static_cast<float>(waiting);
+    if (ticking < kFewestMeasured) return std::nullopt;
+    return busy / static_cast<float>(ticking);
+}
+
+}  // namespace
+
+bool WouldBeFull(std::span<const LaneFigures> lanes, int expected) {
+    const std::optional<float> perMatch = CostPerMatch(lanes);
+    if (!perMatch) return false;
+    float projected = *perMatch * static_cast<float>(expected);
+    for (const LaneFigures& lane : lanes) projected += lane.busyShare + *perMatch * static_cast<float>(Waiting(lane));
     return projected >= kFullBusyShare * static_cast<float>(lanes.size());
 }
 
 size_t LightestLane(std::span<const LaneFigures> lanes) {
-    float busy = 0;
-    int ticking = 0;
-    for (const LaneFigures& lane : lanes) {
-        busy += lane.busyShare;
-        ticking += lane.ticking;
-    }
-    const float perMatch = ticking >= kFewestMeasured ? busy / static_cast<float>(ticking) : 0;
+    const float perMatch = CostPerMatch(lanes).value_or(0);
     const auto weight = [perMatch](const LaneFigures& lane) {
-        const float projected = lane.busyShare + perMatch * static_cast<float>(std::max(0, lane.placed - lane.ticking));
+        const float projected = lane.busyShare + perMatch * static_cast<float>(Waiting(lane));
         return std::tuple(static_cast<int>(projected * kBusySteps), lane.placed);
     };
     return static_cast<size_t>(std::ranges::min_element(lanes, {}, weight) - lanes.begin());
@@ -72,14 +77,7 @@ void MatchLanes::Lane::Run(std::function<void(MatchHost&)> task) const {
 
 std::shared_ptr<PlacedMatch> MatchLanes::StartMatch(const Room& room, const RoomLimits& limits) {
     // Also when the server is full, as a room that was made before may still start its match.
-    const std::span<const Lane> carrying = Carrying();
-    std::vector<LaneFigures> figures;
-    figures.reserve(carrying.size());
-    for (const Lane& lane : carrying) {
-        const ThreadLoad& load = lane.host.Load();
-        figures.push_back({load.busyShare, load.ticking, lane.placed});
-    }
-    const Lane& lightest = carrying[LightestLane(figures)];
+    const Lane& lightest = Carrying()[LightestLane(Figures())];
     if (!_expected.empty()) _expected.pop_front();
     return std::make_shared<PlacedMatch>(*this, _lanes[&lightest - _lanes.data()], room, limits);
 }
@@ -88,13 +86,17 @@ std::span<const MatchLanes::Lane> MatchLanes::Carrying() const {
     return _lanes.size() == 1 ? std::span(_lanes) : std::span(_lanes).subspan(1);
 }
 
-bool MatchLanes::WouldBeFull() const {
+std::vector<LaneFigures> MatchLanes::Figures() const {
     std::vector<LaneFigures> figures;
     for (const Lane& lane : Carrying()) {
         const ThreadLoad& load = lane.host.Load();
         figures.push_back({load.busyShare, load.ticking, lane.placed});
     }
-    return server::WouldBeFull(figures, static_cast<int>(_expected.size()));
+    return figures;
+}
+
+bool MatchLanes::WouldBeFull() const {
+    return server::WouldBeFull(Figures(), static_cast<int>(_expected.size()));
 }
 
 void MatchLanes::Measure(double now) {

@@ -18,6 +18,8 @@ class PlacedMatch;
 // Runs a task on another thread's loop, after what is already there.
 using Handoff = std::function<void(std::function<void()>)>;
 
+struct LaneFigures;
+
 // The network threads on which the hub places its rooms' matches, as the hub's own thread sees them. A match stays on
 // its lane from its start to its end, and everything that the hub asks of it is handed over to that thread, so that no
 // tick waits for a lock that another thread holds. Hub's thread only.
@@ -58,6 +60,7 @@ private:
     friend class PlacedLine;
 
     std::span<const Lane> Carrying() const;
+    std::vector<LaneFigures> Figures() const;
     bool WouldBeFull() const;
 
     std::unique_ptr<MatchHost> _own;
