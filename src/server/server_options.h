@@ -25,6 +25,8 @@ struct Limits {
     Rate failedLoginsPerAccount{1.0 / 10, 10};
     Rate failedLoginsPerAddress{1.0 / 10, 30};
     Rate messagesPerConnection{200, 1000};
+    // That one server holds at once; past them it is full.
+    int rooms = 4000;
     int waitingJobs = 8192;
     int waitingJobsPerConnection = 512;
     // Once this many jobs wait, each connection's share shrinks, so that a few cannot crowd out the rest.

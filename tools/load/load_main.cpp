@@ -84,6 +84,7 @@ LoadFigures Sum(std::vector<std::future<LoadFigures>>& threads) {
         sum.errors += figures.errors;
         sum.logins += figures.logins;
         sum.serversLeft += figures.serversLeft;
+        sum.playedElsewhere += figures.playedElsewhere;
         sum.bytesDown += figures.bytesDown;
         sum.bytesUp += figures.bytesUp;
         std::ranges::copy(figures.tickLatenessMs, std::back_inserter(sum.tickLatenessMs));
@@ -132,11 +133,11 @@ int Run(const Options& options) {
     LoadFigures sum = Sum(threads);
     fmt::print(R"({{"clients":{},"errors":{},"p99_tick_late_ms":{:.1f},"down_bytes_per_client_s":{:.0f},)"
                R"("up_bytes_per_client_s":{:.0f},"p50_tick_late_ms":{:.1f},"logins_per_s":{:.1f},)"
-               R"("servers_left":{},"cores":{:.2f}}})"
+               R"("servers_left":{},"played_elsewhere":{},"cores":{:.2f}}})"
                "\n",
                clients, sum.errors, Percentile(sum.tickLatenessMs, 99), sum.bytesDown / clients / seconds,
                sum.bytesUp / clients / seconds, Percentile(sum.tickLatenessMs, 50), sum.logins / seconds,
-               sum.serversLeft, cores);
+               sum.serversLeft, sum.playedElsewhere, cores);
     return sum.errors == 0 ? 0 : 1;
 }
 

@@ -24,6 +24,8 @@ struct LoadFigures {
     int logins = 0;
     // Times that a player went on to the next server, having found one full.
     int serversLeft = 0;
+    // Players whose match ran at another server than the one that they started at.
+    int playedElsewhere = 0;
     double bytesDown = 0;
     double bytesUp = 0;
     std::vector<float> tickLatenessMs;

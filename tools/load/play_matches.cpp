@@ -70,6 +70,7 @@ private:
         for (SyntheticPlayer& player : _players) {
             const LinkFigures link = player.TakeFigures();
             figures.serversLeft += player.ServersLeft();
+            figures.playedElsewhere += player.PlaysElsewhere() ? 1 : 0;
             figures.bytesDown += link.bytesDown;
             figures.bytesUp += link.bytesUp;
             if (link.tickOffsets.empty()) continue;

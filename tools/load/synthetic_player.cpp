@@ -25,8 +25,12 @@ constexpr double kSearchSeconds = 12;
 
 SyntheticPlayer::SyntheticPlayer(Network& network, std::span<const ServerEndpoint> servers, size_t first,
                                  const Clock& clock, std::string room)
-    : _network(network), _servers(servers), _clock(clock), _room(std::move(room)) {
+    : _network(network), _servers(servers), _clock(clock), _room(std::move(room)), _first(first) {
     GoTo(first);
+}
+
+bool SyntheticPlayer::PlaysElsewhere() const {
+    return IsPlaying() && _visit->rooms.Server().address != _servers[_first].address;
 }
 
 void SyntheticPlayer::GoTo(size_t server) {

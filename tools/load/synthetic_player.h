@@ -27,6 +27,8 @@ public:
     bool HasFailed() const { return _hasFailed; }
     // Of the servers, those that the player left because they were full.
     int ServersLeft() const { return _serversLeft; }
+    // At another server than the one that it started at, whether it went on there or a full server sent it.
+    bool PlaysElsewhere() const;
     LinkFigures TakeFigures() { return _link ? _link->TakeFigures() : LinkFigures{}; }
 
 private:
@@ -62,6 +64,7 @@ private:
     std::span<const ServerEndpoint> _servers;
     const Clock& _clock;
     std::string _room;
+    size_t _first = 0;
     size_t _server = 0;
     std::unique_ptr<Visit> _visit;
     std::optional<MeteredLink> _link;

@@ -27,6 +27,8 @@ public:
     RoomClientState State() const override { return _state; }
     Region CurrentRegion() const override { return _region; }
     int RoundTripTimeMs() const override { return _connection.RoundTripTimeMs(); }
+    // The directory's server, or the one that the last Enter moved to.
+    const ServerEndpoint& Server() const { return _connection.Server(); }
 
     bool CreateRoom(const std::string& name, const RoomOptions& options, const UserIds& expectedUsers = {}) override;
     bool JoinOrCreateRoom(const std::string& name, const RoomOptions& options,

@@ -33,6 +33,8 @@ public:
     std::optional<protocol::rooms::Notice> TakeNotice();
 
     int RoundTripTimeMs() const;
+    // The one opened last.
+    const ServerEndpoint& Server() const { return _server; }
 
     // Silences the previous link. Null when the connection is not open, or there is no socket to be had.
     std::unique_ptr<lockstep::PeerLink> OpenMatchLink();

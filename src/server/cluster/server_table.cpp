@@ -58,6 +58,7 @@ IdCheck BeatServer(Transaction& transaction, const ServerRecord& server, bool ha
         "region = excluded.region, host = excluded.host, port = excluded.port, fingerprint = excluded.fingerprint, "
         "heartbeat = excluded.heartbeat, "
         "steady_since = CASE WHEN servers.heartbeat >= $7 THEN servers.steady_since ELSE excluded.steady_since END, "
+        "is_full = CASE WHEN servers.run_token = excluded.run_token THEN servers.is_full ELSE 0 END, "
         "run_token = excluded.run_token, run_started = excluded.run_started, run_place = excluded.run_place",
         {server.id, std::string(protocol::RegionCode(server.entry.region)), server.entry.address.host,
          int64_t{server.entry.address.port}, server.entry.fingerprint, transaction.now.ticks,
@@ -91,6 +92,21 @@ std::optional<protocol::ServerEntry> FindServerUp(Transaction& transaction, cons
         "SELECT region, host, port, fingerprint FROM servers WHERE server_id = $1 AND heartbeat >= $2",
         {id, OldestAlive(transaction)}, [&](const SqlRow& row) { server = ReadEntry(row); });
     return server;
+}
+
+void MarkServerFull(Transaction& transaction, const std::string& id, bool isFull) {
+    transaction.database.Execute("UPDATE servers SET is_full = $2 WHERE server_id = $1", {id, int64_t{isFull}});
+}
+
+std::optional<protocol::ServerEntry> FindServerWithRoom(Transaction& transaction, const std::string& server,
+                                                        protocol::Region region) {
+    std::optional<protocol::ServerEntry> found;
+    transaction.database.Query(
+        "SELECT region, host, port, fingerprint FROM servers WHERE server_id <> $1 AND region = $2 AND heartbeat >= $3 "
+        "AND is_full = 0 ORDER BY random() LIMIT 1",
+        {server, std::string(protocol::RegionCode(region)), OldestAlive(transaction)},
+        [&](const SqlRow& row) { found = ReadEntry(row); });
+    return found;
 }
 
 bool JudgesOthers(Transaction& transaction, const std::string& server) {

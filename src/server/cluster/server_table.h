@@ -51,6 +51,14 @@ void RemoveServer(Transaction& transaction, const std::string& id);
 std::vector<protocol::ServerEntry> ServersUp(Transaction& transaction);
 std::optional<protocol::ServerEntry> FindServerUp(Transaction& transaction, const std::string& id);
 
+// Whether the server makes no new rooms. A new row makes them.
+void MarkServerFull(Transaction& transaction, const std::string& id, bool isFull);
+
+// Another server of the region that is up and makes new rooms, any of them, so that the games that full servers send
+// on are spread over those with room.
+std::optional<protocol::ServerEntry> FindServerWithRoom(Transaction& transaction, const std::string& server,
+                                                        protocol::Region region);
+
 // When this server has not reached the database for a while, as while that restarts, others may not have either, and
 // their heartbeats look old until they beat again. So it takes another for down only once its own beats have come on
 // time for two beats in a row.

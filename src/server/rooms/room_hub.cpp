@@ -119,6 +119,7 @@ double RoomHub::Advance() {
         _directory.Sweep(now, [this](ListedRoom& listed) { roomChanged.Raise(listed.version, listed.room); });
         _directory.ForEach([](ListedRoom& listed) { RefreshMatch(listed); });
         _matches.Measure(now);
+        if (const bool isFull = IsFull(); isFull != std::exchange(_wasFull, isFull)) fullnessChanged.Raise(isFull);
         _nextSweep = now + kSweepSeconds;
     }
     return std::max(0.0, std::min(_nextSweep, nextTick.value_or(_nextSweep)) - now);
@@ -355,6 +356,13 @@ bool RoomHub::FindsNoRandomHere(const Peer& peer, const Enter& request) const {
     const RoomSession* session = FindSession(peer);
     return session && !session->listed && request.mode == EntryMode::JoinRandom &&
            HostedRoom::Allows(_limits, request) && !_directory.FindRandom(session->version, session->user, request);
+}
+
+bool RoomHub::IsRefusedAsFull(const Peer& peer, const Enter& request) const {
+    const RoomSession* session = FindSession(peer);
+    const bool mayCreate = request.mode == EntryMode::Create || request.mode == EntryMode::JoinOrCreate;
+    return session && !session->listed && mayCreate && IsFull() && HostedRoom::Allows(_limits, request) &&
+           !HoldsRoom(session->version, request.name);
 }
 
 void RoomHub::Redirect(const Peer& peer, const Enter& request, const ServerEntry& server) {

@@ -32,8 +32,8 @@ public:
     // called again.
     double Advance();
 
-    // Past what its network threads carry: it then makes no new room.
-    bool IsFull() const { return _matches.IsFull(); }
+    // Past what its network threads carry, or holding as many rooms as it may: it then makes no new room.
+    bool IsFull() const { return _directory.IsFull() || _matches.IsFull(); }
 
     // What follows is for the directory that the servers of one database share, which stands between the router and
     // the hub.
@@ -45,6 +45,8 @@ public:
     bool MayBeElsewhere(const Peer& peer, const protocol::rooms::Enter& request) const;
     // A random join that no room of this server would take, which another server's may.
     bool FindsNoRandomHere(const Peer& peer, const protocol::rooms::Enter& request) const;
+    // An Enter that would make a room, which this server refuses as full and another may make.
+    bool IsRefusedAsFull(const Peer& peer, const protocol::rooms::Enter& request) const;
     protocol::Region ServedRegion() const { return _region; }
     // These answer for the directory, and throw MalformedMessage where Receive would.
     void Redirect(const Peer& peer, const protocol::rooms::Enter& request, const protocol::ServerEntry& server);
@@ -69,6 +71,8 @@ public:
     Event<const std::string&, const std::string&> roomClosed;
     // A room's members, places, settings or properties may have changed, and it is still open. By version.
     Event<const std::string&, const HostedRoom&> roomChanged;
+    // IsFull() has changed, as the hub's beat found.
+    Event<bool> fullnessChanged;
 
 private:
     void Greet(Peer& peer, const protocol::rooms::Hello& hello);
@@ -112,6 +116,7 @@ private:
     std::unordered_map<PeerId, std::unique_ptr<RoomSession>> _sessions;
     std::unordered_map<protocol::UserId, RoomSession*> _sessionsByUser;
     double _nextSweep = 0;
+    bool _wasFull = false;
 };
 
 }  // namespace korvalen::server

@@ -47,6 +47,7 @@ RoomRegistry::RoomRegistry(RoomHub& hub, Storage& storage, Heartbeat& heartbeat,
       _serverId(std::move(serverId)),
       _placing(std::bind_front(&RoomRegistry::WritePlace, this)),
       _offering(std::bind_front(&RoomRegistry::WriteOffer, this)),
+      _fullness(std::bind_front(&RoomRegistry::WriteFullness, this)),
       _timer(loop) {
     _hub.userPlaced.Subscribe(_lifetime,
                               [this](const RoomSession& session) { _placing.Set(session.user, PlaceOf(session)); });
@@ -60,6 +61,7 @@ RoomRegistry::RoomRegistry(RoomHub& hub, Storage& storage, Heartbeat& heartbeat,
         if (_offering.IsWriting({version, name})) _offering.Set({version, name}, std::nullopt);
         if (!_claiming.contains({version, name})) Release({version, name});
     });
+    _hub.fullnessChanged.Subscribe(_lifetime, [this](bool isFull) { _fullness.Set(_serverId, isFull); });
     // A restarted server holds nothing, whatever its last run left; but while the heartbeat is unsure that the
     // server's id is its own, the rows under it may be another process's.
     heartbeat.beaten.Subscribe(_lifetime, [this] {
@@ -87,6 +89,9 @@ void RoomRegistry::Disconnect(const Peer& peer) {
 }
 
 void RoomRegistry::Dispatch(Peer& peer, const Command& command) {
+    if (const auto* enter = std::get_if<Enter>(&command.body); enter && MayMakeElsewhere(peer, *enter)) {
+        return LookUpServerWithRoom(peer, *enter);
+    }
     if (const auto* enter = std::get_if<Enter>(&command.body); enter && _hub.MayBeElsewhere(peer, *enter)) {
         return LookUpRoom(peer, *enter);
     }
@@ -153,6 +158,35 @@ void RoomRegistry::LookUpRandom(Peer& peer, const Enter& request) {
         [server = _serverId, region = _hub.ServedRegion(), version = _hub.FindSession(peer)->version,
          wish](Transaction& transaction) { return FindOfferedRoom(transaction, server, region, version, wish); },
         std::function<void(const std::optional<OfferedRoom>&)>(_lifetime.Guard(answer)),
+        _lifetime.Guard([answer](const Failure&) { answer(std::nullopt); }));
+}
+
+bool RoomRegistry::MayMakeElsewhere(const Peer& peer, const Enter& request) const {
+    return _hub.IsRefusedAsFull(peer, request) && HasNeighbours() && _storage.HasRoomFor(peer.Id());
+}
+
+// The other server is asked the same Enter, and claims the name, or finds who holds it, as for any Enter there. One
+// that has become full since it last said gives the full answer itself.
+void RoomRegistry::LookUpServerWithRoom(Peer& peer, const Enter& request) {
+    _waiting.emplace(peer.Id(), Waiting{&peer, {}});
+    const PeerId id = peer.Id();
+    const auto answer = [this, id, request](const std::optional<ServerEntry>& server) {
+        // A server that has room again takes the Enter as though it came now.
+        if (const auto found = _waiting.find(id); found != _waiting.end() && !_hub.IsFull()) {
+            found->second.commands.push_front({request});
+        } else {
+            Guarded(WaitingPeer(id), [&](Peer& asker) {
+                server ? _hub.Redirect(asker, request, *server) : _hub.Refuse(asker, request, RoomError::ServerFull);
+            });
+        }
+        Resume(id);
+    };
+    _storage.Run(
+        id, Storage::Access::Independent,
+        [server = _serverId, region = _hub.ServedRegion()](Transaction& transaction) {
+            return FindServerWithRoom(transaction, server, region);
+        },
+        std::function<void(const std::optional<ServerEntry>&)>(_lifetime.Guard(answer)),
         _lifetime.Guard([answer](const Failure&) { answer(std::nullopt); }));
 }
 
@@ -308,6 +342,14 @@ void RoomRegistry::WriteOffer(const RoomName& room, const std::optional<RoomOffe
            onEnd, Storage::Access::Independent);
 }
 
+void RoomRegistry::WriteFullness(const std::string& server, const std::optional<bool>& isFull,
+                                 const std::function<void()>& onEnd) {
+    // The other servers take it only as a hint, and the server that they send a game to judges for itself.
+    Record([server,
+            isFull = isFull.value_or(false)](Transaction& transaction) { MarkServerFull(transaction, server, isFull); },
+           onEnd, Storage::Access::Independent);
+}
+
 void RoomRegistry::Renew() {
     RoomHoldings holdings;
     for (auto& [version, name] : _hub.RoomNames()) holdings.rooms.insert({std::move(version), std::move(name)});
@@ -315,6 +357,8 @@ void RoomRegistry::Renew() {
     for (const RoomSession* session : _hub.Sessions()) holdings.users[session->user] = PlaceOf(*session);
     if (_hasOffered) holdings.offers = _offered;
 
+    // Also when the last write of it failed.
+    _fullness.Set(_serverId, _hub.IsFull());
     const auto next = _lifetime.Guard([this](const auto&...) { _timer.Start(kRenewSeconds, [this] { Renew(); }); });
     _storage.Submit(
         Worker::kNoPeer, Storage::Access::Write,

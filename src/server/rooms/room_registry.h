@@ -17,7 +17,8 @@ namespace korvalen::server {
 // are. While another server of the region is up, the rooms that this one offers to random joins are written there too,
 // and a random join that no room here takes is sent to the other server's oldest room on the same terms, if there is
 // one. A session's commands wait, in order, behind its own Enter or look-up on the database; a session in a room never
-// waits, and neither does anyone else. Network thread only.
+// waits, and neither does anyone else. While the server is full, a game that would make a room is sent to another
+// server of the region that has said it has room, and is refused as full when there is none. Network thread only.
 class RoomRegistry {
 public:
     RoomRegistry(RoomHub& hub, Storage& storage, Heartbeat& heartbeat, protocol::EventLoop& loop, std::string serverId);
@@ -35,8 +36,10 @@ private:
 
     void Dispatch(Peer& peer, const protocol::rooms::Command& command);
     void LookUpRoom(Peer& peer, const protocol::rooms::Enter& request);
+    bool MayMakeElsewhere(const Peer& peer, const protocol::rooms::Enter& request) const;
     bool MayLookElsewhere(const Peer& peer, const protocol::rooms::Enter& request) const;
     void LookUpRandom(Peer& peer, const protocol::rooms::Enter& request);
+    void LookUpServerWithRoom(Peer& peer, const protocol::rooms::Enter& request);
     void Settle(PeerId id, const protocol::rooms::Enter& request, const std::optional<protocol::ServerEntry>& holder);
     void RefuseForNow(PeerId id, const protocol::rooms::Enter& request);
     void EndClaim(const RoomName& room);
@@ -55,6 +58,8 @@ private:
         Storage::Access access = Storage::Access::Write);
     void Release(const RoomName& room);
     void Renew();
+    void WriteFullness(const std::string& server, const std::optional<bool>& isFull,
+                       const std::function<void()>& onEnd);
 
     // Another server of this one's region is up, as the last beat found.
     bool HasNeighbours() const;
@@ -75,6 +80,8 @@ private:
     // The rooms that are offered to random joins now, which the database has once their writes are done.
     std::map<RoomName, RoomOffer> _offered;
     FoldedWrites<RoomName, RoomOffer> _offering;
+    // Whether this server is full, for the others of the region, by its id.
+    FoldedWrites<std::string, bool> _fullness;
     // Until then, no row of this server's offers can be in the database.
     bool _hasOffered = false;
     bool _isRenewing = false;

@@ -22,7 +22,8 @@ protocol::Region RegionOf(const ServerOptions& options) {
 // Each user of the room network holds a connection for it, which the allowance of connections already bounds; a fixed
 // 4,000 users held a server to 666 3v3 matches however many threads it had.
 RoomLimits LimitsOf(const ServerOptions& options) {
-    return {.users = static_cast<size_t>(options.limits.connections)};
+    return {.users = static_cast<size_t>(options.limits.connections),
+            .rooms = static_cast<size_t>(options.limits.rooms)};
 }
 
 }  // namespace

@@ -140,6 +140,9 @@ constexpr const char* kSteps[] = {
         PRIMARY KEY (version, name)))",
     "CREATE INDEX room_offers_by_terms ON room_offers (version, terms, opened)",
     "CREATE INDEX room_offers_by_server ON room_offers (server_id)",
+
+    // Whether the server makes no new rooms, as it last said: the others of its region send it no game to make one.
+    "ALTER TABLE servers ADD COLUMN is_full BIGINT NOT NULL DEFAULT 0",
 };
 
 }  // namespace

@@ -339,6 +339,35 @@ TEST_P(ClusterTables, ARandomJoinIsOfferedTheOldestRoomOnItsTermsWithPlacesEnoug
     EXPECT_EQ(CountOf("room_offers", "dead"), 0);
 }
 
+TEST_P(ClusterTables, AFullServerSendsGamesOnlyToAnotherOfItsRegionThatIsUpAndHasSaidItHasRoom) {
+    const server::ServerRecord here{"here", {Region::Eu, {"here", 7420}, ""}, {"run", {}, ""}};
+    const server::ServerRecord there{"there", {Region::Eu, {"there", 7420}, ""}, {"run", {}, ""}};
+    Beat(0, here);
+    Beat(0, there);
+    Beat(0, {"far", {Region::Us, {"far", 7420}, ""}});
+    Beat(-kLifetime - 1, {"dead", {Region::Eu, {"dead", 7420}, ""}});
+    const auto find = [&](double seconds) {
+        const auto found =
+            At(seconds, [&](Transaction& transaction) { return FindServerWithRoom(transaction, here.id, Region::Eu); });
+        return found ? found->address.host : "none";
+    };
+    const auto mark = [&](const std::string& server, bool isFull) {
+        At(1, [&](Transaction& transaction) { MarkServerFull(transaction, server, isFull); });
+    };
+    EXPECT_EQ(find(1), "there");
+    mark(there.id, true);
+    EXPECT_EQ(find(1), "none") << "full";
+    Beat(5, there);
+    EXPECT_EQ(find(6), "none") << "its beats keep what it said";
+    mark(there.id, false);
+    EXPECT_EQ(find(6), "there");
+
+    mark(there.id, true);
+    Beat(10, {there.id, there.entry, {"another run", {}, ""}});
+    EXPECT_EQ(find(11), "there") << "a restarted server has room";
+    EXPECT_EQ(find(10 + kLifetime + 1), "none") << "down";
+}
+
 // On PostgreSQL, where work that meets another connection's is run again.
 TEST(ClusterLoad, LoginsAtOneServerMakeNoneOfAnothersBeatsOrRenewalsRunAgain) {
     const TestDatabase database(Engine::Postgres);

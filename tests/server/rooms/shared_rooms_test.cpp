@@ -176,6 +176,30 @@ TEST_F(SharedRoomsTest, ARandomJoinTakesTheOpenRoomOfAnotherServerOfTheRegionUnt
     latecomer.HearUntil("RandomFailed 32760");
 }
 
+TEST_F(SharedRoomsTest, AFullServerSendsAGameThatWouldMakeARoomToAnotherOfTheRegionAndRefusesItWhenAllAreFull) {
+    server::ServerOptions small = database.Options({.region = "jp"});
+    small.limits.rooms = 1;
+    TestServer first(small);
+    TestServer second(small);
+    for (const ServerEndpoint& server : {first.Endpoint(), second.Endpoint()}) AwaitServersListed(network, server, 4);
+    RoomGuest& host = Guest(first);
+    host.rooms.CreateRoom("first", {});
+    host.HearUntil("Joined");
+
+    RoomGuest& movedOn = Guest(first);
+    movedOn.rooms.CreateRoom("second", {});
+    EXPECT_THAT(movedOn.HearUntil("Joined"), ElementsAre("Created", "Joined"));
+    RoomGuest& visitor = Guest(second);
+    visitor.rooms.JoinRoom("second");
+    visitor.HearUntil("Joined");
+    movedOn.HearUntil("PlayerJoined 2");
+
+    RoomGuest& latecomer = Guest(first);
+    latecomer.rooms.CreateRoom("third", {});
+    latecomer.HearUntil("CreateFailed 32762");
+    EXPECT_FALSE(latecomer.rooms.InRoom());
+}
+
 TEST_F(SharedRoomsTest, OneNameJoinedOrCreatedAtBothServersAtOnceIsOneRoom) {
     for (const std::string name : {"meeting", "reunion", "rally"}) {
         RoomGuest& atEu = Guest(*eu);
