@@ -53,7 +53,11 @@ void Relay::Disconnect(int32_t actor) {
 void Relay::Advance(double now) {
     const std::optional<double> deadline = NextDeadline();
     if (!deadline || now < *deadline) return;
-    if (!_startedAt) return Start(now);
+    if (!_startedAt) {
+        // The time that the host chose, unless the players kept the start back past it.
+        const bool keepsTime = _startAt && now - *_startAt < 1.0 / kTickRate;
+        return Start(keepsTime ? *_startAt : now);
+    }
 
     if (now - *deadline > kMaxOverdueSeconds) *_startedAt += now - *deadline;
     do {
@@ -67,7 +71,13 @@ std::optional<double> Relay::NextDeadline() const {
     if (!_firstJoinAt) return std::nullopt;
 
     const auto joined = std::ranges::count_if(_seats, [](const Seat& seat) { return seat.feed.has_value(); });
-    return *_firstJoinAt + (joined >= _expectedPlayers ? 0 : _settings.startWaitSeconds);
+    const double ready = *_firstJoinAt + (joined >= _expectedPlayers ? 0 : _settings.startWaitSeconds);
+    return _startAt ? std::max(ready, *_startAt) : ready;
+}
+
+bool Relay::IsReadyToStart(double now) const {
+    const std::optional<double> deadline = NextDeadline();
+    return !_startedAt && !_startAt && deadline && now >= *deadline;
 }
 
 bool Relay::HasSeat(std::string_view userId) const {

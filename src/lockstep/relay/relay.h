@@ -61,6 +61,15 @@ public:
     // When Advance next has work; nothing until somebody joins. Any of the calls above may bring it forward.
     std::optional<double> NextDeadline() const;
 
+    // Whether the run would start at this Advance: it has not, no time was chosen for it, and its players are in or
+    // the wait is over.
+    bool IsReadyToStart(double now) const;
+    // The run starts at this time rather than at the Advance that finds it ready, and keeps its ticks in step with it.
+    // A host of many runs spreads their ticks over the time of one, so that not all of them fall due at once.
+    void StartAt(double time) { _startAt = time; }
+    // When the ticks began, or are to, once that is known.
+    std::optional<double> StartedAt() const { return _startedAt ? _startedAt : _startAt; }
+
     bool HasSeat(std::string_view userId) const;
     int32_t ConfirmedTicks() const { return _history.NewestTick(); }
 
@@ -96,6 +105,7 @@ private:
     RelaySettings _settings;
     int _expectedPlayers = 1;
     std::optional<double> _firstJoinAt;
+    std::optional<double> _startAt;
     std::optional<double> _startedAt;
 
     std::vector<Seat> _seats;

@@ -77,11 +77,12 @@ int HostedMatch::SeatLimitFor(int32_t playerId) const {
     return places - static_cast<int>(std::ranges::count_if(_roster.players, isWaitingAhead));
 }
 
-std::optional<double> HostedMatch::Advance(double now) {
+std::optional<double> HostedMatch::Advance(double now, const std::function<double(double)>& startTime) {
     if (_hasEnded) return std::nullopt;
     if (_relay.ConfirmedTicks() == 0) {
         const auto active = std::ranges::count(_roster.players, false, &MatchRoster::Member::isInactive);
         _relay.SetExpectedPlayers(static_cast<int>(active));
+        if (startTime && _relay.IsReadyToStart(now)) _relay.StartAt(startTime(now));
     }
     // The room may close from here on.
     _isAdvancing = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -58,12 +59,15 @@ public:
     // False for a malformed message.
     bool Receive(int32_t playerId, ByteView message, double now);
 
-    // Sends the ticks that are due, and tells when the next is.
-    std::optional<double> Advance(double now);
+    // Sends the ticks that are due, and tells when the next is. A match whose ticks are ready to begin asks startTime
+    // when they are to, given the time now.
+    std::optional<double> Advance(double now, const std::function<double(double)>& startTime = {});
     // As the last Advance told.
     std::optional<double> DueAt() const { return _dueAt; }
     // Whether its ticks have begun.
     bool IsTicking() const { return _relay.ConfirmedTicks() > 0; }
+    // When its ticks began, or are to, once that is known.
+    std::optional<double> StartedAt() const { return _relay.StartedAt(); }
 
     // After a fault of its own, from which the relay cannot be trusted to go on: its players are refused, and so is
     // anyone who asks for a seat later. The room goes on without a match.

@@ -1,6 +1,8 @@
 #include "server/rooms/match_host.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -18,6 +20,16 @@ namespace {
 // share one wake-up, so that some lateness is by design.
 constexpr double kLateSeconds = 0.005;
 constexpr double kMeasureSeconds = 1;
+
+// The matches whose ticks fall due at one wake-up are sent one after another, and the last goes out as late as the
+// others took. So a match's ticks begin in whichever of these parts of a tick's time the fewest others tick in.
+constexpr int kTickPhases = 8;
+constexpr double kTickSeconds = 1.0 / lockstep::kTickRate;
+
+int PhaseOf(double time) {
+    const double part = std::fmod(time, kTickSeconds) / kTickSeconds;
+    return std::clamp(static_cast<int>(part * kTickPhases), 0, kTickPhases - 1);
+}
 
 // A thread is full once its busy share holds over a second, or this share of late ticks over two in a row, and no
 // longer once both have been below the lower figures for a few seconds in a row. A machine that others share can hold
@@ -37,7 +49,11 @@ double ProcessorSeconds() {
 }  // namespace
 
 MatchHost::MatchHost(const Clock& clock, DatagramSender sender, Lane lane, Forwarder forward)
-    : _clock(clock), _sender(std::move(sender)), _lane(lane), _forward(std::move(forward)) {}
+    : _clock(clock),
+      _sender(std::move(sender)),
+      _lane(lane),
+      _forward(std::move(forward)),
+      _startTime(std::bind_front(&MatchHost::StartTime, this)) {}
 
 // The lines go before the matches that they are attached to.
 MatchHost::~MatchHost() {
@@ -109,12 +125,31 @@ std::optional<double> MatchHost::Advance(HostedMatch& match, double now) {
         if (now - *due > kLateSeconds) ++_lateTicks;
     }
     try {
-        return match.Advance(now);
+        return match.Advance(now, _startTime);
     } catch (const std::exception& error) {
         log::Error("Ended a match after an error: {}", error.what());
         match.End();
         return std::nullopt;
     }
+}
+
+// The soonest start, within a tick, in the part of a tick that the fewest of the host's matches tick in.
+double MatchHost::StartTime(double now) const {
+    std::array<int, kTickPhases> ticking{};
+    for (const std::weak_ptr<HostedMatch>& each : _matches) {
+        const std::shared_ptr<HostedMatch> match = each.lock();
+        const std::optional<double> started = match ? match->StartedAt() : std::nullopt;
+        if (started) ++ticking[static_cast<size_t>(PhaseOf(*started))];
+    }
+    const double tickBegan = std::floor(now / kTickSeconds) * kTickSeconds;
+    std::optional<std::pair<int, double>> best;
+    for (int phase = 0; phase < kTickPhases; ++phase) {
+        double start = tickBegan + kTickSeconds * phase / kTickPhases;
+        if (start < now) start += kTickSeconds;
+        const std::pair candidate{ticking[static_cast<size_t>(phase)], start};
+        if (!best || candidate < *best) best = candidate;
+    }
+    return best->second;
 }
 
 void MatchHost::Measure(double now) {

@@ -90,6 +90,7 @@ private:
     friend class MatchLine;
 
     std::optional<double> Advance(HostedMatch& match, double now);
+    double StartTime(double now) const;
     void Measure(double now);
     protocol::DatagramChannel AddLine(MatchLine& line);
 
@@ -97,6 +98,7 @@ private:
     DatagramSender _sender;
     Lane _lane;
     Forwarder _forward;
+    std::function<double(double)> _startTime;
     std::vector<std::weak_ptr<HostedMatch>> _matches;
     std::unordered_map<uint32_t, MatchLine*> _linesByChannel;
     std::map<uint64_t, std::shared_ptr<HostedMatch>> _kept;

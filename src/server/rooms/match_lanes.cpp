@@ -30,16 +30,22 @@ int Waiting(const LaneFigures& lane) {
     return std::max(0, lane.placed - lane.ticking);
 }
 
-// What a ticking match costs the lanes, in shares of a core; none until enough tick to tell.
+// What a ticking match costs the lanes that do no other work, in shares of a core; none until enough tick to tell.
 std::optional<float> CostPerMatch(std::span<const LaneFigures> lanes) {
     float busy = 0;
     int ticking = 0;
     for (const LaneFigures& lane : lanes) {
+        if (lane.doesOtherWork) continue;
         busy += lane.busyShare;
         ticking += lane.ticking;
     }
     if (ticking < kFewestMeasured) return std::nullopt;
     return busy / static_cast<float>(ticking);
+}
+
+// What the lane's thread is busy with once its placed matches tick.
+float Projected(const LaneFigures& lane, float perMatch) {
+    return lane.busyShare + perMatch * static_cast<float>(Waiting(lane));
 }
 
 }  // namespace
@@ -48,15 +54,14 @@ bool WouldBeFull(std::span<const LaneFigures> lanes, int expected) {
     const std::optional<float> perMatch = CostPerMatch(lanes);
     if (!perMatch) return false;
     float projected = *perMatch * static_cast<float>(expected);
-    for (const LaneFigures& lane : lanes) projected += lane.busyShare + *perMatch * static_cast<float>(Waiting(lane));
+    for (const LaneFigures& lane : lanes) projected += Projected(lane, *perMatch);
     return projected >= kFullBusyShare * static_cast<float>(lanes.size());
 }
 
 size_t LightestLane(std::span<const LaneFigures> lanes) {
     const float perMatch = CostPerMatch(lanes).value_or(0);
     const auto weight = [perMatch](const LaneFigures& lane) {
-        const float projected = lane.busyShare + perMatch * static_cast<float>(Waiting(lane));
-        return std::tuple(static_cast<int>(projected * kBusySteps), lane.placed);
+        return std::tuple(static_cast<int>(Projected(lane, perMatch) * kBusySteps), lane.placed);
     };
     return static_cast<size_t>(std::ranges::min_element(lanes, {}, weight) - lanes.begin());
 }
@@ -77,21 +82,18 @@ void MatchLanes::Lane::Run(std::function<void(MatchHost&)> task) const {
 
 std::shared_ptr<PlacedMatch> MatchLanes::StartMatch(const Room& room, const RoomLimits& limits) {
     // Also when the server is full, as a room that was made before may still start its match.
-    const Lane& lightest = Carrying()[LightestLane(Figures())];
+    Lane& lightest = _lanes[LightestLane(Figures())];
     if (!_expected.empty()) _expected.pop_front();
-    return std::make_shared<PlacedMatch>(*this, _lanes[&lightest - _lanes.data()], room, limits);
-}
-
-std::span<const MatchLanes::Lane> MatchLanes::Carrying() const {
-    return _lanes.size() == 1 ? std::span(_lanes) : std::span(_lanes).subspan(1);
+    return std::make_shared<PlacedMatch>(*this, lightest, room, limits);
 }
 
 std::vector<LaneFigures> MatchLanes::Figures() const {
     std::vector<LaneFigures> figures;
-    for (const Lane& lane : Carrying()) {
+    for (const Lane& lane : _lanes) {
         const ThreadLoad& load = lane.host.Load();
         figures.push_back({load.busyShare, load.ticking, lane.placed});
     }
+    if (figures.size() > 1) figures.front().doesOtherWork = true;
     return figures;
 }
 
@@ -103,12 +105,12 @@ void MatchLanes::Measure(double now) {
     while (!_expected.empty() && _expected.front() < now - kExpectedSeconds) _expected.pop_front();
     const auto isFull = [](const Lane& lane) { return lane.host.Load().isFull.load(); };
     if (WouldBeFull()) _heldFullUntil = now + kHeldFullSeconds;
-    _isFull = std::ranges::all_of(Carrying(), isFull) || now < _heldFullUntil;
+    _isFull = std::ranges::all_of(_lanes, isFull) || now < _heldFullUntil;
     const bool isFullNow = IsFull();
     if (isFullNow == std::exchange(_wasFull, isFullNow)) return;
 
     std::string loads;
-    for (const Lane& lane : Carrying()) {
+    for (const Lane& lane : _lanes) {
         const ThreadLoad& load = lane.host.Load();
         loads += fmt::format("{}{:.0f}% busy, {:.1f}% of ticks late", loads.empty() ? "" : "; ", load.busyShare * 100,
                              load.lateShare * 100);

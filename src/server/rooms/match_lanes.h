@@ -42,8 +42,8 @@ public:
 
     MatchHost& Own() { return _lanes.front().host; }
 
-    // On the lane with the most room, of those that carry matches: the hub's own thread also carries every connection
-    // and login, and takes none when there are others.
+    // On the lane with the most room. The hub's own thread also carries every connection and login, which are in its
+    // busy share, so it takes fewer matches than the others, and none while that work keeps it busy.
     std::shared_ptr<PlacedMatch> StartMatch(const protocol::Room& room, const RoomLimits& limits);
 
     // A room was made whose match may start within a few seconds.
@@ -59,7 +59,6 @@ private:
     friend class PlacedMatch;
     friend class PlacedLine;
 
-    std::span<const Lane> Carrying() const;
     std::vector<LaneFigures> Figures() const;
     bool WouldBeFull() const;
 
@@ -76,15 +75,18 @@ private:
     bool _wasFull = false;
 };
 
-// What a lane that carries matches measured over its last second, and the matches placed on it since.
+// What a lane measured over its last second, and the matches placed on it since.
 struct LaneFigures {
     float busyShare = 0;
     int ticking = 0;
     int placed = 0;
+    // The hub's own, beside others: much of its busy share is not its matches'.
+    bool doesOtherWork = false;
 };
 
 // Of the lanes, the one to take the next match: the one that will be least busy once the matches placed on it tick, at
-// what a ticking match costs the lanes, told apart by tenths of a core, and within that the one that holds the fewest.
+// what a ticking match costs the lanes that do no other work, told apart by tenths of a core, and within that the one
+// that holds the fewest.
 // A lane's busy share is a second old, and many matches may be placed meanwhile. Whether a lane was late does not
 // count: a thread that the system held up for a moment, as a crowd's logins may make it, would be passed over while the
 // others took on more than they carry.

@@ -28,6 +28,8 @@ struct Matches {
             bench.hub.ReceiveDatagram(player->RemoteAddress(),
                                       player->Seal(lockstep::Encode(lockstep::InputReport{.newestTick = 1})));
         }
+        // Each match's ticks begin within a tick of its players' joining.
+        bench.Pass(1.0 / lockstep::kTickRate);
     }
 
     // How many datagrams the player was sent over the ticks of a tenth of a second.
@@ -108,6 +110,35 @@ TEST(MatchHost, AFaultEndsOnlyItsOwnMatch) {
     EXPECT_TRUE(IsRefused(latecomer)) << "the match has ended for good";
 }
 
+// Matches that all start at once would otherwise send each tick together, the last of them late by what the others
+// took.
+TEST(MatchHost, MatchesThatStartTogetherTickInDifferentPartsOfATick) {
+    constexpr int kMatches = 8;
+    std::vector<std::string> rooms(kMatches);
+    for (int index = 0; index < kMatches; ++index) rooms[index] = "room" + std::to_string(index);
+    Matches matches(rooms);
+    // When each player is next sent a tick.
+    constexpr double kStep = 0.0002;
+    std::map<const BenchPeer*, double> firstTicks;
+    for (double passed = kStep; std::ssize(firstTicks) < kMatches && passed < 0.1; passed += kStep) {
+        matches.bench.sentDatagrams.clear();
+        matches.bench.Pass(kStep);
+        for (const BenchPeer* player : matches.players) {
+            const bool isSent = std::ranges::any_of(
+                matches.bench.sentDatagrams, [&](const auto& sent) { return sent.first == player->RemoteAddress(); });
+            if (isSent) firstTicks.try_emplace(player, passed);
+        }
+    }
+    ASSERT_EQ(std::ssize(firstTicks), kMatches);
+    std::vector<double> times;
+    times.reserve(firstTicks.size());
+    for (const auto& [player, time] : firstTicks) times.push_back(time);
+    std::ranges::sort(times);
+    for (size_t index = 1; index < times.size(); ++index) {
+        EXPECT_GT(times[index] - times[index - 1], 0.0015) << "an eighth of a tick apart";
+    }
+}
+
 // The clock stands still between passes, so a pass that comes late makes the tick that was due late by as much.
 TEST(MatchHost, AServerWhoseTicksGoOutLateRefusesNewRoomsUntilTheyAreOnTimeAgainAndSaysSoOnceEachWay) {
     const LogCapture log;
@@ -157,6 +188,8 @@ TEST(MatchLanes, CountsTheMatchesToComeAtWhatTheTickingOnesCost) {
         {"too few tick to tell what one costs", {{0.3f, 5, 60}}, 100, false},
         {"two lanes with room for more", {{0.6f, 60, 60}, {0.2f, 20, 20}}, 50, false},
         {"two lanes full between them", {{0.6f, 60, 60}, {0.2f, 20, 20}}, 70, true},
+        {"the hub's own work is no match's cost", {{0.6f, 0, 0, true}, {0.3f, 30, 30}, {0.3f, 30, 30}}, 60, false},
+        {"yet it takes up the hub's thread", {{0.6f, 0, 0, true}, {0.3f, 30, 30}, {0.3f, 30, 30}}, 100, true},
     };
     for (const auto& [name, lanes, expected, isFull] : cases) {
         EXPECT_EQ(WouldBeFull(lanes, expected), isFull) << name;
@@ -175,6 +208,8 @@ TEST(MatchLanes, PlacesAMatchWhereTheLaneWillBeLeastBusyOnceItsPlacedMatchesTick
         {"within a tenth of a core: the fewest", {{0.31f, 31, 31}, {0.35f, 30, 30}}, 1},
         {"a crowd placed on the least busy since its second", {{0.2f, 20, 60}, {0.3f, 30, 30}}, 1},
         {"past what a thread carries: still the least busy", {{0.8f, 80, 80}, {0.7f, 70, 70}}, 1},
+        {"the hub's own, kept busy by its other work", {{0.5f, 0, 0, true}, {0.3f, 30, 30}}, 1},
+        {"the hub's own while it is the least busy", {{0.1f, 0, 0, true}, {0.3f, 30, 30}}, 0},
     };
     for (const auto& [name, lanes, lightest] : cases) EXPECT_EQ(LightestLane(lanes), lightest) << name;
 }
