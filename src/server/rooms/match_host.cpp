@@ -26,9 +26,11 @@ constexpr double kMeasureSeconds = 1;
 constexpr int kTickPhases = 8;
 constexpr double kTickSeconds = 1.0 / lockstep::kTickRate;
 
+// A chosen start lies where an eighth begins, which the rounding of a clock that has run for long may put a hair to
+// either side of.
 int PhaseOf(double time) {
     const double part = std::fmod(time, kTickSeconds) / kTickSeconds;
-    return std::clamp(static_cast<int>(part * kTickPhases), 0, kTickPhases - 1);
+    return static_cast<int>(std::lround(part * kTickPhases)) % kTickPhases;
 }
 
 // A thread is full once its busy share holds over a second, or this share of late ticks over two in a row, and no

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/clock.h"
+#include "base/log.h"
 #include "protocol/rooms/flags.h"
 #include "server/accounts/tickets.h"
 
@@ -120,6 +121,14 @@ double RoomHub::Advance() {
         _directory.ForEach([](ListedRoom& listed) { RefreshMatch(listed); });
         _matches.Measure(now);
         if (const bool isFull = IsFull(); isFull != std::exchange(_wasFull, isFull)) fullnessChanged.Raise(isFull);
+        if (const bool holdsMost = _directory.IsFull(); holdsMost != std::exchange(_heldMostRooms, holdsMost)) {
+            if (holdsMost) {
+                log::Warning("The server holds as many rooms as it may, {}, and makes no new rooms until one closes",
+                             _limits.rooms);
+            } else {
+                log::Info("The server holds fewer rooms than it may again");
+            }
+        }
         _nextSweep = now + kSweepSeconds;
     }
     return std::max(0.0, std::min(_nextSweep, nextTick.value_or(_nextSweep)) - now);

@@ -117,6 +117,7 @@ private:
     std::unordered_map<protocol::UserId, RoomSession*> _sessionsByUser;
     double _nextSweep = 0;
     bool _wasFull = false;
+    bool _heldMostRooms = false;
 };
 
 }  // namespace korvalen::server

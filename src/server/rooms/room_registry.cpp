@@ -165,29 +165,39 @@ bool RoomRegistry::MayMakeElsewhere(const Peer& peer, const Enter& request) cons
     return _hub.IsRefusedAsFull(peer, request) && HasNeighbours() && _storage.HasRoomFor(peer.Id());
 }
 
-// The other server is asked the same Enter, and claims the name, or finds who holds it, as for any Enter there. One
-// that has become full since it last said gives the full answer itself.
+// A name that another server holds is that server's room, as for any Enter; otherwise the other server is asked the
+// same Enter, and claims the name there. One that has become full since it last said gives the full answer itself.
 void RoomRegistry::LookUpServerWithRoom(Peer& peer, const Enter& request) {
+    struct Found {
+        std::optional<ServerEntry> holder;
+        std::optional<ServerEntry> withRoom;
+    };
     _waiting.emplace(peer.Id(), Waiting{&peer, {}});
     const PeerId id = peer.Id();
-    const auto answer = [this, id, request](const std::optional<ServerEntry>& server) {
+    const auto answer = [this, id, request](const Found& found) {
         // A server that has room again takes the Enter as though it came now.
-        if (const auto found = _waiting.find(id); found != _waiting.end() && !_hub.IsFull()) {
-            found->second.commands.push_front({request});
+        if (const auto waiting = _waiting.find(id); waiting != _waiting.end() && !_hub.IsFull()) {
+            waiting->second.commands.push_front({request});
+        } else if (found.holder) {
+            Settle(id, request, found.holder);
         } else {
             Guarded(WaitingPeer(id), [&](Peer& asker) {
-                server ? _hub.Redirect(asker, request, *server) : _hub.Refuse(asker, request, RoomError::ServerFull);
+                found.withRoom ? _hub.Redirect(asker, request, *found.withRoom)
+                               : _hub.Refuse(asker, request, RoomError::ServerFull);
             });
         }
         Resume(id);
     };
     _storage.Run(
-        id, Storage::Access::Independent,
-        [server = _serverId, region = _hub.ServedRegion()](Transaction& transaction) {
-            return FindServerWithRoom(transaction, server, region);
+        id, Storage::Access::Read,
+        [server = _serverId, region = _hub.ServedRegion(),
+         room = RoomName{_hub.FindSession(peer)->version, request.name}](Transaction& transaction) {
+            Found found{FindRoomElsewhere(transaction, server, room), std::nullopt};
+            if (!found.holder) found.withRoom = FindServerWithRoom(transaction, server, region);
+            return found;
         },
-        std::function<void(const std::optional<ServerEntry>&)>(_lifetime.Guard(answer)),
-        _lifetime.Guard([answer](const Failure&) { answer(std::nullopt); }));
+        std::function<void(const Found&)>(_lifetime.Guard(answer)),
+        _lifetime.Guard([answer](const Failure&) { answer({}); }));
 }
 
 void RoomRegistry::Settle(PeerId id, const Enter& request, const std::optional<ServerEntry>& holder) {

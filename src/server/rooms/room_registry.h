@@ -17,8 +17,9 @@ namespace korvalen::server {
 // are. While another server of the region is up, the rooms that this one offers to random joins are written there too,
 // and a random join that no room here takes is sent to the other server's oldest room on the same terms, if there is
 // one. A session's commands wait, in order, behind its own Enter or look-up on the database; a session in a room never
-// waits, and neither does anyone else. While the server is full, a game that would make a room is sent to another
-// server of the region that has said it has room, and is refused as full when there is none. Network thread only.
+// waits, and neither does anyone else. While the server is full, a game that would make a room is sent to the server
+// that holds its name, if one does, or else to another server of the region that has said it has room, and is refused
+// as full when there is none. Network thread only.
 class RoomRegistry {
 public:
     RoomRegistry(RoomHub& hub, Storage& storage, Heartbeat& heartbeat, protocol::EventLoop& loop, std::string serverId);

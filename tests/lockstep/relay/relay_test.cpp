@@ -34,6 +34,8 @@ protected:
         return found;
     }
 
+    RelayTransport& Transport() { return *this; }
+
     static constexpr uint8_t kHeld = 2;
     double now = 100;
     Relay relay{*this};
@@ -68,6 +70,26 @@ TEST_F(RelayTest, StartsWhenEveryoneHasJoinedOrTheWaitIsOver) {
 
     relay.Advance(now + 60);
     EXPECT_LE(relay.ConfirmedTicks(), 32) << "a server that was held up skips no play";
+}
+
+// A host of many runs chooses when each starts, so that their ticks fall due apart.
+TEST_F(RelayTest, StartsAtTheTimeThatItsHostChoseUnlessItWokeLaterThanATickAfterIt) {
+    constexpr double kTick = 1.0 / kTickRate;
+    for (const double woke : {0.0, 0.5 * kTick, 3 * kTick}) {
+        Relay run{Transport()};
+        ASSERT_TRUE(run.Receive({1, "ada"}, Encode(JoinRequest{1, kHeld}), now));
+        ASSERT_TRUE(run.IsReadyToStart(now));
+        run.StartAt(now + 0.01);
+        EXPECT_FALSE(run.IsReadyToStart(now + 0.01)) << "chosen once";
+        EXPECT_EQ(run.NextDeadline(), now + 0.01);
+        run.Advance(now + 0.005);
+        EXPECT_EQ(run.NextDeadline(), now + 0.01) << "not before its time";
+
+        const double start = woke < kTick ? now + 0.01 : now + 0.01 + woke;
+        run.Advance(now + 0.01 + woke);
+        EXPECT_DOUBLE_EQ(*run.NextDeadline(), start + kTick) << woke;
+        EXPECT_DOUBLE_EQ(*run.StartedAt(), start) << woke;
+    }
 }
 
 TEST_F(RelayTest, KeepsASeatForItsUserAndTakesInputOnlyFromItsNewestConnection) {

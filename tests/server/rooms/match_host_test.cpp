@@ -14,8 +14,9 @@ using namespace protocol::rooms;
 
 // Players in running matches. A player who leaves gives up the place, and a room closes with its last player.
 struct Matches {
-    // Each in the room of the same index, whose match has as many seats as it has players.
-    explicit Matches(const std::vector<std::string>& rooms) {
+    // Each in the room of the same index, whose match has as many seats as it has players; the clock starts at clockAt.
+    explicit Matches(const std::vector<std::string>& rooms, double clockAt = 0) {
+        bench.clock.Advance(clockAt);
         for (size_t index = 0; index < rooms.size(); ++index) {
             BenchPeer& player = bench.Connect("player" + std::to_string(index));
             player.Enter({EntryMode::JoinOrCreate, rooms[index], {.properties = {{kStartKey, true}}}});
@@ -116,7 +117,8 @@ TEST(MatchHost, MatchesThatStartTogetherTickInDifferentPartsOfATick) {
     constexpr int kMatches = 8;
     std::vector<std::string> rooms(kMatches);
     for (int index = 0; index < kMatches; ++index) rooms[index] = "room" + std::to_string(index);
-    Matches matches(rooms);
+    // A clock that has run for days, whose seconds have fewer bits to spare.
+    Matches matches(rooms, 1e6 + 1.0 / 7);
     // When each player is next sent a tick.
     constexpr double kStep = 0.0002;
     std::map<const BenchPeer*, double> firstTicks;

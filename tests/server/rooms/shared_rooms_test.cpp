@@ -189,10 +189,14 @@ TEST_F(SharedRoomsTest, AFullServerSendsAGameThatWouldMakeARoomToAnotherOfTheReg
     RoomGuest& movedOn = Guest(first);
     movedOn.rooms.CreateRoom("second", {});
     EXPECT_THAT(movedOn.HearUntil("Joined"), ElementsAre("Created", "Joined"));
-    RoomGuest& visitor = Guest(second);
-    visitor.rooms.JoinRoom("second");
-    visitor.HearUntil("Joined");
+    // Both are full now, and a room that is there may still be joined.
+    RoomGuest& visitor = Guest(first);
+    visitor.rooms.JoinOrCreateRoom("second", {});
+    EXPECT_THAT(visitor.HearUntil("Joined"), ElementsAre("Joined"));
     movedOn.HearUntil("PlayerJoined 2");
+    RoomGuest& rival = Guest(first);
+    rival.rooms.CreateRoom("second", {});
+    rival.HearUntil("CreateFailed 32766");
 
     RoomGuest& latecomer = Guest(first);
     latecomer.rooms.CreateRoom("third", {});
